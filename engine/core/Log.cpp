@@ -12,9 +12,12 @@ bool g_quiet = false;
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
     }
     return "";
 }
@@ -26,7 +29,8 @@ void Log::Write(LogLevel level, std::string_view line) {
         g_sink(level, line);
         return;
     }
-    if (g_quiet && level == LogLevel::Info) return;
+    if (g_quiet && level == LogLevel::Info)
+        return;
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace bopli {
+
+class GameObject;
+
+// Visits the editor fields of a component by name, so that level and scene data can set
+// them and report a wrong name or type. Components list their fields once:
+//   void Fields(FieldVisitor& v) override { v.Field("m_speed", m_speed); }
+class FieldVisitor {
+public:
+    virtual ~FieldVisitor() = default;
+    virtual void Field(std::string_view name, bool& value) = 0;
+    virtual void Field(std::string_view name, int& value) = 0;
+    virtual void Field(std::string_view name, float& value) = 0;
+    virtual void Field(std::string_view name, std::string& value) = 0;
+    virtual void Field(std::string_view name, Vector2& value) = 0;
+    virtual void Field(std::string_view name, Vector3& value) = 0;
+    virtual void Field(std::string_view name, std::vector<std::string>& value) = 0;
+    virtual void Field(std::string_view name, std::vector<Vector2>& value) = 0;
+    // A reference to another object of the same level or scene.
+    virtual void Field(std::string_view name, GameObject*& value) = 0;
+    virtual void Field(std::string_view name, std::vector<GameObject*>& value) = 0;
+};
+
+}  // namespace bopli
