@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Transform.h"
 
 namespace bopli {
@@ -89,6 +90,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+
+    // Raised for every object just before it is freed (systems drop what refers to it).
+    static inline Event<GameObject&> freeingEvent;
 
     // Deferred to the end of the frame; children go too.
     static void Destroy(GameObject* object);

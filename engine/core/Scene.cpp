@@ -163,6 +163,7 @@ void Scene::FlushDestroyed() {
         }
         // Detach from surviving parents, then free.
         for (GameObject* object : objects) {
+            GameObject::freeingEvent.Raise(*object);
             Transform* parent = object->transform().parent();
             if (parent && !parent->gameObject().m_destroyed)
                 std::erase(parent->m_children, &object->transform());
