@@ -1,0 +1,221 @@
+#include "game/core/MainModel.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
+#include "game/core/GameConstant.h"
+
+namespace bopli {
+
+namespace {
+
+using GC = GameConstant;
+
+bool IsBossEntry(const std::string& name) { return name.size() >= 4 && name.compare(0, 4, "boss") == 0; }
+
+std::vector<int> ParseSkinList(const std::string& text) {
+    std::vector<int> skins;
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        std::size_t end = text.find(',', begin);
+        if (end == std::string::npos) end = text.size();
+        std::string_view piece(text.data() + begin, end - begin);
+        int value = 0;
+        auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+        if (ec == std::errc() && ptr == piece.data() + piece.size() && !piece.empty()) {
+            skins.push_back(value);
+        } else {
+            Log::Warning("skipping the stored skin entry '{}'", piece);
+        }
+        begin = end + 1;
+    }
+    return skins;
+}
+
+std::string JoinSkinList(const std::vector<int>& skins) {
+    std::string text;
+    for (int skin : skins) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(skin);
+    }
+    return text;
+}
+
+}  // namespace
+
+void MainModel::LoadConfig(const std::string& store) {
+    storeConfig = store;
+    configLoaded = true;
+    LoadUserInfo();
+}
+
+void MainModel::LoadUserInfo() {
+    KeyValueStore& prefs = Preferences::Store();
+    currentSkin = prefs.GetInt(GC::PLAYER_PREF_CURRENT_SKIN, 24);
+    unlockSkins = ParseSkinList(prefs.GetString(GC::PLAYER_PREF_UNLOCK_SKINS, "24"));
+    totalHeart = prefs.GetInt(GC::PLAYER_PREF_USER_HEART, 0);
+    totalCoin = prefs.GetInt(GC::PLAYER_PREF_USER_COIN, 0);
+    spinQuatity = prefs.GetInt(GC::PLAYER_PREF_SPIN_QUANTITY, 0);
+    keyQuantity = prefs.GetInt(GC::PLAYER_PREF_KEY_QUANTITY, 0);
+    lastMapBoss = prefs.GetInt(GC::PLAYER_PREF_PREV_MAP_BOSS, 0);
+    nexMapBoss = prefs.GetInt(GC::PLAYER_PREF_NEXT_MAP_BOSS, -1);
+    nextBossName = prefs.GetString(GC::PLAYER_PREF_NEXT_BOSS_NAME, "");
+}
+
+void MainModel::SaveAllInfo() {
+    KeyValueStore& prefs = Preferences::Store();
+    prefs.SetInt(GC::PLAYER_PREF_CURRENT_SKIN, currentSkin);
+    if (std::string skins = JoinSkinList(unlockSkins); !skins.empty())
+        prefs.SetString(GC::PLAYER_PREF_UNLOCK_SKINS, skins);
+    prefs.SetInt(GC::PLAYER_PREF_USER_HEART, totalHeart);
+    prefs.SetInt(GC::PLAYER_PREF_USER_COIN, totalCoin);
+    prefs.SetInt(GC::PLAYER_PREF_SPIN_QUANTITY, spinQuatity);
+    prefs.SetInt(GC::PLAYER_PREF_KEY_QUANTITY, keyQuantity);
+    prefs.SetInt(GC::PLAYER_PREF_NEXT_MAP_BOSS, nexMapBoss);
+    prefs.SetInt(GC::PLAYER_PREF_PREV_MAP_BOSS, lastMapBoss);
+    prefs.SetString(GC::PLAYER_PREF_NEXT_BOSS_NAME, nextBossName);
+    prefs.Save();
+}
+
+void MainModel::InitGameInfo() {
+    levelCoin = 0;
+    keys.clear();
+    health = S_MAX_HEALTH;
+    savePoint.reset();
+    levelTreasureKeys = keyQuantity;
+    levelResult = LevelResult{};
+}
+
+float MainModel::GetRemainHealth() { return static_cast<float>(health) / S_MAX_HEALTH; }
+
+void MainModel::ResetSavePoint() { health = S_MAX_HEALTH; }
+
+int MainModel::GetMapLevel() {
+    mapLevel = Preferences::Store().GetInt(GC::PLAYER_PREF_MAP_LEVEL, -1) + 1;
+    return mapLevel;
+}
+
+void MainModel::SaveMapLevel(int level, const MapConfig*) {
+    KeyValueStore& prefs = Preferences::Store();
+    prefs.SetInt(GC::PLAYER_PREF_MAP_LEVEL, level);
+    prefs.Save();
+    GetMapLevel();
+}
+
+void MainModel::UpdateTotalCoin(int coin) {
+    totalCoin += coin;
+    SaveAllInfo();
+}
+
+void MainModel::UpdateHeart(int heart) {
+    totalHeart += heart;
+    SaveAllInfo();
+}
+
+void MainModel::UpdateKeyTreasure(int count) {
+    keyQuantity += count;
+    SaveAllInfo();
+}
+
+void MainModel::BuySkin(int skin) {
+    unlockSkins.push_back(skin);
+    SaveAllInfo();
+}
+
+bool MainModel::HasKey(const std::string& key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+void MainModel::AddKey(const std::string& key) { keys.push_back(key); }
+
+void MainModel::RemoveKey(const std::string& key) {
+    if (auto it = std::find(keys.begin(), keys.end(), key); it != keys.end()) keys.erase(it);
+}
+
+bool MainModel::CheckForcePlayTutorial() { return forcePlayBegin && GetMapLevel() == 0; }
+
+int MainModel::OrderPosition(int level, int count) {
+    if (level < count || count <= 0) return level;
+    int p = level - count;
+    for (int i = 0; p >= count && i < 1000; ++i) p -= count - 1;
+    return p;
+}
+
+void MainModel::FindNextBossLevel(const std::vector<std::string>& sortDefault) {
+    if (sortDefault.empty() && mapSortOrder.empty()) return;
+    const int m = GetMapLevel();
+    const std::vector<std::string>& order = mapSortOrder.empty() ? sortDefault : mapSortOrder;
+    const int n = static_cast<int>(order.size());
+    const int p = OrderPosition(m, n);
+    auto boss = [&](int i) { return i >= 0 && i < n && IsBossEntry(order[i]); };
+
+    int next = -1;
+    for (int j = p; j < n; ++j) {
+        if (boss(j)) {
+            nextBossName = order[j];
+            next = m + (j - p);
+            break;
+        }
+    }
+    if (next < 0 && p > 1) {
+        for (int k = 1; k < p; ++k) {
+            if (boss(k)) {
+                nextBossName = order[k];
+                next = m + (n - p) + k;
+                break;
+            }
+        }
+    }
+
+    int last = -1;
+    for (int k = p - 1; k >= 1 && last < 0; --k) {
+        if (boss(k)) last = m - (p - k);
+    }
+    for (int k = n - 1; k >= p && last < 0; --k) {
+        if (k >= 1 && boss(k)) last = m - p - (n - k);
+    }
+
+    if (next < 0) return;
+    nexMapBoss = next;
+    lastMapBoss = last >= 0 ? last : 0;
+    SaveAllInfo();
+}
+
+bool MainModel::IsShowNoInternetMain() { return showNoInternet && showNoInternetAtLevel < mapLevel; }
+
+bool MainModel::IsShowNoInternetGame() {
+    return showNoInternet && showNoInternetAtLevel < mapLevel - 1;
+}
+
+void MainModel::ResetToDefaults() {
+    configLoaded = false;
+    storeConfig = "{}";
+    forcePlayBegin = false;
+    timeDelayNothanks = 0;
+    mapSortOrder.clear();
+    levelsSpecialShop.clear();
+    levelShowPopupRateUs = -1;
+    levelShowLuckySpin = 5;
+    levelShowX2Reward = 5;
+    showAdBanner = false;
+    showNoInternet = true;
+    trackingAtLevel = 101;
+    showNoInternetAtLevel = 5;
+    testLevels.clear();
+    currentSkin = 24;
+    unlockSkins.clear();
+    totalCoin = totalHeart = 0;
+    nexMapBoss = -1;
+    lastMapBoss = 0;
+    nextBossName.clear();
+    spinQuatity = keyQuantity = mapLevel = 0;
+    health = S_MAX_HEALTH;
+    remainPoint = levelCoin = levelTreasureKeys = 0;
+    keys.clear();
+    savePoint.reset();
+    levelResult = LevelResult{};
+}
+
+}  // namespace bopli
