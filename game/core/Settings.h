@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace bopli {
+
+// Where the game keeps its data and which services it talks to. Read from a JSON file beside
+// the resources, then from BOPLI_* environment variables; command-line flags override both.
+struct Settings {
+    std::filesystem::path dataDirectory;
+    std::filesystem::path resourceDirectory;
+    std::string leaderboardAddress;
+    std::string remoteConfigAddress;
+    std::string adProvider = "test";  // "test" (desktop test provider) or "off"
+    std::string passPhrase;           // never logged
+    std::string applicationIdentifier = "com.bopli.game";
+
+    // Defaults, then the file (if present), then the environment. Errors in the file are
+    // logged and leave the defaults in place.
+    static Settings Load(const std::filesystem::path& file);
+    static std::filesystem::path DefaultDataDirectory();
+
+    static Settings& Current();
+};
+
+}  // namespace bopli
