@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/storage/StoredValue.h"
+
+namespace bopli {
+
+class KeyValueTable;
+
+// Persistent typed preferences on SQLite. Writes are held in memory, visible to reads, until
+// Save() commits them all in one durable transaction; destroying the store drops unsaved writes.
+// A key read as another type than it was stored with gives the default. Main thread only.
+class KeyValueStore {
+public:
+    // Opens or creates the store file, creating parent directories. A bad file is moved aside
+    // and a fresh store created; if no file can be used, the store lives in memory only and
+    // Save() fails. Never returns null.
+    static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file);
+    // A store without a file, for tests.
+    static std::unique_ptr<KeyValueStore> InMemory();
+
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    void SetInt(const std::string& key, int value);
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    void SetFloat(const std::string& key, float value);
+    float GetFloat(const std::string& key, float defaultValue = 0) const;
+    void SetString(const std::string& key, const std::string& value);
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Commits all pending writes atomically and durably. On failure logs an error, keeps the
+    // pending writes for a later retry and returns false.
+    bool Save();
+
+private:
+    KeyValueStore(std::unique_ptr<KeyValueTable> table, std::filesystem::path file);
+
+    std::optional<StoredValue> Lookup(const std::string& key) const;
+    template <typename T>
+    T Get(const std::string& key, const T& defaultValue) const;
+
+    std::unique_ptr<KeyValueTable> table_;  // null when nothing can be persisted
+    std::filesystem::path file_;
+    PendingChanges pending_;
+    bool clearPending_ = false;  // DeleteAll() since the last Save()
+};
+
+}  // namespace bopli
