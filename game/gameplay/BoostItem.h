@@ -1,0 +1,16 @@
+#pragma once
+
+namespace bopli {
+
+// A boss boost offered by the boost panel.
+struct BoostItem {
+    int price = 0;
+    float ratio = 0;
+    bool active = false;
+    virtual ~BoostItem() = default;
+};
+
+struct BoostDamageItem : BoostItem {};
+struct BoostHealthItem : BoostItem {};
+
+}  // namespace bopli

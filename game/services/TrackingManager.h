@@ -1,0 +1,18 @@
+#pragma once
+
+namespace bopli {
+
+// One function per analytics milestone of the game.
+class TrackingManager {
+public:
+    static void StartLevel(int level);
+    static void CompleteLevel(int level);
+    static void FailLevel(int level);
+    static void ReviveLevel(int level);
+    static void Replay(int level);
+    static void SkipLevel(int level);
+    static void TrySkin(int skin);
+    static void UnlockSkin(int skin);
+};
+
+}  // namespace bopli
