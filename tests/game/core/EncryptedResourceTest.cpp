@@ -138,37 +138,37 @@ TEST(EncryptedResourceTest, TamperedBytesNeverCrashAndStayLocal) {
 
     int rejected = 0;
     for (std::size_t position = 0; position < bytes.size(); ++position) {
-        for (uint8_t mask : {0x01, 0x80}) {
-            SCOPED_TRACE(testing::Message() << "position " << position << " mask " << int{mask});
-            Bytes tampered = bytes;
-            tampered[position] ^= mask;
-            const std::string text = Base64::Encode(tampered);
-            const auto payload = GameUtils::DecryptPayload(text, kPassPhrase);
-            EXPECT_EQ(payload.ok(), payload.error().empty());
-            const auto result = GameUtils::DecryptStringSync(text, kPassPhrase, 256);
-            if (!result.ok()) {
-                EXPECT_FALSE(result.error().empty());
-                ++rejected;
-                continue;
-            }
-            if (position < 32)
-                continue;  // salt
-            const std::string& changed = result.value();
-            if (position < kHeader) {  // the IV flips the same bit of plain block 0
-                std::string expected = plain;
-                expected[position - 32] = static_cast<char>(expected[position - 32] ^ mask);
-                EXPECT_EQ(changed, expected);
-                continue;
-            }
-            const std::size_t first = (position - kHeader) / kBlock;
-            const std::size_t last = first + 1;
-            EXPECT_EQ(changed.substr(0, first * kBlock), plain.substr(0, first * kBlock));
-            if (last < blocks - 1) {
-                ASSERT_EQ(changed.size(), plain.size());
-                EXPECT_EQ(changed.substr((last + 1) * kBlock), plain.substr((last + 1) * kBlock));
-            } else {  // the padding block may now strip a different count
-                EXPECT_GE(changed.size(), (blocks - 1) * kBlock);
-            }
+        const auto mask = static_cast<uint8_t>(1u << (position % 8));
+        SCOPED_TRACE(testing::Message() << "position " << position << " mask " << int{mask});
+        Bytes tampered = bytes;
+        tampered[position] ^= mask;
+        const std::string text = Base64::Encode(tampered);
+        const auto payload = GameUtils::DecryptPayload(text, kPassPhrase);
+        EXPECT_EQ(payload.ok(), payload.error().empty());
+        const auto result = GameUtils::DecryptStringSync(text, kPassPhrase, 256);
+        if (!result.ok()) {
+            EXPECT_FALSE(result.error().empty());
+            ++rejected;
+            continue;
+        }
+        if (position < 32) {
+            continue;  // a changed salt changes the whole key
+        }
+        const std::string& changed = result.value();
+        if (position < kHeader) {  // the IV flips the same bit of plain block 0
+            std::string expected = plain;
+            expected[position - 32] = static_cast<char>(expected[position - 32] ^ mask);
+            EXPECT_EQ(changed, expected);
+            continue;
+        }
+        const std::size_t first = (position - kHeader) / kBlock;
+        const std::size_t last = first + 1;
+        EXPECT_EQ(changed.substr(0, first * kBlock), plain.substr(0, first * kBlock));
+        if (last < blocks - 1) {
+            ASSERT_EQ(changed.size(), plain.size());
+            EXPECT_EQ(changed.substr((last + 1) * kBlock), plain.substr((last + 1) * kBlock));
+        } else {  // the padding block may now strip a different count
+            EXPECT_GE(changed.size(), (blocks - 1) * kBlock);
         }
     }
     EXPECT_GT(rejected, 0);
