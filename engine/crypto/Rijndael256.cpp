@@ -11,12 +11,12 @@ namespace bopli::crypto {
 namespace {
 
 constexpr int kColumns = 8;
-// ShiftRows moves row r left by kShift[r] columns when the block has eight columns.
+// With eight columns ShiftRows moves rows 1, 2 and 3 left by 1, 3 and 4 columns (not 1, 2, 3).
 constexpr int kShift1 = 1;
 constexpr int kShift2 = 3;
 constexpr int kShift3 = 4;
 
-const RijndaelTables& T = kRijndaelTables;
+const RijndaelTables& kTables = kRijndaelTables;
 
 uint32_t LoadColumn(const uint8_t* p) {
     return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
@@ -34,14 +34,14 @@ uint8_t Row(uint32_t w, int row) {
 }
 
 uint32_t SubWord(uint32_t w) {
-    return uint32_t{T.sbox[Row(w, 0)]} | uint32_t{T.sbox[Row(w, 1)]} << 8 |
-           uint32_t{T.sbox[Row(w, 2)]} << 16 | uint32_t{T.sbox[Row(w, 3)]} << 24;
+    return uint32_t{kTables.sbox[Row(w, 0)]} | uint32_t{kTables.sbox[Row(w, 1)]} << 8 |
+           uint32_t{kTables.sbox[Row(w, 2)]} << 16 | uint32_t{kTables.sbox[Row(w, 3)]} << 24;
 }
 
 // InvMixColumns of one column: dec[r][sbox[x]] is InvMixColumns of x standing in row r.
 uint32_t InvMixColumn(uint32_t w) {
-    return T.dec[0][T.sbox[Row(w, 0)]] ^ T.dec[1][T.sbox[Row(w, 1)]] ^ T.dec[2][T.sbox[Row(w, 2)]] ^
-           T.dec[3][T.sbox[Row(w, 3)]];
+    return kTables.dec[0][kTables.sbox[Row(w, 0)]] ^ kTables.dec[1][kTables.sbox[Row(w, 1)]] ^
+           kTables.dec[2][kTables.sbox[Row(w, 2)]] ^ kTables.dec[3][kTables.sbox[Row(w, 3)]];
 }
 
 using State = std::array<uint32_t, kColumns>;
@@ -80,10 +80,9 @@ template <bool forward>
 }
 
 template <bool forward>
-void Transform(const std::array<uint32_t, kColumns*(Rijndael256::kRounds + 1)>& keys,
-               const uint8_t* in, uint8_t* out) {
-    const auto& table = forward ? T.enc : T.dec;
-    const auto& box = forward ? T.sbox : T.invSbox;
+void Transform(const uint32_t* keys, const uint8_t* in, uint8_t* out) {
+    const auto& table = forward ? kTables.enc : kTables.dec;
+    const auto& box = forward ? kTables.sbox : kTables.invSbox;
     State a;
     State b;
     for (int j = 0; j < kColumns; ++j)
@@ -133,11 +132,11 @@ Rijndael256::Rijndael256(std::span<const uint8_t, kKeySize> key) {
 }
 
 void Rijndael256::EncryptBlock(Block in, BlockOut out) const {
-    Transform<true>(m_encryptKeys, in.data(), out.data());
+    Transform<true>(m_encryptKeys.data(), in.data(), out.data());
 }
 
 void Rijndael256::DecryptBlock(Block in, BlockOut out) const {
-    Transform<false>(m_decryptKeys, in.data(), out.data());
+    Transform<false>(m_decryptKeys.data(), in.data(), out.data());
 }
 
 std::vector<uint8_t> Rijndael256::EncryptCbc(std::span<const uint8_t> plain, Block iv) const {

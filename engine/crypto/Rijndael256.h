@@ -34,8 +34,7 @@ public:
     Result<std::vector<uint8_t>> DecryptCbc(std::span<const uint8_t> cipher, Block iv) const;
 
 private:
-    static constexpr int kColumns = 8;
-    static constexpr int kScheduleWords = kColumns * (kRounds + 1);
+    static constexpr int kScheduleWords = 8 * (kRounds + 1);  // one 8-column key per round
 
     std::array<uint32_t, kScheduleWords> m_encryptKeys{};
     std::array<uint32_t, kScheduleWords> m_decryptKeys{};
