@@ -15,7 +15,8 @@ namespace {
 void FillFullProgress() {
     using bopli::MainModel;
     MainModel::unlockSkins.clear();
-    for (int skin = 1; skin <= 110; ++skin) MainModel::unlockSkins.push_back(skin);
+    for (int skin = 1; skin <= 110; ++skin)
+        MainModel::unlockSkins.push_back(skin);
     MainModel::totalCoin = 1'234'567;
     MainModel::totalHeart = 42;
     MainModel::keyQuantity = 7;
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (!g_samplesUs.empty()) {
         std::sort(g_samplesUs.begin(), g_samplesUs.end());
-        std::printf("FIGURE save_all_info_median_us %.1f us\n", g_samplesUs[g_samplesUs.size() / 2]);
+        std::printf("FIGURE save_all_info_median_us %.1f us\n",
+                    g_samplesUs[g_samplesUs.size() / 2]);
     }
     return 0;
 }

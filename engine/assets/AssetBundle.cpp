@@ -1,8 +1,7 @@
 #include "engine/assets/AssetBundle.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 namespace bopli {
 
@@ -13,23 +12,28 @@ constexpr int kVersion = 1;
 
 Result<AssetBundle> AssetBundle::Parse(const std::vector<uint8_t>& bytes) {
     nlohmann::json json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return Result<AssetBundle>::Failure("not a JSON object");
-    if (json.value("format", "") != kFormat) return Result<AssetBundle>::Failure("not an asset bundle");
+    if (json.is_discarded() || !json.is_object())
+        return Result<AssetBundle>::Failure("not a JSON object");
+    if (json.value("format", "") != kFormat)
+        return Result<AssetBundle>::Failure("not an asset bundle");
     if (!json.contains("version") || json["version"] != kVersion)
         return Result<AssetBundle>::Failure("unsupported bundle version");
 
     AssetBundle bundle;
     const auto scenes = json.find("scenes");
     if (scenes != json.end()) {
-        if (!scenes->is_array()) return Result<AssetBundle>::Failure("\"scenes\" is not a list");
+        if (!scenes->is_array())
+            return Result<AssetBundle>::Failure("\"scenes\" is not a list");
         for (const auto& path : *scenes) {
-            if (!path.is_string()) return Result<AssetBundle>::Failure("a scene path is not text");
+            if (!path.is_string())
+                return Result<AssetBundle>::Failure("a scene path is not text");
             bundle.AddScene(path.get<std::string>());
         }
     }
     const auto assets = json.find("assets");
     if (assets != json.end()) {
-        if (!assets->is_object()) return Result<AssetBundle>::Failure("\"assets\" is not an object");
+        if (!assets->is_object())
+            return Result<AssetBundle>::Failure("\"assets\" is not an object");
         for (const auto& [name, text] : assets->items()) {
             if (!text.is_string())
                 return Result<AssetBundle>::Failure("asset '" + name + "' is not text");
@@ -40,15 +44,16 @@ Result<AssetBundle> AssetBundle::Parse(const std::vector<uint8_t>& bytes) {
 }
 
 std::vector<uint8_t> AssetBundle::Serialize() const {
-    nlohmann::json json = {{"format", kFormat}, {"version", kVersion}, {"scenes", m_scenePaths},
-                           {"assets", m_assets}};
+    nlohmann::json json = {
+        {"format", kFormat}, {"version", kVersion}, {"scenes", m_scenePaths}, {"assets", m_assets}};
     std::string text = json.dump();
     return {text.begin(), text.end()};
 }
 
 std::vector<std::string> AssetBundle::sceneNames() const {
     std::vector<std::string> names;
-    for (const auto& path : m_scenePaths) names.push_back(std::filesystem::path(path).stem().string());
+    for (const auto& path : m_scenePaths)
+        names.push_back(std::filesystem::path(path).stem().string());
     return names;
 }
 

@@ -24,7 +24,9 @@ public:
     std::vector<uint8_t> Serialize() const;
 
     void AddScene(std::string path) { m_scenePaths.push_back(std::move(path)); }
-    void AddAsset(std::string name, std::string text) { m_assets[std::move(name)] = std::move(text); }
+    void AddAsset(std::string name, std::string text) {
+        m_assets[std::move(name)] = std::move(text);
+    }
 
     const std::vector<std::string>& scenePaths() const { return m_scenePaths; }
     std::vector<std::string> sceneNames() const;

@@ -10,10 +10,13 @@ std::unique_ptr<KeyValueStore>& Slot() {
 }  // namespace
 
 KeyValueStore& Preferences::Store() {
-    if (!Slot()) Slot() = KeyValueStore::InMemory();
+    if (!Slot())
+        Slot() = KeyValueStore::InMemory();
     return *Slot();
 }
 
-void Preferences::Use(std::unique_ptr<KeyValueStore> store) { Slot() = std::move(store); }
+void Preferences::Use(std::unique_ptr<KeyValueStore> store) {
+    Slot() = std::move(store);
+}
 
 }  // namespace bopli

@@ -2,36 +2,44 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
+#include "engine/core/Time.h"
 
 namespace bopli {
 
 void GameAssetManager::Awake() {
-    if (!api) api = this;
+    if (!api)
+        api = this;
     Engine::Current().scenes().DontDestroyOnLoad(gameObject());
 }
 
 void GameAssetManager::OnDestroy() {
-    if (api == this) api = nullptr;
+    if (api == this)
+        api = nullptr;
 }
 
-void GameAssetManager::SetBundles(AssetBundle sceneMain, AssetBundle sceneLevel, AssetBundle levels) {
+void GameAssetManager::SetBundles(AssetBundle sceneMain, AssetBundle sceneLevel,
+                                  AssetBundle levels) {
     m_bundleSceneMain = std::move(sceneMain);
     m_bundleSceneLevel = std::move(sceneLevel);
     m_bundleLevel = std::move(levels);
 }
 
-std::optional<std::string> GameAssetManager::FirstSceneName(const std::optional<AssetBundle>& bundle) {
-    if (!bundle || bundle->scenePaths().empty()) return std::nullopt;
+std::optional<std::string> GameAssetManager::FirstSceneName(
+    const std::optional<AssetBundle>& bundle) {
+    if (!bundle || bundle->scenePaths().empty())
+        return std::nullopt;
     return bundle->sceneNames().front();
 }
 
-void GameAssetManager::OpenSceneMain(bool isAsync) { StartRoutine(LoadSceneMain(isAsync)); }
+void GameAssetManager::OpenSceneMain(bool isAsync) {
+    StartRoutine(LoadSceneMain(isAsync));
+}
 
 Routine GameAssetManager::LoadSceneMain(bool isAsync) {
     co_await NextFrame{};
     std::optional<std::string> name = FirstSceneName(m_bundleSceneMain);
-    if (!name) co_return;
+    if (!name)
+        co_return;
     SceneManager& scenes = Engine::Current().scenes();
     if (!isAsync) {
         scenes.LoadScene(*name);
@@ -50,10 +58,18 @@ Routine GameAssetManager::LoadSceneMain(bool isAsync) {
 }
 
 void GameAssetManager::OpenSceneLevel(bool loading) {
-    if (loading) {
-        Tweens::Value(0.8f, 1.0f, 0.5f, [](float v) { updateEvent.Raise(v); }).SetEase(Ease::Linear);
-    }
+    if (loading)
+        StartRoutine(ReportProgress(0.8f, 1.0f, 0.5f));
     StartRoutine(LoadSceneLevel());
+}
+
+Routine GameAssetManager::ReportProgress(float from, float to, float seconds) {
+    const float start = Time::time();
+    for (float t = 0; t < seconds; t = Time::time() - start) {
+        updateEvent.Raise(Lerp(from, to, t / seconds));
+        co_await NextFrame{};
+    }
+    updateEvent.Raise(to);
 }
 
 Routine GameAssetManager::LoadSceneLevel() {

@@ -32,6 +32,8 @@ public:
     void SetBundles(AssetBundle sceneMain, AssetBundle sceneLevel, AssetBundle levels);
 
 private:
+    // Raises updateEvent every frame with a value moving linearly from `from` to `to`.
+    Routine ReportProgress(float from, float to, float seconds);
     static std::optional<std::string> FirstSceneName(const std::optional<AssetBundle>& bundle);
 
     std::optional<AssetBundle> m_bundleSceneMain;

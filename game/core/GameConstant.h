@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "game/core/BuildSettings.h"
 
 namespace bopli {
 
@@ -8,7 +8,7 @@ namespace bopli {
 // placements, plus a few shared numbers.
 struct GameConstant {
     // Pass phrase of the encrypted resources; a build setting.
-    static const std::string DECODE_STRING;
+    static constexpr const char* DECODE_STRING = BOPLI_DECODE_STRING;
 
     static constexpr int COIN_RATIO = 5;
     static constexpr int BONUS_HEART_ADS = 1;

@@ -13,14 +13,17 @@ namespace {
 
 using GC = GameConstant;
 
-bool IsBossEntry(const std::string& name) { return name.size() >= 4 && name.compare(0, 4, "boss") == 0; }
+bool IsBossEntry(const std::string& name) {
+    return name.size() >= 4 && name.compare(0, 4, "boss") == 0;
+}
 
 std::vector<int> ParseSkinList(const std::string& text) {
     std::vector<int> skins;
     std::size_t begin = 0;
     while (begin <= text.size()) {
         std::size_t end = text.find(',', begin);
-        if (end == std::string::npos) end = text.size();
+        if (end == std::string::npos)
+            end = text.size();
         std::string_view piece(text.data() + begin, end - begin);
         int value = 0;
         auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
@@ -37,7 +40,8 @@ std::vector<int> ParseSkinList(const std::string& text) {
 std::string JoinSkinList(const std::vector<int>& skins) {
     std::string text;
     for (int skin : skins) {
-        if (!text.empty()) text += ',';
+        if (!text.empty())
+            text += ',';
         text += std::to_string(skin);
     }
     return text;
@@ -88,9 +92,13 @@ void MainModel::InitGameInfo() {
     levelResult = LevelResult{};
 }
 
-float MainModel::GetRemainHealth() { return static_cast<float>(health) / S_MAX_HEALTH; }
+float MainModel::GetRemainHealth() {
+    return static_cast<float>(health) / S_MAX_HEALTH;
+}
 
-void MainModel::ResetSavePoint() { health = S_MAX_HEALTH; }
+void MainModel::ResetSavePoint() {
+    health = S_MAX_HEALTH;
+}
 
 int MainModel::GetMapLevel() {
     mapLevel = Preferences::Store().GetInt(GC::PLAYER_PREF_MAP_LEVEL, -1) + 1;
@@ -128,23 +136,31 @@ bool MainModel::HasKey(const std::string& key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-void MainModel::AddKey(const std::string& key) { keys.push_back(key); }
-
-void MainModel::RemoveKey(const std::string& key) {
-    if (auto it = std::find(keys.begin(), keys.end(), key); it != keys.end()) keys.erase(it);
+void MainModel::AddKey(const std::string& key) {
+    keys.push_back(key);
 }
 
-bool MainModel::CheckForcePlayTutorial() { return forcePlayBegin && GetMapLevel() == 0; }
+void MainModel::RemoveKey(const std::string& key) {
+    if (auto it = std::find(keys.begin(), keys.end(), key); it != keys.end())
+        keys.erase(it);
+}
+
+bool MainModel::CheckForcePlayTutorial() {
+    return forcePlayBegin && GetMapLevel() == 0;
+}
 
 int MainModel::OrderPosition(int level, int count) {
-    if (level < count || count <= 0) return level;
+    if (level < count || count <= 0)
+        return level;
     int p = level - count;
-    for (int i = 0; p >= count && i < 1000; ++i) p -= count - 1;
+    for (int i = 0; p >= count && i < 1000; ++i)
+        p -= count - 1;
     return p;
 }
 
 void MainModel::FindNextBossLevel(const std::vector<std::string>& sortDefault) {
-    if (sortDefault.empty() && mapSortOrder.empty()) return;
+    if (sortDefault.empty() && mapSortOrder.empty())
+        return;
     const int m = GetMapLevel();
     const std::vector<std::string>& order = mapSortOrder.empty() ? sortDefault : mapSortOrder;
     const int n = static_cast<int>(order.size());
@@ -171,19 +187,24 @@ void MainModel::FindNextBossLevel(const std::vector<std::string>& sortDefault) {
 
     int last = -1;
     for (int k = p - 1; k >= 1 && last < 0; --k) {
-        if (boss(k)) last = m - (p - k);
+        if (boss(k))
+            last = m - (p - k);
     }
     for (int k = n - 1; k >= p && last < 0; --k) {
-        if (k >= 1 && boss(k)) last = m - p - (n - k);
+        if (k >= 1 && boss(k))
+            last = m - p - (n - k);
     }
 
-    if (next < 0) return;
+    if (next < 0)
+        return;
     nexMapBoss = next;
     lastMapBoss = last >= 0 ? last : 0;
     SaveAllInfo();
 }
 
-bool MainModel::IsShowNoInternetMain() { return showNoInternet && showNoInternetAtLevel < mapLevel; }
+bool MainModel::IsShowNoInternetMain() {
+    return showNoInternet && showNoInternetAtLevel < mapLevel;
+}
 
 bool MainModel::IsShowNoInternetGame() {
     return showNoInternet && showNoInternetAtLevel < mapLevel - 1;

@@ -1,9 +1,8 @@
 #include "game/core/Settings.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "game/core/GameConstant.h"
@@ -13,17 +12,20 @@ namespace bopli {
 namespace {
 
 void ReadString(const nlohmann::json& json, const char* key, std::string& out) {
-    if (auto it = json.find(key); it != json.end() && it->is_string()) out = it->get<std::string>();
+    if (auto it = json.find(key); it != json.end() && it->is_string())
+        out = it->get<std::string>();
 }
 
 void ReadEnvironment(const char* name, std::string& out) {
-    if (const char* value = std::getenv(name); value && *value) out = value;
+    if (const char* value = std::getenv(name); value && *value)
+        out = value;
 }
 
 }  // namespace
 
 std::filesystem::path Settings::DefaultDataDirectory() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "bopli";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "bopli";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "bopli";
     return std::filesystem::temp_directory_path() / "bopli";
@@ -42,8 +44,10 @@ Settings Settings::Load(const std::filesystem::path& file) {
             std::string dataDir, resources;
             ReadString(json, "dataDirectory", dataDir);
             ReadString(json, "resourceDirectory", resources);
-            if (!dataDir.empty()) s.dataDirectory = dataDir;
-            if (!resources.empty()) s.resourceDirectory = resources;
+            if (!dataDir.empty())
+                s.dataDirectory = dataDir;
+            if (!resources.empty())
+                s.resourceDirectory = resources;
             ReadString(json, "leaderboardAddress", s.leaderboardAddress);
             ReadString(json, "remoteConfigAddress", s.remoteConfigAddress);
             ReadString(json, "adProvider", s.adProvider);
@@ -53,7 +57,8 @@ Settings Settings::Load(const std::filesystem::path& file) {
     }
     std::string dataDir;
     ReadEnvironment("BOPLI_DATA_DIR", dataDir);
-    if (!dataDir.empty()) s.dataDirectory = dataDir;
+    if (!dataDir.empty())
+        s.dataDirectory = dataDir;
     ReadEnvironment("BOPLI_LEADERBOARD_ADDRESS", s.leaderboardAddress);
     ReadEnvironment("BOPLI_REMOTE_CONFIG_ADDRESS", s.remoteConfigAddress);
     ReadEnvironment("BOPLI_AD_PROVIDER", s.adProvider);

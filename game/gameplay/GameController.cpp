@@ -28,18 +28,26 @@ void GameController::LevelReady() {
     MainController::UpdateHeart(0);
 }
 
-void GameController::Ready() { readyEvent.Raise(); }
+void GameController::Ready() {
+    readyEvent.Raise();
+}
 
-void GameController::ReadyPlay() { readyPlayEvent.Raise(); }
+void GameController::ReadyPlay() {
+    readyPlayEvent.Raise();
+}
 
 void GameController::UpdatePoint(int value) {
     MainModel::remainPoint -= value;
     updatePointEvent.Raise(MainModel::remainPoint);
 }
 
-void GameController::UpdateCoin(int value) { MainModel::levelCoin += value; }
+void GameController::UpdateCoin(int value) {
+    MainModel::levelCoin += value;
+}
 
-void GameController::UpdateTarget(TargetType type) { updateTargetEvent.Raise(type); }
+void GameController::UpdateTarget(TargetType type) {
+    updateTargetEvent.Raise(type);
+}
 
 void GameController::UpdateKeyTreasure(int value) {
     MainModel::levelTreasureKeys += value;
@@ -52,7 +60,8 @@ void GameController::PickupKey(const std::string& key) {
 }
 
 void GameController::ActiveKey(const std::string& key, Vector2 position) {
-    if (MainModel::HasKey(key)) keyActiveEvent.Raise(key, position);
+    if (MainModel::HasKey(key))
+        keyActiveEvent.Raise(key, position);
 }
 
 void GameController::RemoveKey(const std::string& key) {
@@ -60,12 +69,17 @@ void GameController::RemoveKey(const std::string& key) {
     keyPickupEvent.Raise(static_cast<int>(MainModel::keys.size()));
 }
 
-void GameController::DoTrigger(const std::string& key, bool state) { triggerEvent.Raise(key, state); }
+void GameController::DoTrigger(const std::string& key, bool state) {
+    triggerEvent.Raise(key, state);
+}
 
-void GameController::SavePoint(Vector2 position) { MainModel::savePoint = position; }
+void GameController::SavePoint(Vector2 position) {
+    MainModel::savePoint = position;
+}
 
 void GameController::UpdateHealth(int value) {
-    if (MainModel::health <= 0) return;
+    if (MainModel::health <= 0)
+        return;
     MainModel::health += value;
     updateHealthEvent.Raise(MainModel::GetRemainHealth());
     ballHurtEvent.Raise(MainModel::health <= 0);
@@ -76,9 +90,13 @@ void GameController::Finish(Vector3 finishPoint) {
     StopPlayer();
 }
 
-void GameController::StopPlayer() { stopPlayerEvent.Raise(); }
+void GameController::StopPlayer() {
+    stopPlayerEvent.Raise();
+}
 
-void GameController::ResumePlayer() { resumePlayerEvent.Raise(); }
+void GameController::ResumePlayer() {
+    resumePlayerEvent.Raise();
+}
 
 void GameController::RestartLevel() {
     StopPlayer();
@@ -102,13 +120,16 @@ void GameController::Rivive() {
 }
 
 void GameController::CompleteLevel() {
-    if (!MainModel::levelResult) MainModel::levelResult = LevelResult{};
+    if (!MainModel::levelResult)
+        MainModel::levelResult = LevelResult{};
     LevelResult& result = *MainModel::levelResult;
-    if (result.isComplete) return;
+    if (result.isComplete)
+        return;
     const int m = MainModel::GetMapLevel();
     result.isComplete = true;
     if (m == 1) {
-        if (GameAssetManager::api) GameAssetManager::api->OpenSceneLevel(true);
+        if (GameAssetManager::api)
+            GameAssetManager::api->OpenSceneLevel(true);
         return;
     }
     result.oldCoin = MainModel::totalCoin;
@@ -116,13 +137,15 @@ void GameController::CompleteLevel() {
     result.mapLevel = m;
     MainModel::UpdateKeyTreasure(MainModel::levelTreasureKeys - MainModel::keyQuantity);
     MainModel::UpdateTotalCoin(MainModel::levelCoin * GameConstant::COIN_RATIO);
-    if (GameAssetManager::api) GameAssetManager::api->OpenSceneMain(false);
+    if (GameAssetManager::api)
+        GameAssetManager::api->OpenSceneMain(false);
     TrackingManager::CompleteLevel(m - 1);
 }
 
 void GameController::FailLevel() {
     const int m = MainModel::GetMapLevel();
-    if (!MainModel::levelResult) MainModel::levelResult = LevelResult{};
+    if (!MainModel::levelResult)
+        MainModel::levelResult = LevelResult{};
     LevelResult& result = *MainModel::levelResult;
     result.isComplete = false;
     result.oldCoin = MainModel::totalCoin;
@@ -133,28 +156,45 @@ void GameController::FailLevel() {
 
 void GameController::QuitLevel() {
     MainModel::levelResult.reset();
-    if (GameAssetManager::api) GameAssetManager::api->OpenSceneMain(false);
+    if (GameAssetManager::api)
+        GameAssetManager::api->OpenSceneMain(false);
 }
 
-void GameController::UpdateTargetYCamera(float y) { updateTargetYCameraEvent.Raise(y); }
+void GameController::UpdateTargetYCamera(float y) {
+    updateTargetYCameraEvent.Raise(y);
+}
 
-void GameController::ZoomCamera(float ratio, float time) { zoomCameraEvent.Raise(ratio, time); }
+void GameController::ZoomCamera(float ratio, float time) {
+    zoomCameraEvent.Raise(ratio, time);
+}
 
-void GameController::ShakeCamera() { shakeCameraEvent.Raise(); }
+void GameController::ShakeCamera() {
+    shakeCameraEvent.Raise();
+}
 
-void GameController::ActiveMagnet() { activeMagnetEvent.Raise(); }
+void GameController::ActiveMagnet() {
+    activeMagnetEvent.Raise();
+}
 
-void GameController::ActiveBoostItem(BoostItem* item) { activeBoostItemEvent.Raise(item); }
+void GameController::ActiveBoostItem(BoostItem* item) {
+    activeBoostItemEvent.Raise(item);
+}
 
-void GameController::UseBoostItem(BoostItem* item) { useBoostItemEvent.Raise(item); }
+void GameController::UseBoostItem(BoostItem* item) {
+    useBoostItemEvent.Raise(item);
+}
 
 void GameController::ActiveBoss(const Sprite* avatar, bool activeItem) {
     activeBossEvent.Raise(avatar, activeItem);
     UpdatePoint(0);
 }
 
-void GameController::ActiveCoin(bool active) { activeCoinEvent.Raise(active); }
+void GameController::ActiveCoin(bool active) {
+    activeCoinEvent.Raise(active);
+}
 
-void GameController::ShowSkipLevel(bool active) { showSkipLevelEvent.Raise(active); }
+void GameController::ShowSkipLevel(bool active) {
+    showSkipLevelEvent.Raise(active);
+}
 
 }  // namespace bopli

@@ -8,10 +8,13 @@
 
 namespace bopli {
 
-void MainController::LoadConfig(const std::string& storeConfig) { MainModel::LoadConfig(storeConfig); }
+void MainController::LoadConfig(const std::string& storeConfig) {
+    MainModel::LoadConfig(storeConfig);
+}
 
 bool MainController::ConfigLoaded() {
-    if (MainModel::configLoaded) return true;
+    if (MainModel::configLoaded)
+        return true;
     Engine::Current().scenes().LoadScene(kLoadingScene);
     return false;
 }
@@ -35,7 +38,8 @@ void MainController::UpdateHeart(int heart) {
 }
 
 void MainController::BuyCoinSkin(int coin, int skin) {
-    if (MainModel::totalCoin < coin) return;
+    if (MainModel::totalCoin < coin)
+        return;
     MainModel::BuySkin(skin);
     UpdateCoin(-coin);
     updateStoreSkinEvent.Raise(skin);
@@ -54,15 +58,22 @@ void MainController::TrySkin(int skin) {
     TrackingManager::TrySkin(skin);
 }
 
-void MainController::TrySkinUI(int skin) { trySkinUIEvent.Raise(skin); }
+void MainController::TrySkinUI(int skin) {
+    trySkinUIEvent.Raise(skin);
+}
 
-void MainController::ClaimX2DailyReward() { claimX2DailyRewardEvent.Raise(); }
+void MainController::ClaimX2DailyReward() {
+    claimX2DailyRewardEvent.Raise();
+}
 
-void MainController::CheckAndShowDailyReward() { showDailyRewardEvent.Raise(); }
+void MainController::CheckAndShowDailyReward() {
+    showDailyRewardEvent.Raise();
+}
 
 void MainController::SkipLevel() {
     MainModel::SaveMapLevel(MainModel::GetMapLevel());
-    if (GameAssetManager::api) GameAssetManager::api->OpenSceneLevel(false);
+    if (GameAssetManager::api)
+        GameAssetManager::api->OpenSceneLevel(false);
 }
 
 void MainController::X2LevelReward() {
@@ -71,7 +82,9 @@ void MainController::X2LevelReward() {
     resetUiEvent.Raise();
 }
 
-void MainController::ShowNoVideoReward() { noVideoRewardEvent.Raise(); }
+void MainController::ShowNoVideoReward() {
+    noVideoRewardEvent.Raise();
+}
 
 void MainController::BonusHeart(int heart) {
     MainModel::UpdateHeart(heart);
@@ -83,14 +96,18 @@ void MainController::BonusCoin(int coin) {
     bonusCoinEvent.Raise(coin);
 }
 
-void MainController::ActiveLoading(bool active) { activeLoadingEvent.Raise(active); }
+void MainController::ActiveLoading(bool active) {
+    activeLoadingEvent.Raise(active);
+}
 
 void MainController::UpdateSpin(int quantity) {
     MainModel::spinQuatity += quantity;
     updateSpinEvent.Raise();
 }
 
-void MainController::DoLuckySpin() { doLuckySpinEvent.Raise(); }
+void MainController::DoLuckySpin() {
+    doLuckySpinEvent.Raise();
+}
 
 void MainController::UpdateKeyTreasure(int key) {
     MainModel::UpdateKeyTreasure(key);

@@ -4,7 +4,9 @@
 
 namespace bopli {
 
-void Analytics::LogEvent(const std::string& name) { LogEvent(AnalyticsEvent{name, {}}); }
+void Analytics::LogEvent(const std::string& name) {
+    LogEvent(AnalyticsEvent{name, {}});
+}
 
 void Analytics::LogEvent(const std::string& name, const std::string& parameter, int value) {
     LogEvent(AnalyticsEvent{name, {{parameter, std::to_string(value)}}});
@@ -12,7 +14,8 @@ void Analytics::LogEvent(const std::string& name, const std::string& parameter, 
 
 void Analytics::LogEvent(AnalyticsEvent event) {
     std::string line = "analytics: " + event.name;
-    for (const auto& [key, value] : event.parameters) line += " " + key + "=" + value;
+    for (const auto& [key, value] : event.parameters)
+        line += " " + key + "=" + value;
     Log::Info("{}", line);
     loggedEvent.Raise(event);
 }

@@ -9,7 +9,8 @@ namespace bopli {
 
 namespace {
 void LogPerLevel(const char* prefix, int level) {
-    if (level < MainModel::trackingAtLevel) Analytics::LogEvent(prefix + std::to_string(level));
+    if (level < MainModel::trackingAtLevel)
+        Analytics::LogEvent(prefix + std::to_string(level));
 }
 }  // namespace
 
@@ -23,16 +24,28 @@ void TrackingManager::CompleteLevel(int level) {
     Analytics::LogEvent("COMPLETE_LEVEL", "level", level);
 }
 
-void TrackingManager::FailLevel(int level) { Analytics::LogEvent("FAIL_LEVEL", "level", level); }
+void TrackingManager::FailLevel(int level) {
+    Analytics::LogEvent("FAIL_LEVEL", "level", level);
+}
 
-void TrackingManager::ReviveLevel(int level) { Analytics::LogEvent("REVIVE_LEVEL", "level", level); }
+void TrackingManager::ReviveLevel(int level) {
+    Analytics::LogEvent("REVIVE_LEVEL", "level", level);
+}
 
-void TrackingManager::Replay(int level) { Analytics::LogEvent("REPLAY_LEVEL", "level", level); }
+void TrackingManager::Replay(int level) {
+    Analytics::LogEvent("REPLAY_LEVEL", "level", level);
+}
 
-void TrackingManager::SkipLevel(int level) { Analytics::LogEvent("SKIP_LEVEL", "level", level); }
+void TrackingManager::SkipLevel(int level) {
+    Analytics::LogEvent("SKIP_LEVEL", "level", level);
+}
 
-void TrackingManager::TrySkin(int skin) { Analytics::LogEvent("WATCH_AD_TRY_SKIN", "skin", skin); }
+void TrackingManager::TrySkin(int skin) {
+    Analytics::LogEvent("WATCH_AD_TRY_SKIN", "skin", skin);
+}
 
-void TrackingManager::UnlockSkin(int skin) { Analytics::LogEvent("UNLOCK_SKIN", "skin", skin); }
+void TrackingManager::UnlockSkin(int skin) {
+    Analytics::LogEvent("UNLOCK_SKIN", "skin", skin);
+}
 
 }  // namespace bopli

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     app.fallthrough();  // shared options may also follow the subcommand
 
-    PackSettings settings{GameConstant::DECODE_STRING};
+    PackSettings settings{bopli::GameConstant::DECODE_STRING};
     app.add_option("--pass-phrase", settings.passPhrase,
                    "Pass phrase of the encrypted resources (default: the build setting)")
         ->envname("BOPLI_PASS_PHRASE");

@@ -1,9 +1,8 @@
-#include "game/core/MainModel.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/storage/Preferences.h"
 #include "game/core/GameConstant.h"
+#include "game/core/MainModel.h"
 
 namespace bopli {
 namespace {
@@ -100,7 +99,8 @@ TEST(OrderPositionTest, TwoFullPassesThenTheFirstLevelIsSkipped) {
     };
     const Case cases[] = {{0, 0}, {4, 4}, {5, 0}, {9, 4}, {10, 1}, {13, 4}, {14, 1}};
     for (const Case& c : cases) {
-        EXPECT_EQ(MainModel::OrderPosition(c.mapLevel, 5), c.expected) << "map level " << c.mapLevel;
+        EXPECT_EQ(MainModel::OrderPosition(c.mapLevel, 5), c.expected)
+            << "map level " << c.mapLevel;
     }
     EXPECT_EQ(MainModel::OrderPosition(7, 4), 3);
     EXPECT_EQ(MainModel::OrderPosition(8, 4), 1);

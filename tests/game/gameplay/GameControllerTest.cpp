@@ -1,5 +1,3 @@
-#include "game/gameplay/GameController.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,6 +7,7 @@
 #include "game/core/GameAssetManager.h"
 #include "game/core/GameConstant.h"
 #include "game/core/MainModel.h"
+#include "game/gameplay/GameController.h"
 #include "game/home/MainController.h"
 
 namespace bopli {
@@ -22,7 +21,8 @@ protected:
         MainModel::ResetToDefaults();
         engine.scenes().Register("Level", [this](Scene& scene) {
             ++levelBuilds;
-            for (int i = 0; i < stars; ++i) scene.CreateObject("star").SetTag(GameConstant::TAG_STAR);
+            for (int i = 0; i < stars; ++i)
+                scene.CreateObject("star").SetTag(GameConstant::TAG_STAR);
         });
         engine.scenes().Register("Home", [this](Scene&) { ++homeBuilds; });
         GameObject& manager = engine.scenes().persistentScene().CreateObject("assets");
@@ -41,7 +41,8 @@ protected:
         Track(GameController::loadSavePointEvent, savePoints);
     }
     void TearDown() override {
-        for (auto& remove : cleanupTokens) remove();
+        for (auto& remove : cleanupTokens)
+            remove();
     }
     template <typename T>
     void Track(Event<T>& event, std::vector<T>& into) {
@@ -79,7 +80,8 @@ TEST_F(GameControllerTest, PointTotalIsTheStarCountOrOneHundred) {
 
 TEST_F(GameControllerTest, FiveHitsKillAndTheSixthIsIgnored) {
     GameController::Init();
-    for (int i = 0; i < 6; ++i) GameController::UpdateHealth(-20);
+    for (int i = 0; i < 6; ++i)
+        GameController::UpdateHealth(-20);
     EXPECT_EQ(hurts, (std::vector<bool>{false, false, false, false, true}));
     EXPECT_EQ(MainModel::health, 0);
     ASSERT_EQ(healths.size(), 6u);  // Init's full bar, then five hits
@@ -91,7 +93,8 @@ TEST_F(GameControllerTest, DeathWithHeartsRevivesAtTheSavePointKeepingCoins) {
     GameController::Init();
     GameController::UpdateCoin(4);
     GameController::SavePoint({12, 3});
-    for (int i = 0; i < 5; ++i) GameController::UpdateHealth(-20);
+    for (int i = 0; i < 5; ++i)
+        GameController::UpdateHealth(-20);
     GameController::RestartLevel();
     EXPECT_EQ(MainModel::totalHeart, 1);
     EXPECT_EQ(MainModel::health, 100);
@@ -126,7 +129,8 @@ TEST_F(GameControllerTest, CompletionBanksCoinsAndKeysOnce) {
     MainModel::keyQuantity = 2;
     MainModel::SaveMapLevel(3);  // playing map level 4
     GameController::Init();
-    for (int i = 0; i < 7; ++i) GameController::UpdateCoin(1);
+    for (int i = 0; i < 7; ++i)
+        GameController::UpdateCoin(1);
     GameController::UpdateKeyTreasure(1);
     MainModel::SaveMapLevel(4);  // the finish advances the map level
     GameController::CompleteLevel();
