@@ -28,8 +28,6 @@ public:
 
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);
 
-    const SkeletonData& data() const { return *m_data; }
-
     // Plays now, dropping the queue. Without a loop argument the authored loop mode is used.
     EntryPtr SetAnimation(int track, std::string_view name, std::optional<bool> loop = {});
     // Queues after the track's last entry: it starts `delay` seconds after that entry ends (its

@@ -37,11 +37,11 @@ void AudioSystem::Remove(AudioListener& listener) {
 }
 
 float AudioSystem::EffectiveVolumeOf(const AudioSource& source) const {
-    const float distance =
-        m_listeners.empty()
-            ? 0
-            : (source.transform().position() - m_listeners.front()->transform().position())
-                  .Length();
+    float distance = 0;  // without a listener everything is heard at full volume
+    if (!m_listeners.empty()) {
+        const Vector3 listener = m_listeners.front()->transform().position();
+        distance = (source.transform().position() - listener).Length();
+    }
     return EffectiveVolume(source.m_volume, source.m_spatialBlend, source.m_maxDistance, distance);
 }
 

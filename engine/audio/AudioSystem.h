@@ -24,7 +24,6 @@ public:
     void EndFrame() override;
 
     AudioClipLibrary& clips() { return m_clips; }
-    AudioBackend& backend() { return *m_backend; }
     // Stops every source first.
     void SetBackend(std::unique_ptr<AudioBackend> backend);
 

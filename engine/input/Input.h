@@ -25,7 +25,6 @@ public:
         m_backend = std::move(backend);
         return ref;
     }
-    InputBackend* backend() const { return m_backend.get(); }
 
     bool GetKey(Key key) const { return m_state.held(key); }         // held this frame
     bool GetKeyDown(Key key) const { return m_state.pressed(key); }  // pressed this frame

@@ -21,7 +21,6 @@ public:
     void SetKeys(const KeySet& held);
     bool held(Key key) const { return m_held[KeyIndex(key)]; }
     bool pressed(Key key) const { return m_pressed[KeyIndex(key)]; }
-    const KeySet& heldKeys() const { return m_held; }
 
     // The mouse is one touch (kMouseTouchId) while its button is held.
     void MouseMove(Vector2 position);

@@ -33,12 +33,13 @@ public:
     static ScriptParseResult Load(const std::string& path);
 
     const std::vector<Step>& steps() const { return m_steps; }
-    // The keys held at a time since the start.
-    KeySet HeldAt(float elapsed) const;
 
     void Sample(InputState& state) override;
 
 private:
+    // The keys held at a time since the start.
+    KeySet HeldAt(float elapsed) const;
+
     std::vector<Step> m_steps;
     std::optional<float> m_startTime;
 };
