@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/Key.h"
+#include "engine/input/Touch.h"
+
+namespace bopli {
+
+// The devices as the game sees them this frame. Backends fill it by translating their events
+// (key down/up, mouse, fingers); the key-down edges and touch phases follow from the order
+// of those events, so a key pressed and released between two frames still counts as pressed.
+class InputState {
+public:
+    // Starts a new frame: clears the edges, drops ended touches, marks the others stationary.
+    void BeginSample();
+
+    void SetKey(Key key, bool held);
+    // Holds exactly these keys.
+    void SetKeys(const KeySet& held);
+    bool held(Key key) const { return m_held[KeyIndex(key)]; }
+    bool pressed(Key key) const { return m_pressed[KeyIndex(key)]; }
+
+    // The mouse is one touch (kMouseTouchId) while its button is held.
+    void MouseMove(Vector2 position);
+    void MouseButton(bool held);
+
+    void TouchDown(int id, Vector2 position);
+    void TouchMove(int id, Vector2 position);
+    void TouchUp(int id);
+
+    const std::vector<Touch>& touches() const { return m_touches; }
+    // Where the mouse or the last moved finger is.
+    Vector2 pointerPosition() const { return m_pointer; }
+
+private:
+    Touch* FindTouch(int id);
+
+    KeySet m_held;
+    KeySet m_pressed;
+    std::vector<Touch> m_touches;
+    Vector2 m_pointer;
+    bool m_mouseHeld = false;
+};
+
+}  // namespace bopli

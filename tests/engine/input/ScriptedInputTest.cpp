@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+
+namespace bopli {
+namespace {
+
+KeySet Keys(std::initializer_list<Key> keys) {
+    KeySet set;
+    for (Key k : keys)
+        set.set(KeyIndex(k));
+    return set;
+}
+
+TEST(ScriptedInputParse, ReadsStepsSkippingCommentsAndBlankLines) {
+    ScriptParseResult result = ScriptedInput::Parse(
+        "# roll right, jump the gap\n"
+        "0.0 right\n"
+        "\n"
+        "  1.2\tright jump   # over the gap\r\n"
+        "1.5 left\n"
+        "4 none");
+    ASSERT_TRUE(result) << result.error;
+    const auto& steps = result.input->steps();
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_FLOAT_EQ(steps[1].time, 1.2f);
+    EXPECT_EQ(steps[0].held, Keys({Key::Right}));
+    EXPECT_EQ(steps[1].held, Keys({Key::Right, Key::Space}));
+    EXPECT_EQ(steps[2].held, Keys({Key::Left}));
+    EXPECT_EQ(steps[3].held, KeySet{});
+}
+
+TEST(ScriptedInputParse, ReportsSourceLineAndReason) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"0 right\n1 jupm\n", "level.script:2: unknown control 'jupm'"},
+        {"# intro\n\nabc right\n", "level.script:3: bad time 'abc'"},
+        {"-1 right\n", "level.script:1: bad time '-1'"},
+        {"1.5x right\n", "level.script:1: bad time '1.5x'"},
+        {"nan right\n", "level.script:1: bad time 'nan'"},
+        {"0 right\n2 jump\n1 none\n",
+         "level.script:3: time 1 does not come after the previous time 2"},
+        {"0 right\n0 jump\n", "level.script:2: time 0 does not come after"},
+        {"0 none jump\n", "level.script:1: 'none' cannot be combined"},
+        {"0.5\n", "level.script:1: missing controls"},
+        {"0 RIGHT\n", "level.script:1: unknown control 'RIGHT'"},
+    };
+    for (const Case& c : cases) {
+        ScriptParseResult result = ScriptedInput::Parse(c.text, "level.script");
+        EXPECT_FALSE(result) << c.text;
+        EXPECT_EQ(result.error.rfind(c.error, 0), 0u) << c.text << " -> " << result.error;
+    }
+}
+
+TEST(ScriptedInputParse, LoadsFilesAndNamesThemInErrors) {
+    const std::string path = std::string(BOPLI_BINARY_DIR) + "/scripted-input-test.script";
+    { std::ofstream(path) << "0 right\n1 hop\n"; }
+    ScriptParseResult bad = ScriptedInput::Load(path);
+    EXPECT_EQ(bad.error, path + ":2: unknown control 'hop' (expected left, right, jump or none)");
+    { std::ofstream(path) << "0 right\n1 jump\n"; }
+    EXPECT_TRUE(ScriptedInput::Load(path));
+    std::remove(path.c_str());
+    EXPECT_EQ(ScriptedInput::Load(path).error, path + ": cannot open");
+}
+
+class ScriptedInputReplay : public ::testing::Test {
+protected:
+    Input& Play(const char* script) {
+        ScriptParseResult result = ScriptedInput::Parse(script);
+        EXPECT_TRUE(result) << result.error;
+        Input& input = engine.System<Input>();
+        input.SetBackend(std::make_unique<ScriptedInput>(std::move(*result.input)));
+        return input;
+    }
+    Engine engine;
+};
+
+TEST_F(ScriptedInputReplay, HoldsExactlyTheStepControlsFromItsTime) {
+    Input& input = Play("0.0 right\n1.2 right jump\n1.5 right\n4.0 none\n");
+    engine.RunFrames(1);  // the script starts in the first frame it is sampled in
+    EXPECT_TRUE(input.GetKey(Key::Right));
+    EXPECT_TRUE(input.GetKeyDown(Key::Right));
+    EXPECT_FALSE(input.GetKey(Key::Space));
+
+    engine.RunFrames(71);  // 71/60 s into the script
+    EXPECT_FALSE(input.GetKey(Key::Space));
+    engine.RunFrames(1);  // 72/60 = 1.2 s
+    EXPECT_TRUE(input.GetKey(Key::Space));
+    EXPECT_TRUE(input.GetKeyDown(Key::Space));
+    EXPECT_TRUE(input.GetKey(Key::Right));
+    EXPECT_FALSE(input.GetKeyDown(Key::Right));  // held through the step, not pressed again
+
+    engine.RunFrames(1);
+    EXPECT_TRUE(input.GetKey(Key::Space));
+    EXPECT_FALSE(input.GetKeyDown(Key::Space));
+
+    engine.RunFrames(17);  // 1.5 s: jump released
+    EXPECT_FALSE(input.GetKey(Key::Space));
+    EXPECT_TRUE(input.GetKey(Key::Right));
+    engine.RunSeconds(2.5f);  // 4.0 s
+    EXPECT_FALSE(input.GetKey(Key::Right));
+}
+
+TEST_F(ScriptedInputReplay, NothingIsHeldBeforeTheFirstStepAndTimeIsScaled) {
+    Input& input = Play("1.0 left\n");
+    Time::SetTimeScale(0.5f);
+    engine.RunFrames(1);
+    engine.RunSeconds(1.9f);  // 0.95 s of game time into the script
+    EXPECT_FALSE(input.GetKey(Key::Left));
+    engine.RunSeconds(0.1f);
+    EXPECT_TRUE(input.GetKey(Key::Left));
+}
+
+}  // namespace
+}  // namespace bopli
