@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <atomic>
+#include <unordered_map>
 
 #include "engine/core/Scene.h"
 
@@ -8,12 +9,25 @@ namespace bopli {
 
 namespace {
 std::atomic<uint64_t> g_nextId{0};
+// Objects live on the main thread; the registry only maps ids of live objects.
+std::unordered_map<uint64_t, GameObject*>& Registry() {
+    static std::unordered_map<uint64_t, GameObject*> registry;
+    return registry;
 }
+}  // namespace
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : m_scene(&scene), m_name(std::move(name)), m_id(++g_nextId), m_transform(*this) {}
+    : m_scene(&scene), m_name(std::move(name)), m_id(++g_nextId), m_transform(*this) {
+    Registry()[m_id] = this;
+}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { Registry().erase(m_id); }
+
+GameObject* GameObject::FindById(uint64_t id) {
+    if (id == 0) return nullptr;
+    auto it = Registry().find(id);
+    return it == Registry().end() ? nullptr : it->second;
+}
 
 void GameObject::SetLayer(int layer) {
     m_layer = layer;

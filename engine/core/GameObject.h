@@ -91,6 +91,9 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
 
+    // The live object with this id, or null once it was freed.
+    static GameObject* FindById(uint64_t id);
+
     // Raised for every object just before it is freed (systems drop what refers to it).
     static inline Event<GameObject&> freeingEvent;
 
