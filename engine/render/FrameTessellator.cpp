@@ -172,10 +172,22 @@ void FrameTessellator::Draw(const ImageQuad& shape, const Affine2& toPixels) {
     TransformPoints(corners, toPixels);
     if (!PixelsVisible(1))
         return;
-    m_mesh.SetTexture(m_frame->list->image(shape.image));
-    const uint32_t first = m_mesh.AddVertex(m_pixels[0], shape.tint, uvs[0]);
+    AddTexturedQuad(m_frame->list->image(shape.image), m_pixels.data(), uvs, shape.tint);
+}
+
+void FrameTessellator::AddTexturedQuad(const std::shared_ptr<const Image>& image,
+                                       const Vector2* corners, const Vector2* uvs, Color32 tint) {
+    // Starts at the top left corner: SDL's software renderer turns axis-aligned quads into
+    // copies, and copies the wrong texels for quads that start at another corner.
+    int start = 0;
+    for (int k = 1; k < 4; ++k) {
+        if (corners[k].x + corners[k].y < corners[start].x + corners[start].y)
+            start = k;
+    }
+    m_mesh.SetTexture(image);
+    const uint32_t first = m_mesh.AddVertex(corners[start], tint, uvs[start]);
     for (int k = 1; k < 4; ++k)
-        m_mesh.AddVertex(m_pixels[k], shape.tint, uvs[k]);
+        m_mesh.AddVertex(corners[(start + k) % 4], tint, uvs[(start + k) % 4]);
     m_mesh.AddQuad(first, first + 1, first + 2, first + 3);
     m_mesh.SetTexture(nullptr);
 }
@@ -235,14 +247,9 @@ void FrameTessellator::AddImage(const std::shared_ptr<const Image>& image, Vecto
                                 Vector2 right, Vector2 down, Color color) {
     const Vector2 w = right * static_cast<float>(image->width);
     const Vector2 h = down * static_cast<float>(image->height);
-    const Color32 tint = color.ToColor32();
-    m_mesh.SetTexture(image);
-    const uint32_t first = m_mesh.AddVertex(origin, tint, {0, 0});
-    m_mesh.AddVertex(origin + w, tint, {1, 0});
-    m_mesh.AddVertex(origin + w + h, tint, {1, 1});
-    m_mesh.AddVertex(origin + h, tint, {0, 1});
-    m_mesh.AddQuad(first, first + 1, first + 2, first + 3);
-    m_mesh.SetTexture(nullptr);
+    const Vector2 corners[] = {origin, origin + w, origin + w + h, origin + h};
+    const Vector2 uvs[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    AddTexturedQuad(image, corners, uvs, color.ToColor32());
 }
 
 void FrameTessellator::Draw(const ClipPush& shape, const Affine2& toPixels) {

@@ -33,6 +33,9 @@ private:
     // A textured quad from origin along the unit pixel axes right and down.
     void AddImage(const std::shared_ptr<const Image>& image, Vector2 origin, Vector2 right,
                   Vector2 down, Color color);
+    // Corners and texture coordinates in order around the quad.
+    void AddTexturedQuad(const std::shared_ptr<const Image>& image, const Vector2* corners,
+                         const Vector2* uvs, Color32 tint);
     // Whether the pixel bounds of m_pixels, grown by margin, reach into the clip.
     bool PixelsVisible(float margin) const;
     void TransformPoints(std::span<const Vector2> points, const Affine2& toPixels);

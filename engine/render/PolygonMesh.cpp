@@ -13,7 +13,8 @@ PolygonMesh PolygonMesh::FromOutline(std::vector<Vector2> outline, std::vector<C
         mesh.colors.resize(mesh.outline.size(), mesh.colors.front());
     }
     if (!Triangulate(mesh.outline, mesh.triangles) && mesh.outline.size() >= 3)
-        Log::Warning("PolygonMesh: outline of {} points is not simple", mesh.outline.size());
+        Log::Warning("PolygonMesh: cannot triangulate an outline of {} points",
+                     mesh.outline.size());
     return mesh;
 }
 
