@@ -56,8 +56,11 @@ protected:
     void TearDown() override { std::filesystem::remove(shot); }
 
     Engine engine;
+    // One file per test: the tests may run at the same time.
     const std::filesystem::path shot =
-        std::filesystem::temp_directory_path() / "bopli-frontend-shot.png";
+        std::filesystem::temp_directory_path() /
+        (std::string("bopli-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+         ".png");
 };
 
 TEST_F(FrontEndTest, HeadlessRunsFixedFramesAndTakesTheScreenshotOnTime) {
