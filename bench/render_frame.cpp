@@ -1,6 +1,11 @@
-// One busy frame at 1280x720 drawn on one core: 300 polygons of 8-40 points (half of them
-// concave), 200 circles, 100 sprites, 50 texts and 20 polylines over a gradient sky, from
-// 671 renderers. Measures collecting, sorting, tessellating and rasterizing.
+// One busy frame at 1280x720 drawn on one core, from 671 renderers: a gradient sky, 300
+// polygons of 8-40 points (half of them concave, a fifth translucent, radius 7-43 pixels),
+// 200 circles (radius 4-22), 100 sprites (14-46 pixels wide, a third rotated), 50 texts (30
+// screen labels, some outlined or shadowed) and 20 polylines (2-8 pixels wide). All but the
+// sky covers about 1.25 screens; the frame fills some 2.25 screens of pixels in all.
+//   render_frame_ms             collect, sort, tessellate, rasterize (RasterRenderBackend)
+//   render_frame_tessellate_ms  collect, sort, tessellate: the CPU side of a GPU frame
+//   render_frame_sdl_software_ms  the same frame through SDL's software renderer
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -109,7 +114,7 @@ void BuildScene(Engine& engine) {
         place(object);
         auto& painter = object.AddComponent<Painter>();
         const int count = random.Range(8, 40);
-        const float radius = random.Range(0.1f, 0.6f);  // 7-43 pixels
+        const float radius = random.Range(0.1f, 0.6f);  // 7-43 pixels radius
         const bool concave = i % 2 == 1;
         for (int k = 0; k < count; ++k) {
             const float angle = 2 * kPi * k / count;
@@ -123,7 +128,7 @@ void BuildScene(Engine& engine) {
         place(object);
         auto& painter = object.AddComponent<Painter>();
         painter.kind = Painter::Kind::Circle;
-        painter.radius = random.Range(0.05f, 0.3f);  // 4-22 pixels
+        painter.radius = random.Range(0.05f, 0.3f);  // 4-22 pixels radius
         painter.color = RandomColor(random, 1);
     }
     const auto image = SpriteImage();

@@ -196,6 +196,36 @@ TEST_P(RenderPixelTest, TextDrawsGlyphsAroundItsAnchor) {
     EXPECT_NEAR(sumX / std::max(bright, 1), 80, 8);  // centred
 }
 
+TEST_P(RenderPixelTest, TextOutlineAndShadowSurroundTheGlyphs) {
+    if (render.fonts().path(kBoldFont).empty())
+        GTEST_SKIP() << "no system font";
+    Paint(
+        [](DrawList& list) {
+            list.FillRect({0, 0, kWidth, kHeight}, Color(0.5f, 0.5f, 0.5f));
+            TextStyle style;
+            style.font = kBoldFont;
+            style.size = 48;
+            style.outlineWidth = 3;
+            style.shadowOffset = {6, 6};
+            style.shadowColor = Color(1, 0, 0);
+            list.DrawText("I", {80, 60}, style);
+        },
+        DrawSpace::Screen);
+    const Image frame = Frame();
+    int white = 0, black = 0, red = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Color32 c = PixelOf(frame, x, y);
+            white += Near(c, kWhite, 30);
+            black += Near(c, kBlack, 30);
+            red += Near(c, kRed, 30);
+        }
+    }
+    EXPECT_GT(white, 60);
+    EXPECT_GT(black, 60);  // the outline around the glyph
+    EXPECT_GT(red, 30);    // the shadow, showing below and to the right of the outline
+}
+
 TEST_P(RenderPixelTest, ClipRectLimitsDrawingUntilPopped) {
     Paint(
         [](DrawList& list) {

@@ -7,10 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RasterRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace bopli {
@@ -101,6 +103,35 @@ TEST_F(RenderSystemTest, SpritesNoCameraSeesAreSkipped) {
     addSprite({9.5f, 0, 0});   // 9.0: out
     addSprite({0, -5.6f, 0});  // its top edge, -5.1, is below the view
     EXPECT_EQ(Drawn(), 2u);
+}
+
+TEST_F(RenderSystemTest, LinesDrawInLocalOrWorldCoordinates) {
+    GameObject& object = engine.activeScene().CreateObject("line");
+    object.transform().SetPosition({5, 5, 0});
+    auto& line = object.AddComponent<LineRenderer>();
+    line.SetPoints({{0, 0}, {1, 0}});
+    Drawn();
+    EXPECT_EQ(render.drawList().commands().at(0).transform.Apply({0, 0}), Vector2(5, 5));
+    line.SetUseWorldSpace(true);
+    Drawn();
+    EXPECT_EQ(render.drawList().commands().at(0).transform.Apply({0, 0}), Vector2(0, 0));
+}
+
+TEST_F(RenderSystemTest, TextRenderersDrawTheirTextInTheirStyle) {
+    auto& text = engine.activeScene().CreateObject("label").AddComponent<TextRenderer>();
+    text.SetText("Level 3");
+    text.SetSize(0.8f);
+    text.SetColor(Color(1, 0, 0));
+    text.SetSorting(2, 1);
+    ASSERT_EQ(Drawn(), 1u);
+    const DrawCommand& command = render.drawList().commands()[0];
+    const auto& run = std::get<TextRun>(command.shape);
+    EXPECT_EQ(render.drawList().text(run), "Level 3");
+    EXPECT_FLOAT_EQ(run.style.size, 0.8f);
+    EXPECT_EQ(run.style.color, Color(1, 0, 0));
+    EXPECT_EQ(command.key.sortingLayer, 2);
+    text.SetText("");
+    EXPECT_EQ(Drawn(), 0u);
 }
 
 TEST_F(RenderSystemTest, WithoutABackendNothingIsCollected) {
