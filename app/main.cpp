@@ -1,0 +1,33 @@
+// The game's command line: plays in a window, or headless for checks and tools.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/GameApp.h"
+#include "engine/core/Log.h"
+
+int main(int argc, char** argv) {
+    using namespace bopli;
+    CLI::App cli{"BOPLI, a rolling-ball platformer"};
+    bool headless = false;
+    float seconds = 10;
+    std::string settingsFile;
+    std::string dataDirectory;
+    cli.add_flag("--headless", headless, "Run without a window");
+    cli.add_option("--seconds", seconds, "Game seconds to run headless")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--settings", settingsFile, "Settings file (JSON)");
+    cli.add_option("--data-dir", dataDirectory, "Where the saved progress lives");
+    CLI11_PARSE(cli, argc, argv);
+
+    Settings settings = Settings::Load(settingsFile);
+    if (!dataDirectory.empty())
+        settings.dataDirectory = dataDirectory;
+
+    GameApp app(std::move(settings));
+    if (headless) {
+        app.RunHeadless(seconds);
+        return 0;
+    }
+    Log::Error("the window front end is not available in this build; use --headless");
+    return 1;
+}
