@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
+
 namespace bopli {
 
 namespace {
@@ -41,6 +43,13 @@ Result<AssetBundle> AssetBundle::Parse(const std::vector<uint8_t>& bytes) {
         }
     }
     return bundle;
+}
+
+AsyncResult<Result<AssetBundle>> AssetBundle::LoadFromMemoryAsync(std::vector<uint8_t> bytes) {
+    AsyncResult<Result<AssetBundle>> result;
+    Engine::Current().RunInBackground([bytes = std::move(bytes)] { return Parse(bytes); },
+                                      result.Completer());
+    return result;
 }
 
 std::vector<uint8_t> AssetBundle::Serialize() const {
