@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/BootScenes.h"
 #include "game/core/SoundManager.h"
 
 namespace bopli {
@@ -13,6 +14,9 @@ GameApp::GameApp(Settings settings) : m_settings(std::move(settings)) {
 
     GameObject& sound = m_engine.scenes().persistentScene().CreateObject("SoundManager");
     sound.AddComponent<SoundManager>();
+
+    BootScenes::Register(m_engine.scenes());
+    m_engine.scenes().LoadScene(BootScenes::kLoading);
 }
 
 GameApp::~GameApp() {
@@ -20,6 +24,7 @@ GameApp::~GameApp() {
 }
 
 void GameApp::RunHeadless(float seconds) {
+    m_engine.SetWaitForBackgroundWork(true);
     m_engine.RunSeconds(seconds);
 }
 

@@ -49,6 +49,8 @@ void Engine::SortSystems() {
 
 void Engine::Frame(float unscaledDelta) {
     Time::Advance(unscaledDelta);
+    if (m_waitForBackground)
+        m_workers.WaitIdle();
     m_mainThread.Drain();
     ForEachSystem([](EngineSystem& s) { s.BeginFrame(); });
     m_scenes->ForEachScene([](Scene& scene) { scene.RunStarts(); });

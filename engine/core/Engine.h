@@ -42,6 +42,10 @@ public:
         });
     }
 
+    // Headless runs: each frame first waits for the background work of earlier frames, so a
+    // run is the same whatever the machine's speed.
+    void SetWaitForBackgroundWork(bool wait) { m_waitForBackground = wait; }
+
     // The system of type T, created on first use.
     template <typename T>
     T& System() {
@@ -97,6 +101,7 @@ private:
     WorkerPool m_workers;
     float m_fixedAccumulator = 0;
     bool m_quit = false;
+    bool m_waitForBackground = false;
     Engine* m_previous;
 };
 

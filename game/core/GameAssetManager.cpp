@@ -258,11 +258,10 @@ void GameAssetManager::GetAvatar(int skin, ui::Image& image, bool nativeSize) {
         Show(image, cached->second, nativeSize);
         return;
     }
-    StartRoutine(LoadAvatar(skin, &image, image.gameObject().id(), nativeSize));
+    StartRoutine(LoadAvatar(skin, &image, nativeSize));
 }
 
-Routine GameAssetManager::LoadAvatar(int skin, ui::Image* image, uint64_t imageObject,
-                                     bool nativeSize) {
+Routine GameAssetManager::LoadAvatar(int skin, ComponentRef<ui::Image> image, bool nativeSize) {
     const std::string path = AvatarPath(skin);
     const Result<std::string> text =
         co_await Engine::Current().System<ResourceLoader>().LoadTextAsync(path);
@@ -279,8 +278,8 @@ Routine GameAssetManager::LoadAvatar(int skin, ui::Image* image, uint64_t imageO
     }
     // A request for the same portrait may have finished first: show the one cached.
     const auto& cached = m_avatars.try_emplace(skin, std::move(sprite).value()).first->second;
-    if (IsAlive(image, imageObject))
-        Show(*image, cached, nativeSize);
+    if (ui::Image* target = image.get())
+        Show(*target, cached, nativeSize);
 }
 
 Result<std::shared_ptr<const Sprite>> GameAssetManager::DecodeAvatar(const std::string& text) {
@@ -298,19 +297,6 @@ Result<std::shared_ptr<const Sprite>> GameAssetManager::DecodeAvatar(const std::
     sprite.pixelsPerUnit = 1;
     sprite.image = std::move(texture);
     return std::make_shared<const Sprite>(std::move(sprite));
-}
-
-bool GameAssetManager::IsAlive(const ui::Image* image, uint64_t imageObject) {
-    bool alive = false;
-    Engine::Current().scenes().ForEachScene([&](Scene& scene) {
-        for (const auto& object : scene.objects()) {
-            if (object->id() != imageObject || object->isDestroyed())
-                continue;
-            for (const auto& component : object->components())
-                alive = alive || (component.get() == image && !component->isDestroyed());
-        }
-    });
-    return alive;
 }
 
 }  // namespace bopli

@@ -10,6 +10,7 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/core/Event.h"
 #include "engine/render/Sprite.h"
 
@@ -80,9 +81,8 @@ private:
     void Fail(const std::string& resource, const std::string& reason);
     void ReleaseBytes();
 
-    Routine LoadAvatar(int skin, ui::Image* image, uint64_t imageObject, bool nativeSize);
+    Routine LoadAvatar(int skin, ComponentRef<ui::Image> image, bool nativeSize);
     static Result<std::shared_ptr<const Sprite>> DecodeAvatar(const std::string& text);
-    static bool IsAlive(const ui::Image* image, uint64_t imageObject);
 
     std::vector<uint8_t> m_seceneMain;
     std::vector<uint8_t> m_sceneLevel;

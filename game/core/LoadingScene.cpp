@@ -3,7 +3,7 @@
 #include "engine/assets/ResourceLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/platform/DisplaySettings.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameAssetManager.h"
@@ -15,8 +15,9 @@
 namespace bopli {
 
 void LoadingScene::Start() {
-    DisplaySettings::keepScreenOn = true;
-    DisplaySettings::targetFrameRate = 60;
+    Platform& platform = Engine::Current().System<Platform>();
+    platform.SetKeepScreenOn(true);
+    platform.SetTargetFrameRate(60);
 
     const Result<std::string> config = LoadStoreConfig();
     if (config.ok()) {

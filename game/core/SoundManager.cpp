@@ -125,17 +125,21 @@ void SoundManager::ChangeSwitch(bool& on, bool mute, bool save) {
 
 void SoundManager::MuteMusic(bool mute, bool save) {
     SoundManager* api = s_api;
-    if (!api) return;
+    if (!api)
+        return;
     api->ChangeSwitch(api->m_musicOn, mute, save);
-    if (AudioSource* music = SourceOf(api->m_music)) music->SetVolume(VolumeFor(api->m_musicOn));
+    if (AudioSource* music = SourceOf(api->m_music))
+        music->SetVolume(VolumeFor(api->m_musicOn));
 }
 
 void SoundManager::MuteSound(bool mute, bool save) {
     SoundManager* api = s_api;
-    if (!api) return;
+    if (!api)
+        return;
     api->ChangeSwitch(api->m_soundOn, mute, save);
     std::erase_if(api->m_sounds, [](const ObjectRef& ref) { return !SourceOf(ref); });
-    for (const ObjectRef& ref : api->m_sounds) SourceOf(ref)->SetVolume(VolumeFor(api->m_soundOn));
+    for (const ObjectRef& ref : api->m_sounds)
+        SourceOf(ref)->SetVolume(VolumeFor(api->m_soundOn));
 }
 
 bool SoundManager::IsMusicOn() {
