@@ -1,0 +1,51 @@
+#include "game/gameplay/level/StructuralPrefabs.h"
+
+#include "engine/core/Scene.h"
+#include "game/core/GameConstant.h"
+#include "game/gameplay/Layers.h"
+#include "game/gameplay/level/PrefabRegistry.h"
+
+namespace bopli {
+
+PrefabBuild BuildTerrain(const PrefabContext& context) {
+    const StaticColliders& colliders = context.registry.colliders;
+    if (context.shape != TiledShape::Polygon && context.shape != TiledShape::Rectangle) {
+        context.Problem("a terrain is a polygon or a rectangle");
+        return {};
+    }
+    if (context.shape == TiledShape::Polygon && context.pose.points.size() < 3) {
+        context.Problem("a terrain polygon needs at least 3 points");
+        return {};
+    }
+    GameObject& root = context.CreateRoot();
+    root.SetTag(GameConstant::TAG_GROUND);
+    root.SetLayer(Layers::Ground);
+    if (context.shape == TiledShape::Polygon && colliders.polygon)
+        colliders.polygon(root, context.pose.points);
+    if (context.shape == TiledShape::Rectangle && colliders.box)
+        colliders.box(root, context.pose.size);
+    return {&root, nullptr};
+}
+
+PrefabBuild BuildBorder(const PrefabContext& context) {
+    const StaticColliders& colliders = context.registry.colliders;
+    const bool chain =
+        context.shape == TiledShape::Polygon || context.shape == TiledShape::Polyline;
+    if (!chain && context.shape != TiledShape::Rectangle) {
+        context.Problem("a border is a rectangle, a polyline or a polygon");
+        return {};
+    }
+    if (chain && context.pose.points.size() < 2) {
+        context.Problem("a border line needs at least 2 points");
+        return {};
+    }
+    GameObject& root = context.CreateRoot();
+    root.SetLayer(Layers::Border);
+    if (chain && colliders.edges)
+        colliders.edges(root, context.pose.points, context.shape == TiledShape::Polygon);
+    if (!chain && colliders.box)
+        colliders.box(root, context.pose.size);
+    return {&root, nullptr};
+}
+
+}  // namespace bopli
