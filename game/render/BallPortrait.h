@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Image.h"
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 
 namespace bopli {
 
