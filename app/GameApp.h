@@ -10,7 +10,8 @@ namespace bopli {
 // The game process: the engine, the saved progress on disk and the long-lived services.
 class GameApp {
 public:
-    explicit GameApp(Settings settings);
+    // Headless runs use the silent audio backend.
+    GameApp(Settings settings, bool headless);
     ~GameApp();
 
     Engine& engine() { return m_engine; }

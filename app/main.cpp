@@ -4,6 +4,7 @@
 
 #include "app/GameApp.h"
 #include "engine/core/Log.h"
+#include "game/gameplay/level/LevelCheck.h"
 
 int main(int argc, char** argv) {
     using namespace bopli;
@@ -17,13 +18,18 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     cli.add_option("--settings", settingsFile, "Settings file (JSON)");
     cli.add_option("--data-dir", dataDirectory, "Where the saved progress lives");
+    std::vector<std::string> levelsToCheck;
+    cli.add_option("--check-level", levelsToCheck, "Check level files (.tmj) and exit");
     CLI11_PARSE(cli, argc, argv);
+
+    if (!levelsToCheck.empty())
+        return RunLevelCheck(levelsToCheck, std::cout);
 
     Settings settings = Settings::Load(settingsFile);
     if (!dataDirectory.empty())
         settings.dataDirectory = dataDirectory;
 
-    GameApp app(std::move(settings));
+    GameApp app(std::move(settings), headless);
     if (headless) {
         app.RunHeadless(seconds);
         return 0;
