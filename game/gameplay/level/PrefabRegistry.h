@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "game/gameplay/level/PrefabContext.h"
-#include "game/gameplay/level/StaticColliders.h"
 
 namespace bopli {
 
@@ -25,8 +24,6 @@ public:
     // Builds the context's class (a map object, or a prefab inside another); an unknown
     // class is a problem of the context and builds nothing.
     PrefabBuild Build(const PrefabContext& context) const;
-
-    StaticColliders colliders;
 
 private:
     std::map<std::string, PrefabBuilder, std::less<>> m_builders;

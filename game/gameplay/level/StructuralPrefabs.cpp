@@ -1,6 +1,9 @@
 #include "game/gameplay/level/StructuralPrefabs.h"
 
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "game/core/GameConstant.h"
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/level/PrefabRegistry.h"
@@ -8,7 +11,6 @@
 namespace bopli {
 
 PrefabBuild BuildTerrain(const PrefabContext& context) {
-    const StaticColliders& colliders = context.registry.colliders;
     if (context.shape != TiledShape::Polygon && context.shape != TiledShape::Rectangle) {
         context.Problem("a terrain is a polygon or a rectangle");
         return {};
@@ -20,15 +22,15 @@ PrefabBuild BuildTerrain(const PrefabContext& context) {
     GameObject& root = context.CreateRoot();
     root.SetTag(GameConstant::TAG_GROUND);
     root.SetLayer(Layers::Ground);
-    if (context.shape == TiledShape::Polygon && colliders.polygon)
-        colliders.polygon(root, context.pose.points);
-    if (context.shape == TiledShape::Rectangle && colliders.box)
-        colliders.box(root, context.pose.size);
+    if (context.shape == TiledShape::Polygon) {
+        root.AddComponent<PolygonCollider2D>().SetPoints(context.pose.points);
+    } else {
+        root.AddComponent<BoxCollider2D>().SetSize(context.pose.size);
+    }
     return {&root, nullptr};
 }
 
 PrefabBuild BuildBorder(const PrefabContext& context) {
-    const StaticColliders& colliders = context.registry.colliders;
     const bool chain =
         context.shape == TiledShape::Polygon || context.shape == TiledShape::Polyline;
     if (!chain && context.shape != TiledShape::Rectangle) {
@@ -41,10 +43,14 @@ PrefabBuild BuildBorder(const PrefabContext& context) {
     }
     GameObject& root = context.CreateRoot();
     root.SetLayer(Layers::Border);
-    if (chain && colliders.edges)
-        colliders.edges(root, context.pose.points, context.shape == TiledShape::Polygon);
-    if (!chain && colliders.box)
-        colliders.box(root, context.pose.size);
+    if (chain) {
+        std::vector<Vector2> points = context.pose.points;
+        if (context.shape == TiledShape::Polygon)
+            points.push_back(points.front());  // closed
+        root.AddComponent<EdgeCollider2D>().SetPoints(std::move(points));
+    } else {
+        root.AddComponent<BoxCollider2D>().SetSize(context.pose.size);
+    }
     return {&root, nullptr};
 }
 

@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/level/LevelBuilder.h"
 #include "support/LevelTestSupport.h"
@@ -132,19 +135,6 @@ TEST_F(LevelBuilderTest, PositionsAreInTheParentsSpaceAndPathsInWorldSpace) {
 }
 
 TEST_F(LevelBuilderTest, TerrainAndBorderGetStaticCollidersOnTheirLayers) {
-    struct Made {
-        std::string object;
-        std::string kind;
-        std::vector<Vector2> points;
-        Vector2 size;
-    };
-    std::vector<Made> made;
-    registry.colliders.polygon = [&](GameObject& o, const std::vector<Vector2>& points) {
-        made.push_back({o.name(), "polygon", points, {}});
-    };
-    registry.colliders.box = [&](GameObject& o, Vector2 size) {
-        made.push_back({o.name(), "box", {}, size});
-    };
     const LevelBuild build = Build(Parse("level.tmj"));
     ASSERT_TRUE(build.ok());
 
@@ -152,16 +142,22 @@ TEST_F(LevelBuilderTest, TerrainAndBorderGetStaticCollidersOnTheirLayers) {
     EXPECT_EQ(ground.tag(), "ground");
     EXPECT_EQ(ground.layer(), Layers::Ground);
     ExpectNear(ground.transform().position().xy(), {0, 2});
+    const auto* outline = ground.GetComponent<PolygonCollider2D>();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->points(), (std::vector<Vector2>{{0, 0}, {30, 0}, {30, -2}, {0, -2}}));
+
     GameObject& bounds = *build.objects.at(2);
     EXPECT_EQ(bounds.layer(), Layers::Border);
     ExpectNear(bounds.transform().position().xy(), {15, 5});
+    const auto* box = bounds.GetComponent<BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->size(), (Vector2{30, 10}));
 
-    ASSERT_EQ(made.size(), 2u);
-    EXPECT_EQ(made[0].object, "ground");
-    EXPECT_EQ(made[0].points, (std::vector<Vector2>{{0, 0}, {30, 0}, {30, -2}, {0, -2}}));
-    EXPECT_EQ(made[1].object, "bounds");
-    EXPECT_EQ(made[1].kind, "box");
-    EXPECT_EQ(made[1].size, (Vector2{30, 10}));
+    // Both are solid: a ray finds the ground's top face.
+    engine.RunFrames(1);
+    auto hit = engine.System<PhysicsWorld>().Raycast({5, 10}, {0, -1}, 20, 1u << Layers::Ground);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->point.y, 2, 1e-3f);
 }
 
 TEST_F(LevelBuilderTest, ABadMapReportsEveryProblemAndBuildsNothing) {
