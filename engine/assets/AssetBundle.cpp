@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
+
 namespace bopli {
 
 namespace {
@@ -14,7 +16,7 @@ Result<AssetBundle> AssetBundle::Parse(const std::vector<uint8_t>& bytes) {
     nlohmann::json json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (json.is_discarded() || !json.is_object())
         return Result<AssetBundle>::Failure("not a JSON object");
-    if (json.value("format", "") != kFormat)
+    if (const auto format = json.find("format"); format == json.end() || *format != kFormat)
         return Result<AssetBundle>::Failure("not an asset bundle");
     if (!json.contains("version") || json["version"] != kVersion)
         return Result<AssetBundle>::Failure("unsupported bundle version");
@@ -41,6 +43,13 @@ Result<AssetBundle> AssetBundle::Parse(const std::vector<uint8_t>& bytes) {
         }
     }
     return bundle;
+}
+
+AsyncResult<Result<AssetBundle>> AssetBundle::LoadFromMemoryAsync(std::vector<uint8_t> bytes) {
+    AsyncResult<Result<AssetBundle>> result;
+    Engine::Current().RunInBackground([bytes = std::move(bytes)] { return Parse(bytes); },
+                                      result.Completer());
+    return result;
 }
 
 std::vector<uint8_t> AssetBundle::Serialize() const {

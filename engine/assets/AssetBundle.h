@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AsyncResult.h"
 #include "engine/core/Result.h"
 
 namespace bopli {
@@ -21,6 +22,8 @@ namespace bopli {
 class AssetBundle {
 public:
     static Result<AssetBundle> Parse(const std::vector<uint8_t>& bytes);
+    // Parses on a worker; the result arrives on the main thread.
+    static AsyncResult<Result<AssetBundle>> LoadFromMemoryAsync(std::vector<uint8_t> bytes);
     std::vector<uint8_t> Serialize() const;
 
     void AddScene(std::string path) { m_scenePaths.push_back(std::move(path)); }

@@ -5,11 +5,11 @@
 
 namespace bopli {
 
-// RGBA8 pixels, row-major, top row first.
+// A bitmap in memory: RGBA, 8 bits per channel, not premultiplied, rows from the top.
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> rgba;
+    std::vector<uint8_t> rgba;  // width * height * 4 bytes
 };
 
 }  // namespace bopli

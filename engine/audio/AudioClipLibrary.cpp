@@ -13,4 +13,11 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Find(std::string_view name) c
     return it == m_clips.end() ? nullptr : it->second;
 }
 
+std::vector<std::shared_ptr<const AudioClip>> AudioClipLibrary::All() const {
+    std::vector<std::shared_ptr<const AudioClip>> clips;
+    for (const auto& [name, clip] : m_clips)
+        clips.push_back(clip);
+    return clips;
+}
+
 }  // namespace bopli

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
@@ -16,6 +17,8 @@ public:
     std::shared_ptr<const AudioClip> Add(AudioClip clip);
     // nullptr if there is none of that name.
     std::shared_ptr<const AudioClip> Find(std::string_view name) const;
+    // Every clip, in name order.
+    std::vector<std::shared_ptr<const AudioClip>> All() const;
 
 private:
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> m_clips;

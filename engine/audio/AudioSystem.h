@@ -24,6 +24,7 @@ public:
     void EndFrame() override;
 
     AudioClipLibrary& clips() { return m_clips; }
+    const AudioBackend& backend() const { return *m_backend; }
     // Stops every source first.
     void SetBackend(std::unique_ptr<AudioBackend> backend);
 

@@ -35,15 +35,24 @@ bool Engine::HasCurrent() {
 
 void Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
     m_systems.push_back(std::move(system));
+    if (m_systemPasses > 0)
+        m_systemsUnsorted = true;
+    else
+        SortSystems();
+}
+
+void Engine::SortSystems() {
     std::stable_sort(m_systems.begin(), m_systems.end(),
                      [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+    m_systemsUnsorted = false;
 }
 
 void Engine::Frame(float unscaledDelta) {
     Time::Advance(unscaledDelta);
+    if (m_waitForBackground)
+        m_workers.WaitIdle();
     m_mainThread.Drain();
-    for (auto& s : m_systems)
-        s->BeginFrame();
+    ForEachSystem([](EngineSystem& s) { s.BeginFrame(); });
     m_scenes->ForEachScene([](Scene& scene) { scene.RunStarts(); });
 
     m_fixedAccumulator += Time::deltaTime();
@@ -53,8 +62,7 @@ void Engine::Frame(float unscaledDelta) {
         m_fixedAccumulator -= dt;
         Time::SetInFixedStep(true);
         m_scenes->ForEachScene([](Scene& scene) { scene.RunFixedUpdates(); });
-        for (auto& s : m_systems)
-            s->FixedStep(dt);
+        ForEachSystem([](EngineSystem& s) { s.FixedStep(dt); });
         Time::SetInFixedStep(false);
     }
     if (m_fixedAccumulator > dt)
@@ -62,13 +70,11 @@ void Engine::Frame(float unscaledDelta) {
 
     m_scenes->ForEachScene([](Scene& scene) { scene.RunUpdates(); });
     m_routines.Tick();
-    for (auto& s : m_systems)
-        s->Update(Time::deltaTime());
+    ForEachSystem([](EngineSystem& s) { s.Update(Time::deltaTime()); });
     m_scenes->ForEachScene([](Scene& scene) { scene.RunLateUpdates(); });
     m_scenes->ForEachScene([](Scene& scene) { scene.FlushDestroyed(); });
     m_scenes->ApplyPendingLoad();
-    for (auto& s : m_systems)
-        s->EndFrame();
+    ForEachSystem([](EngineSystem& s) { s.EndFrame(); });
 }
 
 void Engine::RunFrames(int frames) {

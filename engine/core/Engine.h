@@ -42,6 +42,10 @@ public:
         });
     }
 
+    // Headless runs: each frame first waits for the background work of earlier frames, so a
+    // run is the same whatever the machine's speed.
+    void SetWaitForBackgroundWork(bool wait) { m_waitForBackground = wait; }
+
     // The system of type T, created on first use.
     template <typename T>
     T& System() {
@@ -77,13 +81,27 @@ public:
     Event<bool> focusEvent;
 
 private:
+    // By index, with sorting held back: a system may be created while the systems run.
+    template <typename Fn>
+    void ForEachSystem(Fn fn) {
+        ++m_systemPasses;
+        for (std::size_t i = 0; i < m_systems.size(); ++i)
+            fn(*m_systems[i]);
+        if (--m_systemPasses == 0 && m_systemsUnsorted)
+            SortSystems();
+    }
+    void SortSystems();
+
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
+    int m_systemPasses = 0;
+    bool m_systemsUnsorted = false;
     RoutineScheduler m_routines;
     MainThreadQueue m_mainThread;
     std::unique_ptr<SceneManager> m_scenes;
     WorkerPool m_workers;
     float m_fixedAccumulator = 0;
     bool m_quit = false;
+    bool m_waitForBackground = false;
     Engine* m_previous;
 };
 

@@ -21,10 +21,13 @@ GameObject::GameObject(Scene& scene, std::string name)
     Registry()[m_id] = this;
 }
 
-GameObject::~GameObject() { Registry().erase(m_id); }
+GameObject::~GameObject() {
+    Registry().erase(m_id);
+}
 
 GameObject* GameObject::FindById(uint64_t id) {
-    if (id == 0) return nullptr;
+    if (id == 0)
+        return nullptr;
     auto it = Registry().find(id);
     return it == Registry().end() ? nullptr : it->second;
 }

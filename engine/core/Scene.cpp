@@ -31,7 +31,8 @@ void Scene::EndBuild() {
     // Hooks may create more objects; those join the queue and run in order.
     for (std::size_t i = 0; i < m_pendingAwake.size(); ++i) {
         Component* c = m_pendingAwake[i];
-        if (c->m_destroyed || !c->gameObject().activeInHierarchy())
+        // An object destroyed while it was being built never wakes.
+        if (c->m_destroyed || c->gameObject().isDestroyed() || !c->gameObject().activeInHierarchy())
             continue;
         c->gameObject().Activate(*c);
     }
@@ -77,7 +78,7 @@ void Scene::RunStarts() {
     std::vector<Component*> pending;
     pending.swap(m_pendingStart);
     for (Component* c : pending) {
-        if (c->m_destroyed)
+        if (c->m_destroyed || c->gameObject().isDestroyed())
             continue;
         if (!c->isActiveAndEnabled()) {
             m_pendingStart.push_back(c);

@@ -45,6 +45,11 @@ void WorkerPool::Submit(std::function<void()> work) {
     m_wake.notify_one();
 }
 
+void WorkerPool::WaitIdle() {
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_work.empty() && m_busy == 0; });
+}
+
 void WorkerPool::Run() {
     for (;;) {
         std::function<void()> work;
@@ -55,8 +60,14 @@ void WorkerPool::Run() {
                 return;
             work = std::move(m_work.front());
             m_work.pop_front();
+            ++m_busy;
         }
         work();
+        {
+            std::lock_guard lock(m_mutex);
+            --m_busy;
+        }
+        m_idle.notify_all();
     }
 }
 

@@ -30,12 +30,16 @@ public:
     ~WorkerPool();  // finishes the queued work, then joins
 
     void Submit(std::function<void()> work);
+    // Blocks until every submitted piece of work has finished.
+    void WaitIdle();
 
 private:
     void Run();
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    int m_busy = 0;
     std::deque<std::function<void()>> m_work;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Affine2.h"
 #include "engine/core/Component.h"
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Sprite.h"
 

@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "engine/core/Affine2.h"
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextStyle.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/assets/Image.h"
 #include "engine/core/Math.h"
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 
 namespace bopli {
 

@@ -1,31 +1,26 @@
 #include "engine/render/PngFile.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <fstream>
 
+#include "engine/assets/Png.h"
 #include "engine/core/Log.h"
 
 namespace bopli {
 
 bool SavePng(const Image& image, const std::string& path) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) {
-        Log::Error("SavePng: empty or short image for '{}'", path);
+    const Result<std::vector<uint8_t>> png = EncodePng(image);
+    if (!png.ok()) {
+        Log::Error("SavePng: '{}': {}", path, png.error());
         return false;
     }
-    // SDL only reads the pixels here.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Log::Error("SavePng: {}", SDL_GetError());
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.value().data()),
+              static_cast<std::streamsize>(png.value().size()));
+    if (!out) {
+        Log::Error("SavePng: cannot write '{}'", path);
         return false;
     }
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!saved)
-        Log::Error("SavePng: cannot write '{}': {}", path, IMG_GetError());
-    SDL_FreeSurface(surface);
-    return saved;
+    return true;
 }
 
 }  // namespace bopli

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Affine2.h"
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Geometry.h"
 
 namespace bopli {

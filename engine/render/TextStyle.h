@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 
 namespace bopli {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace bopli::ui {

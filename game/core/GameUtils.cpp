@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Engine.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Pbkdf2.h"
 #include "engine/crypto/RandomBytes.h"
@@ -53,6 +54,15 @@ Result<std::string> GameUtils::DecryptStringSync(const std::string& cipherText,
     if (!plain.ok())
         return R::Failure("cannot decrypt: " + plain.error());
     return std::string(plain.value().begin(), plain.value().end());
+}
+
+void GameUtils::DecryptString(const std::string& cipherText, const std::string& passPhrase,
+                              int keySize, std::function<void(Result<std::string>)> done) {
+    Engine::Current().RunInBackground(
+        [cipherText, passPhrase, keySize] {
+            return DecryptStringSync(cipherText, passPhrase, keySize);
+        },
+        std::move(done));
 }
 
 std::string GameUtils::EncryptString(const std::string& plainText, const std::string& passPhrase,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ public:
     // The decrypted text (still Base64 of the payload). keySize is in bits; only 256 is supported.
     static Result<std::string> DecryptStringSync(const std::string& cipherText,
                                                  const std::string& passPhrase, int keySize);
+    // The same on a worker thread; `done` runs on the main thread. Several may be in flight.
+    static void DecryptString(const std::string& cipherText, const std::string& passPhrase,
+                              int keySize, std::function<void(Result<std::string>)> done);
     // Fresh random salt and IV on every call. Throws std::invalid_argument for a keySize other
     // than 256.
     static std::string EncryptString(const std::string& plainText, const std::string& passPhrase,

@@ -112,18 +112,22 @@ ObjectRef SoundManager::PlaySound3D(const std::string& clipName, float distance,
     return &copy;
 }
 
+void SoundManager::ChangeSwitch(bool& on, bool mute, bool save) {
+    if (save) {
+        on = !mute;
+        SaveCache();
+    } else if (mute) {
+        on = false;
+    } else {
+        LoadCache();  // back to what the player chose
+    }
+}
+
 void SoundManager::MuteMusic(bool mute, bool save) {
     SoundManager* api = s_api;
     if (!api)
         return;
-    if (save) {
-        api->m_musicOn = !mute;
-        api->SaveCache();
-    } else if (mute) {
-        api->m_musicOn = false;
-    } else {
-        api->LoadCache();
-    }
+    api->ChangeSwitch(api->m_musicOn, mute, save);
     if (AudioSource* music = SourceOf(api->m_music))
         music->SetVolume(VolumeFor(api->m_musicOn));
 }
@@ -132,14 +136,7 @@ void SoundManager::MuteSound(bool mute, bool save) {
     SoundManager* api = s_api;
     if (!api)
         return;
-    if (save) {
-        api->m_soundOn = !mute;
-        api->SaveCache();
-    } else if (mute) {
-        api->m_soundOn = false;
-    } else {
-        api->LoadCache();
-    }
+    api->ChangeSwitch(api->m_soundOn, mute, save);
     std::erase_if(api->m_sounds, [](const ObjectRef& ref) { return !SourceOf(ref); });
     for (const ObjectRef& ref : api->m_sounds)
         SourceOf(ref)->SetVolume(VolumeFor(api->m_soundOn));

@@ -44,6 +44,7 @@ public:
 
 private:
     bool Throttled(const std::string& clipName, bool loop) const;
+    void ChangeSwitch(bool& on, bool mute, bool save);
     GameObject& Copy();
     void OnQuit();
     static AudioSource* SourceOf(const ObjectRef& ref);

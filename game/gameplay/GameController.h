@@ -10,7 +10,7 @@
 
 namespace bopli {
 
-class Sprite;
+struct Sprite;
 
 // Static event hub of a running level. Level objects report through its operations; the
 // operation updates the level state in MainModel and raises the events listeners follow.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -17,6 +19,19 @@ inline nlohmann::json LoadTestData(std::string_view name) {
     std::ifstream in(path);
     EXPECT_TRUE(in) << "cannot open " << path;
     return nlohmann::json::parse(in);
+}
+
+// A fresh folder under the test temp folder, named after the running test and the process, so
+// that tests running in parallel never share one. The caller removes it.
+inline std::filesystem::path FreshTempFolder(std::string_view purpose) {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path dir =
+        std::filesystem::path(testing::TempDir()) /
+        (std::string("bopli-") + std::string(purpose) + "-" + info->test_suite_name() + "-" +
+         info->name() + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
 }
 
 inline std::vector<uint8_t> FromHex(std::string_view hex) {

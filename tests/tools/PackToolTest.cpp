@@ -8,8 +8,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Png.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameUtils.h"
+#include "game/render/BallPortrait.h"
 #include "tests/support/TestData.h"
 
 extern char** environ;
@@ -26,12 +29,7 @@ struct ToolRun {
 
 class PackToolTest : public testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::path(testing::TempDir()) / (std::string("bopli-pack-") + info->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
+    void SetUp() override { m_dir = test::FreshTempFolder("pack"); }
     void TearDown() override { fs::remove_all(m_dir); }
 
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
@@ -99,7 +97,8 @@ TEST_F(PackToolTest, EncryptThenDecryptGivesThePayloadBack) {
     EXPECT_EQ(Read("out.bin"), payload);
 
     // The resource is made with the build default, as the game reads it.
-    const auto decrypted = GameUtils::DecryptPayload(Read("resource.txt"), GameConstant::DECODE_STRING);
+    const auto decrypted =
+        GameUtils::DecryptPayload(Read("resource.txt"), GameConstant::DECODE_STRING);
     ASSERT_TRUE(decrypted.ok()) << decrypted.error();
     EXPECT_EQ(AsString(decrypted.value()), payload);
 }
@@ -165,6 +164,119 @@ TEST_F(PackToolTest, BadInputFailsWithOneLine) {
         EXPECT_NE(run.errors.find(c.reason), std::string::npos) << run.errors;
         EXPECT_EQ(run.errors.find(passPhrase), std::string::npos) << run.errors;
         EXPECT_EQ(run.errors.find(GameConstant::DECODE_STRING), std::string::npos) << run.errors;
+        EXPECT_FALSE(fs::exists(Path("out.bin")));
+    }
+}
+
+AssetBundle DecryptBundle(const std::string& resource) {
+    const auto payload = GameUtils::DecryptPayload(resource, GameConstant::DECODE_STRING);
+    EXPECT_TRUE(payload.ok()) << payload.error();
+    auto bundle = AssetBundle::Parse(payload.ok() ? payload.value() : std::vector<uint8_t>{});
+    EXPECT_TRUE(bundle.ok()) << bundle.error();
+    return bundle.ok() ? std::move(bundle).value() : AssetBundle{};
+}
+
+TEST_F(PackToolTest, BundlePacksScenesAndNamedAssets) {
+    Write("main.json", R"({"texts": {"play": "Play"}})");
+    Write("notes.txt", "not JSON, and need not be");
+    const ToolRun run =
+        Run({"bundle", "--scene", "scenes/Main.scene", "--asset", "scene-data=" + Path("main.json"),
+             "--asset", "notes=" + Path("notes.txt"), Path("scene-main")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const AssetBundle bundle = DecryptBundle(Read("scene-main"));
+    EXPECT_EQ(bundle.scenePaths(), std::vector<std::string>{"scenes/Main.scene"});
+    ASSERT_EQ(bundle.assets().size(), 2u);
+    EXPECT_EQ(*bundle.GetAsset("scene-data"), Read("main.json"));
+    EXPECT_EQ(*bundle.GetAsset("notes"), "not JSON, and need not be");
+}
+
+TEST_F(PackToolTest, LevelsPacksEveryMapOfTheFolder) {
+    fs::create_directories(Path("levels"));
+    Write("levels/first.tmj", R"({"type": "map", "layers": []})");
+    Write("levels/boss-1.tmj", R"({"type": "map"})");
+    Write("levels/readme.md", "ignored");
+    const ToolRun run = Run({"levels", Path("levels"), Path("levels.bundle")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const AssetBundle bundle = DecryptBundle(Read("levels.bundle"));
+    EXPECT_TRUE(bundle.scenePaths().empty());
+    ASSERT_EQ(bundle.assets().size(), 2u);
+    EXPECT_EQ(*bundle.GetAsset("level-first"), Read("levels/first.tmj"));
+    EXPECT_EQ(*bundle.GetAsset("level-boss-1"), Read("levels/boss-1.tmj"));
+}
+
+TEST_F(PackToolTest, AvatarsWritesEveryEncryptedPortrait) {
+    const ToolRun run = Run({"avatars", Path("out/avatars")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(Path("out/avatars")))
+        ++files;
+    EXPECT_EQ(files, BallPortrait::kSkinCount);
+    for (int skin : {1, 110}) {
+        SCOPED_TRACE(skin);
+        const auto png =
+            GameUtils::DecryptPayload(Read("out/avatars/avatar-" + std::to_string(skin) + ".png"),
+                                      GameConstant::DECODE_STRING);
+        ASSERT_TRUE(png.ok()) << png.error();
+        const auto image = DecodePng(png.value());
+        ASSERT_TRUE(image.ok()) << image.error();
+        EXPECT_EQ(image.value().rgba, BallPortrait::Paint(skin).rgba);
+    }
+}
+
+// Unreadable or broken content: exit 1, one line naming the file and the reason, no output.
+TEST_F(PackToolTest, BadContentFailsWithOneLine) {
+    Write("good.json", "{}");
+    Write("broken.json", R"({"texts": )");
+    fs::create_directories(Path("levels"));
+    Write("levels/broken.tmj", "{\"type\": \"map\",");
+    fs::create_directories(Path("empty"));
+    Write("a-file", "");
+
+    struct Case {
+        std::string name;
+        std::vector<std::string> args;
+        std::vector<std::string> parts;  // expected in the line
+    };
+    const std::vector<Case> cases = {
+        {"missing asset",
+         {"bundle", "--asset", "data=" + Path("missing.json"), Path("out.bin")},
+         {Path("missing.json"), "cannot open"}},
+        {"asset not JSON",
+         {"bundle", "--asset", "data=" + Path("broken.json"), Path("out.bin")},
+         {Path("broken.json"), "not valid JSON"}},
+        {"asset without a name",
+         {"bundle", "--asset", Path("good.json"), Path("out.bin")},
+         {"is not NAME=FILE"}},
+        {"asset given twice",
+         {"bundle", "--asset", "a=" + Path("good.json"), "--asset", "a=" + Path("good.json"),
+          Path("out.bin")},
+         {"'a' is given twice"}},
+        {"nothing to pack", {"bundle", Path("out.bin")}, {"nothing to pack"}},
+        {"unwritable bundle",
+         {"bundle", "--scene", "scenes/Main.scene", Path("no-such-dir/out.bin")},
+         {"cannot create"}},
+        {"missing level folder",
+         {"levels", Path("no-levels"), Path("out.bin")},
+         {Path("no-levels"), "cannot read the folder"}},
+        {"level folder is a file",
+         {"levels", Path("a-file"), Path("out.bin")},
+         {Path("a-file"), "cannot read the folder"}},
+        {"no levels", {"levels", Path("empty"), Path("out.bin")}, {"no levels (*.tmj)"}},
+        {"broken level",
+         {"levels", Path("levels"), Path("out.bin")},
+         {Path("levels/broken.tmj"), "not valid JSON"}},
+        {"avatars under a file",
+         {"avatars", Path("a-file") + "/avatars"},
+         {Path("a-file"), "cannot create the folder"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun run = Run(c.args);
+        EXPECT_EQ(run.exitCode, 1);
+        ASSERT_FALSE(run.errors.empty());
+        EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << run.errors;
+        for (const std::string& part : c.parts)
+            EXPECT_NE(run.errors.find(part), std::string::npos) << run.errors;
         EXPECT_FALSE(fs::exists(Path("out.bin")));
     }
 }

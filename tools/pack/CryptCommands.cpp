@@ -1,17 +1,12 @@
 #include "tools/pack/CryptCommands.h"
 
-#include "engine/core/Log.h"
 #include "game/core/GameUtils.h"
+#include "tools/pack/Failure.h"
 #include "tools/pack/FileIo.h"
 
 namespace bopli::pack {
 
 namespace {
-
-int Fail(const std::string& reason) {
-    Log::Error("{}", reason);
-    return 1;
-}
 
 int Write(const std::string& path, std::string_view contents) {
     const auto error = WriteFile(path, contents);

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "game/core/GameConstant.h"
+#include "tools/pack/AvatarsCommand.h"
+#include "tools/pack/BundleCommands.h"
 #include "tools/pack/CryptCommands.h"
 #include "tools/pack/PackSettings.h"
 
@@ -23,6 +25,28 @@ void AddFileCommand(CLI::App& app, const std::string& name, const std::string& d
     sub->callback([=, &settings, &exitCode] { exitCode = command(*files, settings); });
 }
 
+// A subcommand writing into the folder OUTDIR.
+void AddFolderCommand(CLI::App& app, const std::string& name, const std::string& description,
+                      int (*command)(const std::string&, const PackSettings&),
+                      const PackSettings& settings, int& exitCode) {
+    auto folder = std::make_shared<std::string>();
+    CLI::App* sub = app.add_subcommand(name, description);
+    sub->add_option("OUTDIR", *folder, "Output folder")->required();
+    sub->callback([=, &settings, &exitCode] { exitCode = command(*folder, settings); });
+}
+
+void AddBundleCommand(CLI::App& app, const PackSettings& settings, int& exitCode) {
+    auto options = std::make_shared<BundleOptions>();
+    CLI::App* sub = app.add_subcommand(
+        "bundle", "Pack scene paths and named text assets into the encrypted bundle OUT");
+    sub->add_option("--scene", options->scenes, "Scene path the bundle carries (repeatable)")
+        ->allow_extra_args(false);
+    sub->add_option("--asset", options->assets, "NAME=FILE: a named text asset (repeatable)")
+        ->allow_extra_args(false);
+    sub->add_option("OUT", options->output, "Output file")->required();
+    sub->callback([=, &settings, &exitCode] { exitCode = BundleCommand(*options, settings); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,6 +64,11 @@ int main(int argc, char** argv) {
                    EncryptCommand, settings, exitCode);
     AddFileCommand(app, "decrypt", "Write the payload of the encrypted resource IN to OUT",
                    DecryptCommand, settings, exitCode);
+    AddBundleCommand(app, settings, exitCode);
+    AddFileCommand(app, "levels", "Pack every *.tmj map of the folder IN into the bundle OUT",
+                   LevelsCommand, settings, exitCode);
+    AddFolderCommand(app, "avatars", "Paint and encrypt the portrait of every skin into OUTDIR",
+                     AvatarsCommand, settings, exitCode);
 
     CLI11_PARSE(app, argc, argv);
     return exitCode;

@@ -108,3 +108,23 @@ TEST(BackgroundTest, ResultArrivesOnTheMainThreadInAFrame) {
 
 }  // namespace
 }  // namespace bopli
+
+namespace bopli {
+namespace {
+
+TEST(BackgroundTest, HeadlessFramesWaitForEarlierWork) {
+    Engine engine;
+    engine.SetWaitForBackgroundWork(true);
+    int result = 0;
+    engine.RunInBackground(
+        [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return 7;
+        },
+        [&](int v) { result = v; });
+    engine.RunFrames(1);
+    EXPECT_EQ(result, 7);
+}
+
+}  // namespace
+}  // namespace bopli

@@ -75,6 +75,21 @@ TEST_F(SceneTest, BuildScopeDefersAwakeUntilFieldsAreSet) {
     EXPECT_EQ(made->seenInAwake, 7);
 }
 
+// A build that is abandoned destroys what it made; none of it may wake or start, also when
+// the build runs before the frame's Start pass (a main-thread task).
+TEST_F(SceneTest, ObjectsDestroyedInsideABuildScopeNeverWakeOrStart) {
+    engine.mainThread().Post([&] {
+        scene().BeginBuild();
+        GameObject& root = scene().CreateObject("root");
+        scene().CreateObject("child", &root).AddComponent<Probe>("c");
+        GameObject::Destroy(&root);
+        scene().EndBuild();
+    });
+    engine.RunFrames(1);
+    EXPECT_TRUE(g_log.empty()) << ::testing::PrintToString(g_log);
+    EXPECT_EQ(scene().ObjectCount(), 0u);
+}
+
 TEST_F(SceneTest, DestroyTakesChildrenAndFindSkipsInactive) {
     GameObject& a = scene().CreateObject("a");
     a.SetTag("star");

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/ShapeRenderer.h"
 
 namespace bopli::test {

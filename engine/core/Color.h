@@ -36,6 +36,11 @@ struct Color {
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr bool operator==(const Color&) const = default;
 
+    static constexpr Color Mix(Color from, Color to, float t) {
+        return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t),
+                Lerp(from.a, to.a, t)};
+    }
+
     Color32 ToColor32() const {
         auto byte = [](float v) { return static_cast<uint8_t>(Clamp01(v) * 255.0f + 0.5f); };
         return {byte(r), byte(g), byte(b), byte(a)};

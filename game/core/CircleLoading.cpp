@@ -1,0 +1,29 @@
+#include "game/core/CircleLoading.h"
+
+#include "engine/core/GameObject.h"
+#include "game/home/MainController.h"
+
+namespace bopli {
+
+void CircleLoading::Awake() {
+    MainController::activeLoadingEvent.Add(this, &CircleLoading::OnActive);
+}
+
+void CircleLoading::OnDestroy() {
+    MainController::activeLoadingEvent.Remove(this, &CircleLoading::OnActive);
+}
+
+void CircleLoading::OnActive(bool active) {
+    m_fader->SetActive(active);
+    StopAllRoutines();
+    if (active)
+        StartRoutine(WaitStop());
+}
+
+Routine CircleLoading::WaitStop() {
+    co_await WaitForSeconds{kHideAfterSeconds};
+    m_fader->SetActive(false);
+    // Adverts will be reset here once they exist.
+}
+
+}  // namespace bopli

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/gameplay/level/PrefabRegistry.h"
+
+namespace bopli {
+
+// Classes every level needs: exactly one ball and one home, and at least one border.
+inline constexpr const char* kLevelBallClass = "Ball";
+inline constexpr const char* kLevelHomeClass = "ObjectHome";
+inline constexpr const char* kLevelBorderClass = "Border";
+
+// Everything wrong with a level file, one line each: what stops it from parsing or building
+// (LevelBuilder), and the classes above when their counts are wrong. Empty for a good level.
+std::vector<std::string> CheckLevel(const std::string& path,
+                                    const PrefabRegistry& registry = PrefabRegistry::Global());
+
+// `bopli --check-level FILE...`: prints each problem of each file on its own line and returns
+// the exit status, 1 if any file has a problem, else 0.
+int RunLevelCheck(const std::vector<std::string>& files, std::ostream& out,
+                  const PrefabRegistry& registry = PrefabRegistry::Global());
+
+}  // namespace bopli

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/gameplay/level/PrefabContext.h"
+
+namespace bopli {
+
+// "Terrain": solid static ground from the object's polygon or rectangle; tag "ground", layer
+// Ground. Its art is added by the terrain's renderer.
+PrefabBuild BuildTerrain(const PrefabContext& context);
+
+// "Border": an invisible static bound on layer Border: a box from a rectangle, an open edge
+// chain from a polyline, a closed one from a polygon.
+PrefabBuild BuildBorder(const PrefabContext& context);
+
+}  // namespace bopli

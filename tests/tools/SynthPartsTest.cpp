@@ -1,0 +1,116 @@
+// The building blocks of the synthesizer: scores, the sequencer's loops and the filters.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "tools/synth/Effects.h"
+#include "tools/synth/Instruments.h"
+#include "tools/synth/Score.h"
+#include "tools/synth/Sequencer.h"
+
+namespace bopli::synth {
+namespace {
+
+TEST(ScoreTest, ReadsNotesDrumsChordsRestsAndHolds) {
+    const ParsedScore score = ParseScore(" C4 - F#3+Bb5 .\n k+h  -  - A0 ");
+    EXPECT_EQ(score.steps, 8);
+    struct Expected {
+        int step, steps;
+        Hit hit;
+        int midiNote;
+    };
+    const Expected expected[] = {
+        {0, 2, Hit::Note, 60}, {2, 1, Hit::Note, 54}, {2, 1, Hit::Note, 82},
+        {4, 3, Hit::Kick, 0},  {4, 3, Hit::Hat, 0},   {7, 1, Hit::Note, 21},
+    };
+    ASSERT_EQ(score.events.size(), std::size(expected));
+    for (std::size_t i = 0; i < score.events.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(score.events[i].step, expected[i].step);
+        EXPECT_EQ(score.events[i].steps, expected[i].steps);
+        EXPECT_EQ(score.events[i].hit, expected[i].hit);
+        EXPECT_EQ(score.events[i].midiNote, expected[i].midiNote);
+    }
+}
+
+TEST(ScoreTest, RefusesUnknownTokens) {
+    for (const char* score : {"C", "H4", "C#", "C44", "Cx4", "x", "C4+", "+", "c4"}) {
+        SCOPED_TRACE(score);
+        EXPECT_THROW(ParseScore(score), std::invalid_argument);
+    }
+}
+
+TEST(SequencerTest, ALoopLastsItsStepsExactlyAndItsLastNoteRingsIntoTheStart) {
+    Song song{.tempo = 120, .stepsPerBeat = 2, .parts = {{". . . A4", Bell()}}};
+    const Samples loop = RenderSong(song);
+    EXPECT_EQ(loop.size(), 4u * 11025);
+    float startLevel = 0;
+    for (std::size_t i = 0; i < 2000; ++i)
+        startLevel = std::max(startLevel, std::abs(loop[i]));
+    EXPECT_GT(startLevel, 0.05f);  // the bell's decay, carried over the seam
+
+    song.edges = Edges::Cut;
+    const Samples jingle = RenderSong(song);
+    EXPECT_GT(jingle.size(), loop.size());  // keeps its tail instead
+    EXPECT_EQ(jingle[100], 0.0f);
+}
+
+TEST(SequencerTest, AShorterPartRepeatsToTheLongestOne) {
+    const Song song{
+        .tempo = 120, .stepsPerBeat = 2, .parts = {{". . . . . . . .", {}}, {"k . . .", {}}}};
+    const Samples out = RenderSong(song);
+    ASSERT_EQ(out.size(), 8u * 11025);
+    // The kick at step 4 is the one at step 0 again.
+    for (std::size_t i = 0; i < 4000; ++i)
+        ASSERT_FLOAT_EQ(out[4 * 11025 + i], out[i]) << i;
+}
+
+// A looping filter behaves as if the clip had been playing forever: like the last copy of the
+// clip played several times over.
+TEST(EffectsTest, LoopingFiltersAndEchoesMatchTheSteadyState) {
+    Samples clip(3000);
+    for (std::size_t i = 0; i < clip.size(); ++i)
+        clip[i] = i < 1500 ? 1.0f : -0.5f;  // a square wave, hard on filters at its seam
+    auto steady = [&](auto effect) {
+        Samples repeated;
+        for (int copy = 0; copy < 6; ++copy)
+            repeated.insert(repeated.end(), clip.begin(), clip.end());
+        effect(repeated, Edges::Cut);
+        return Samples(repeated.end() - clip.size(), repeated.end());
+    };
+    struct Case {
+        const char* name;
+        void (*effect)(Samples&, Edges);
+    };
+    const Case cases[] = {
+        {"low pass", [](Samples& s, Edges edges) { LowPass(s, 200, 0, edges); }},
+        {"high pass", [](Samples& s, Edges edges) { HighPass(s, 50, edges); }},
+        {"echo", [](Samples& s, Edges edges) { Echo(s, 0.02f, 0.3f, edges); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Samples looped = clip;
+        c.effect(looped, Edges::Loop);
+        const Samples expected = steady(c.effect);
+        for (std::size_t i = 0; i < clip.size(); ++i)
+            ASSERT_NEAR(looped[i], expected[i], 0.01f) << i;
+    }
+}
+
+TEST(EffectsTest, NormalizeAndTrimTail) {
+    Samples s = {0.1f, -0.4f, 0.2f, 0.001f, -0.0005f, 0};
+    Normalize(s, 0.8f);
+    EXPECT_FLOAT_EQ(s[1], -0.8f);
+    EXPECT_FLOAT_EQ(s[0], 0.2f);
+    TrimTail(s, 0.002f);
+    EXPECT_EQ(s.size(), 4u);  // 0.002 stays: it is not below the threshold
+    Samples silent(10, 0.0f);
+    Normalize(silent, 1);
+    EXPECT_EQ(silent, Samples(10, 0.0f));
+    TrimTail(silent, 0.002f);
+    EXPECT_TRUE(silent.empty());
+}
+
+}  // namespace
+}  // namespace bopli::synth
