@@ -49,7 +49,7 @@ Vector2 Canvas::ScreenSize() {
     return Engine::Current().System<RenderSystem>().screenSize();
 }
 
-const std::vector<CanvasItem>& Canvas::Layout(Vector2 screen) {
+const std::vector<Canvas::Item>& Canvas::Layout(Vector2 screen) {
     m_items.clear();
     Visit(gameObject(), RootFrame(screen), {0, 0, screen.x, screen.y});
     return m_items;
@@ -60,7 +60,7 @@ void Canvas::Visit(GameObject& object, const RectFrame& frame, const Rect& clip)
     for (const auto& component : object.components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (graphic && graphic->isActiveAndEnabled()) {
-            m_items.push_back({CanvasItem::Kind::Graphic,
+            m_items.push_back({Item::Kind::Graphic,
                                graphic,
                                frame.toScreen * kFlipY,
                                {r.x, -(r.y + r.height), r.width, r.height},
@@ -72,7 +72,7 @@ void Canvas::Visit(GameObject& object, const RectFrame& frame, const Rect& clip)
     Rect inner = clip;
     if (clips) {
         inner = Intersection(clip, TransformBounds(frame.toScreen, r));
-        m_items.push_back({CanvasItem::Kind::PushClip, nullptr, {}, {0, 0, 0, 0}, inner});
+        m_items.push_back({Item::Kind::PushClip, nullptr, {}, {0, 0, 0, 0}, inner});
     }
     for (Transform* child : object.transform().children()) {
         GameObject& next = child->gameObject();
@@ -82,12 +82,12 @@ void Canvas::Visit(GameObject& object, const RectFrame& frame, const Rect& clip)
         Visit(next, rt ? rt->FrameIn(frame) : frame, inner);
     }
     if (clips)
-        m_items.push_back({CanvasItem::Kind::PopClip, nullptr, {}, {0, 0, 0, 0}, clip});
+        m_items.push_back({Item::Kind::PopClip, nullptr, {}, {0, 0, 0, 0}, clip});
 }
 
 Graphic* Canvas::Raycast(Vector2 pixel) const {
     for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
-        if (it->kind != CanvasItem::Kind::Graphic || !it->graphic->raycastTarget)
+        if (it->kind != Item::Kind::Graphic || !it->graphic->raycastTarget)
             continue;
         if (!Contains(it->clip, pixel))
             continue;
@@ -109,17 +109,17 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::Draw(DrawList& list, const RenderContext& context) {
-    for (const CanvasItem& item : Layout(context.screenSize)) {
+    for (const Item& item : Layout(context.screenSize)) {
         switch (item.kind) {
-            case CanvasItem::Kind::Graphic:
+            case Item::Kind::Graphic:
                 list.SetTransform(item.toScreen);
                 item.graphic->Populate(list, item.rect);
                 break;
-            case CanvasItem::Kind::PushClip:
+            case Item::Kind::PushClip:
                 list.SetTransform({});
                 list.PushClipRect(item.clip);
                 break;
-            case CanvasItem::Kind::PopClip:
+            case Item::Kind::PopClip:
                 list.PopClipRect();
                 break;
         }

@@ -16,17 +16,6 @@ enum class CanvasScaleMode : uint8_t {
     MatchWidthOrHeight,  // between the width's and the height's scale, by matchWidthOrHeight
 };
 
-// One entry of a canvas's layout, in draw order. A graphic draws in its frame with y down
-// (origin at its pivot, rect in that frame); clips are pixel rects.
-struct CanvasItem {
-    enum class Kind : uint8_t { Graphic, PushClip, PopClip };
-    Kind kind = Kind::Graphic;
-    Graphic* graphic = nullptr;
-    Affine2 toScreen;
-    Rect rect{0, 0, 0, 0};
-    Rect clip{0, 0, 0, 0};  // what the graphic may cover; for PushClip, the new clip
-};
-
 // The root of a screen-space interface: its rect is the whole screen in canvas units, scaled
 // from a reference resolution so that layouts hold at any window size. It draws its object's
 // hierarchy in order (children over parents, later siblings over earlier ones) after the world;
@@ -54,19 +43,31 @@ public:
     // The render system's output size.
     static Vector2 ScreenSize();
 
-    // Lays the hierarchy out for a screen: its active graphics and masks' clips in draw order.
-    const std::vector<CanvasItem>& Layout(Vector2 screen);
-    // The top-most raycast target under a pixel, in the last layout.
-    Graphic* Raycast(Vector2 pixel) const;
-
     void OnEnable() override;
     void OnDisable() override;
     void Draw(DrawList& list, const RenderContext& context) override;
 
 private:
+    friend class UiSystem;
+
+    // One entry of the layout, in draw order. A graphic draws in its frame with y down (origin
+    // at its pivot, rect in that frame); clips are pixel rects.
+    struct Item {
+        enum class Kind : uint8_t { Graphic, PushClip, PopClip };
+        Kind kind = Kind::Graphic;
+        Graphic* graphic = nullptr;
+        Affine2 toScreen;
+        Rect rect{0, 0, 0, 0};
+        Rect clip{0, 0, 0, 0};  // what the graphic may cover; for PushClip, the new clip
+    };
+
+    // Lays the hierarchy out for a screen: its active graphics and masks' clips in draw order.
+    const std::vector<Item>& Layout(Vector2 screen);
+    // The top-most raycast target under a pixel, in the last layout.
+    Graphic* Raycast(Vector2 pixel) const;
     void Visit(GameObject& object, const RectFrame& frame, const Rect& clip);
 
-    std::vector<CanvasItem> m_items;
+    std::vector<Item> m_items;
 };
 
 }  // namespace bopli::ui

@@ -15,7 +15,8 @@ enum class FillMethod : uint8_t {
 };
 
 // A picture on the user interface: a sprite stretched over the rect, or without one a plain
-// rectangle of the colour, rounded by cornerRadius. fillAmount shows part of it.
+// rectangle of the colour, rounded by cornerRadius. fillAmount shows part of it: horizontal and
+// vertical fills clip to the filled part (its bounds on screen), radial ones draw a pie slice.
 class Image : public Graphic {
 public:
     std::shared_ptr<const Sprite> sprite;

@@ -86,8 +86,10 @@ void Selectable::OnEnable() {
 }
 
 void Selectable::OnDisable() {
-    LetGo(!isDestroyed() && !gameObject().isDestroyed());
-    ApplyTint();
+    const bool destroyed = isDestroyed() || gameObject().isDestroyed();
+    LetGo(!destroyed);
+    if (!destroyed)
+        ApplyTint();
     if (auto* system = Engine::Current().FindSystem<UiSystem>();
         system && system->selected() == this)
         system->Select(nullptr);

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Color.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace bopli::ui {

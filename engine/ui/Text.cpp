@@ -54,7 +54,7 @@ float Text::FittedFontSize(Vector2 rectSize, float pixelsPerUnit) {
                   maxFontSize, outlineWidth, font,          wrap};
     if (fit == m_fit)
         return m_fittedSize;
-    // The largest whole size that fits, by bisection: a taller size never fits better.
+    // The largest whole size that fits, by bisection: where a size overflows, larger ones do too.
     int low = static_cast<int>(std::ceil(minFontSize));
     int high = static_cast<int>(std::floor(maxFontSize));
     int best = low;

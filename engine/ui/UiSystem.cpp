@@ -63,6 +63,8 @@ void UiSystem::LayOut() {
             return a->sortingLayer() > b->sortingLayer();
         return a->sortingOrder() > b->sortingOrder();
     });
+    if (m_topFirst.empty())
+        return;
     const Vector2 screen = Canvas::ScreenSize();
     for (Canvas* canvas : m_topFirst)
         canvas->Layout(screen);
