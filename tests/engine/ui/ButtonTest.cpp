@@ -151,6 +151,16 @@ TEST_F(ButtonTest, AButtonHiddenWhileHeldExits) {
     EXPECT_EQ(leftEvents.down, 1);
 }
 
+TEST_F(ButtonTest, AButtonDestroyedWhileHeldGoesQuietly) {
+    Press(kOnLeft);
+    GameObject::Destroy(&left.gameObject());
+    engine.RunFrames(1);
+    EXPECT_EQ(leftEvents, (Events{.enter = 1, .down = 1}));
+    Press(kOnRight);  // the pointer moves on to what is there now
+    Release();
+    EXPECT_EQ(rightEvents, (Events{.enter = 1, .exit = 1}));
+}
+
 TEST_F(ButtonTest, ChildrenPassTheirHitsToTheButtonUnlessTheyBlock) {
     // A label over the whole left button, and a see-through sheet over the right one.
     AddChild<ui::Text>(left, "label", {0.5f, 0.5f}, {}, {100, 100}).text = "Go";
