@@ -73,7 +73,7 @@ inline PrefabBuild BuildProbe(const PrefabContext& context) {
     return {&root, &root.AddComponent<Probe>()};
 }
 
-// A class that takes no properties (stands in for "Ball" and "ObjectHome").
+// A class that takes no properties (stands in for "ObjectHome").
 inline PrefabBuild BuildPlain(const PrefabContext& context) {
     return {&context.CreateRoot(), nullptr};
 }
@@ -82,7 +82,6 @@ inline PrefabBuild BuildPlain(const PrefabContext& context) {
 inline void RegisterTestPrefabs(PrefabRegistry& registry) {
     RegisterAllPrefabs(registry);
     registry.Register("Probe", BuildProbe);
-    registry.Register("Ball", BuildPlain);
     registry.Register("ObjectHome", BuildPlain);
 }
 

@@ -1,3 +1,4 @@
+#include "game/gameplay/level/BallLevelPrefab.h"
 #include "game/gameplay/level/PrefabRegistry.h"
 #include "game/gameplay/level/StructuralPrefabs.h"
 
@@ -6,6 +7,7 @@ namespace bopli {
 void RegisterAllPrefabs(PrefabRegistry& registry) {
     registry.Register("Terrain", BuildTerrain);
     registry.Register("Border", BuildBorder);
+    registry.Register("Ball", BuildBallPrefab);
 }
 
 }  // namespace bopli
