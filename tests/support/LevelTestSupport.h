@@ -73,7 +73,7 @@ inline PrefabBuild BuildProbe(const PrefabContext& context) {
     return {&root, &root.AddComponent<Probe>()};
 }
 
-// A class that takes no properties (stands in for "Ball" and "ObjectHome").
+// A class that takes no properties (stands in for "Ball").
 inline PrefabBuild BuildPlain(const PrefabContext& context) {
     return {&context.CreateRoot(), nullptr};
 }
@@ -83,7 +83,6 @@ inline void RegisterTestPrefabs(PrefabRegistry& registry) {
     RegisterAllPrefabs(registry);
     registry.Register("Probe", BuildProbe);
     registry.Register("Ball", BuildPlain);
-    registry.Register("ObjectHome", BuildPlain);
 }
 
 inline std::string LevelPath(std::string_view name) {
