@@ -138,7 +138,7 @@ TEST_F(PickupTest, TreasureKeyAnnouncesAStarTargetAndCountsForTheChest) {
 }
 
 // Every guarded pickup reports once, however often the ball's collider enters it before it
-// goes at the end of the frame.
+// goes (at the end of the frame; the door key stays, hidden).
 TEST_F(PickupTest, SecondEntriesAreIgnoredByTheGuards) {
     struct Case {
         const char* className;
@@ -151,6 +151,7 @@ TEST_F(PickupTest, SecondEntriesAreIgnoredByTheGuards) {
         {"ObjectKeySpecial", [] { return MainModel::levelTreasureKeys; }},
         {"ObjectSavePoint", [] { return MainModel::savePoint ? 1 : 0; }},
         {"ObjectBall", [] { return 10 - MainModel::remainPoint; }},
+        {"ObjectKey", [] { return static_cast<int>(MainModel::keys.size()); }},
     };
     Collider2D& ballCollider = *ball.GetComponent<Collider2D>();
     for (const Case& c : cases) {
@@ -160,6 +161,7 @@ TEST_F(PickupTest, SecondEntriesAreIgnoredByTheGuards) {
         Step();
         pickup.OnTriggerEnter2D(ballCollider);
         pickup.OnTriggerEnter2D(ballCollider);
+        engine.RunSeconds(0.6f);  // the key is listed once its effect has played
         EXPECT_EQ(c.reports(), 1);
     }
 }
