@@ -200,9 +200,8 @@ void DrawList::AddImageQuad(std::shared_ptr<const Image> image, Rect source, Rec
     Add(quad);
 }
 
-void DrawList::DrawImagePolygon(std::shared_ptr<const Image> image,
-                                std::span<const Vector2> points, std::span<const Vector2> uvs,
-                                Color tint) {
+void DrawList::DrawImagePolygon(std::shared_ptr<const Image> image, std::span<const Vector2> points,
+                                std::span<const Vector2> uvs, Color tint) {
     if (!image || points.size() < 3)
         return;
     if (uvs.size() != points.size()) {
