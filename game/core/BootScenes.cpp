@@ -8,6 +8,7 @@
 #include "game/core/GameAssetManager.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/Settings.h"
+#include "game/gameplay/GamePlayHud.h"
 #include "game/home/PlayButton.h"
 
 namespace bopli {
@@ -36,7 +37,9 @@ void BuildMain(Scene& scene) {
     overlay.AddComponent<CircleLoading>().m_fader = &fader;
 }
 
-void BuildLevel(Scene&) {}
+void BuildLevel(Scene& scene) {
+    scene.Instantiate(BuildGamePlayHud);
+}
 
 }  // namespace
 

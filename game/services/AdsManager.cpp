@@ -10,4 +10,12 @@ void AdsManager::ShowVideoReward(const std::string&, const AdsData&, const GameC
     MainController::ShowNoVideoReward();
 }
 
+void AdsManager::ShowBanner() {
+    Log::Info("=========ADS:: banner");
+}
+
+void AdsManager::HideBanner() {
+    Log::Info("=========ADS:: banner");
+}
+
 }  // namespace bopli

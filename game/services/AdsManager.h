@@ -22,6 +22,11 @@ public:
     // (MainController::ShowNoVideoReward) and neither the reward nor doAction runs.
     static void ShowVideoReward(const std::string& placement, const AdsData& data,
                                 const GameCallback& doAction);
+
+    // The banner of the panels that interrupt play. No banner service is connected yet: both
+    // only log.
+    static void ShowBanner();
+    static void HideBanner();
 };
 
 }  // namespace bopli

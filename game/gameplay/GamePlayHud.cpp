@@ -1,0 +1,439 @@
+#include "game/gameplay/GamePlayHud.h"
+
+#include <string>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/core/CutoutMaskUI.h"
+#include "game/core/GameConstant.h"
+#include "game/gameplay/BallAssets.h"
+#include "game/gameplay/GamePlayScene.h"
+#include "game/gameplay/HudBurst.h"
+#include "game/gameplay/HudIcons.h"
+#include "game/gameplay/InputController.h"
+#include "game/gameplay/PanelBoostItems.h"
+#include "game/gameplay/PanelPause.h"
+#include "game/gameplay/PanelRivive.h"
+#include "game/gameplay/UiWorldAnchor.h"
+#include "game/objects/ObjectSkeletons.h"
+
+namespace bopli {
+
+namespace {
+
+constexpr Vector2 kTopLeft{0, 1};
+constexpr Vector2 kTop{0.5f, 1};
+constexpr Vector2 kTopRight{1, 1};
+constexpr Vector2 kLeft{0, 0.5f};
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kRight{1, 0.5f};
+constexpr Vector2 kBottomLeft{0, 0};
+constexpr Vector2 kBottom{0.5f, 0};
+constexpr Vector2 kBottomRight{1, 0};
+
+constexpr int kTreasureSlots = 3;
+constexpr const char* kEffectSkeleton = "effect-hud-key";
+
+// Makes the HUD's objects: each child placed by one anchor (also its pivot), or stretched.
+class Builder {
+public:
+    explicit Builder(Scene& scene) : m_scene(scene) {}
+
+    GameObject& Node(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
+                     Vector2 size) {
+        return Node(parent, name, anchor, anchor, position, size);
+    }
+    GameObject& Node(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pivot,
+                     Vector2 position, Vector2 size) {
+        GameObject& object = m_scene.CreateObject(name, &parent);
+        auto& rt = ui::RectTransform::Of(object);
+        rt.anchorMin = rt.anchorMax = anchor;
+        rt.pivot = pivot;
+        rt.anchoredPosition = position;
+        rt.sizeDelta = size;
+        return object;
+    }
+    // Covers the parent, inset by `inset` on every side.
+    GameObject& Stretched(GameObject& parent, const std::string& name, float inset = 0) {
+        GameObject& object = m_scene.CreateObject(name, &parent);
+        auto& rt = ui::RectTransform::Of(object);
+        rt.SetAnchors({0, 0}, {1, 1});
+        rt.SetOffsets({inset, inset}, {-inset, -inset});
+        return object;
+    }
+
+    static ui::Image& Fill(GameObject& object, Color color, float cornerRadius) {
+        auto& image = object.AddComponent<ui::Image>();
+        image.color = color;
+        image.cornerRadius = cornerRadius;
+        return image;
+    }
+    static ui::Image& Picture(GameObject& object, std::shared_ptr<const Sprite> sprite,
+                              Color tint = Color::White()) {
+        auto& image = object.AddComponent<ui::Image>();
+        image.sprite = std::move(sprite);
+        image.color = tint;
+        image.preserveAspect = true;
+        image.raycastTarget = false;
+        return image;
+    }
+    static ui::Text& Label(GameObject& object, std::string text, float size,
+                           Color color = Color::White(), bool outlined = true) {
+        auto& label = object.AddComponent<ui::Text>();
+        label.text = std::move(text);
+        label.font = kBoldFont;
+        label.fontSize = size;
+        label.color = color;
+        label.raycastTarget = false;
+        label.bestFit = true;
+        label.maxFontSize = size;
+        label.minFontSize = size / 2;
+        if (outlined) {
+            label.outlineWidth = 2;
+            label.outlineColor = HudStyle::kInk;
+            label.shadowColor = HudStyle::kInk.WithAlpha(0.5f);
+        }
+        return label;
+    }
+    GameObject& Text(GameObject& parent, const std::string& name, std::string text, float size,
+                     Vector2 anchor, Vector2 position, Vector2 box, Color color = Color::White(),
+                     bool outlined = true) {
+        GameObject& object = Node(parent, name, anchor, position, box);
+        Label(object, std::move(text), size, color, outlined);
+        return object;
+    }
+
+    // A rounded button of a colour with an icon and, when given, a caption beside it.
+    ui::Button& Button(GameObject& parent, const std::string& name, Vector2 anchor,
+                       Vector2 position, Vector2 size, Color color, HudIcon icon,
+                       const std::string& caption = {}) {
+        GameObject& object = Node(parent, name, anchor, position, size);
+        Fill(object, color, std::min(size.x, size.y) / 2);
+        const float side = std::min(size.x, size.y) * 0.7f;
+        if (caption.empty()) {
+            Picture(Node(object, "icon", kCentre, {}, {side, side}), HudIcons::Get(icon));
+        } else {
+            Picture(Node(object, "icon", kLeft, {size.y * 0.2f, 0}, {side, side}),
+                    HudIcons::Get(icon));
+            const float left = size.y * 0.2f + side;
+            Text(object, "text", caption, size.y * 0.4f, kRight, {-size.y * 0.2f, 0},
+                 {size.x - left - size.y * 0.4f, size.y * 0.7f});
+        }
+        return object.AddComponent<ui::Button>();
+    }
+
+    // A dimmed full-screen panel, hidden, with a rounded card in the middle.
+    GameObject& Panel(GameObject& parent, const std::string& name, Vector2 cardSize,
+                      const std::string& title) {
+        GameObject& panel = Stretched(parent, name);
+        Fill(panel, HudStyle::kBackdrop, 0);  // takes the pointer: the HUD below is blocked
+        GameObject& card = Node(panel, "card", kCentre, {}, cardSize);
+        Fill(card, HudStyle::kPanel, 36);
+        Text(card, "heading", title, 48, kTop, {0, -24}, {cardSize.x - 120, 64}, HudStyle::kInk,
+             false);
+        panel.SetActive(false);
+        return panel;
+    }
+    static GameObject& CardOf(GameObject& panel) {
+        return panel.transform().Find("card")->gameObject();
+    }
+
+    // A switch: grey when off, green when on, with its caption over it.
+    ui::Toggle& Switch(GameObject& parent, const std::string& name, Vector2 position,
+                       const std::string& caption) {
+        constexpr Vector2 kSize{150, 64};
+        GameObject& object = Node(parent, name, kCentre, position, kSize);
+        Fill(object, HudStyle::kGrey, kSize.y / 2);
+        auto& on = Fill(Stretched(object, "on"), HudStyle::kGreen, kSize.y / 2);
+        on.raycastTarget = false;
+        Text(object, "text", caption, 26, kCentre, {}, {kSize.x - 16, kSize.y - 12});
+        auto& toggle = object.AddComponent<ui::Toggle>();
+        toggle.graphic = &on;
+        return toggle;
+    }
+
+    // A HUD effect: a burst drawn while its skeletal animation plays; hidden.
+    SkeletonAnimation& Effect(GameObject& parent, const std::string& name, Vector2 anchor,
+                              Vector2 position, float size) {
+        GameObject& object = Node(parent, name, anchor, kCentre, position, {size, size});
+        auto& animation = ObjectSkeletons::Add(object, kEffectSkeleton);
+        auto& burst = object.AddComponent<HudBurst>();
+        burst.animation = &animation;
+        burst.color = HudStyle::kPointFill;
+        burst.raycastTarget = false;
+        object.SetActive(false);
+        return animation;
+    }
+
+    Scene& scene() { return m_scene; }
+
+private:
+    Scene& m_scene;
+};
+
+void BuildCounters(Builder& b, GameObject& canvas, GamePlayScene& hud) {
+    // Target progress, top centre.
+    GameObject& target = b.Node(canvas, "target", kTop, {0, -20}, {320, 76});
+    Builder::Fill(target, HudStyle::kPill, 38);
+    hud.m_starTarget = &Builder::Picture(b.Node(target, "star", kLeft, {8, 0}, {64, 64}),
+                                         HudIcons::Get(HudIcon::Star));
+    hud.m_ballTarget =
+        &Builder::Picture(b.Node(target, "ball", kLeft, {8, 0}, {64, 64}), HudIcons::Ball());
+    hud.m_ballTarget->gameObject().SetActive(false);
+    GameObject& bar = b.Node(target, "slider", kLeft, {84, 14}, {216, 20});
+    Builder::Fill(bar, HudStyle::kBarBack, 10);
+    GameObject& barFill = b.Stretched(bar, "fill");
+    Builder::Fill(barFill, HudStyle::kPointFill, 10);
+    auto& slider = bar.AddComponent<ui::Slider>();
+    slider.SetFillRect(&ui::RectTransform::Of(barFill));
+    slider.SetValue(0);
+    hud.m_sliderPoint = &slider;
+    hud.m_textPoint =
+        &Builder::Label(b.Node(target, "text", kLeft, {84, -16}, {216, 34}), "0/0", 28);
+
+    // Portrait and health, under the top-left buttons.
+    GameObject& health = b.Node(canvas, "health", kTopLeft, {20, -120}, {290, 76});
+    Builder::Fill(b.Node(health, "frame", kLeft, {0, 0}, {76, 76}), HudStyle::kPanel, 38);
+    hud.m_avatar = &Builder::Picture(b.Node(health, "avatar", kLeft, {6, 0}, {64, 64}), nullptr,
+                                     Color::White());
+    GameObject& healthBack = b.Node(health, "bar", kLeft, {88, 0}, {196, 28});
+    Builder::Fill(healthBack, HudStyle::kBarBack, 14);
+    auto& healthFill = Builder::Fill(b.Stretched(healthBack, "fill", 4), HudStyle::kHealthFill, 10);
+    healthFill.fillMethod = ui::FillMethod::Horizontal;
+    healthFill.raycastTarget = false;
+    hud.m_healthProgress = &healthFill;
+
+    // Hearts, door keys and treasure keys down the top right.
+    GameObject& hearts = b.Node(canvas, "hearts", kTopRight, {-20, -20}, {160, 68});
+    Builder::Fill(hearts, HudStyle::kPill, 34);
+    Builder::Picture(b.Node(hearts, "icon", kLeft, {6, 0}, {60, 60}),
+                     HudIcons::Get(HudIcon::Heart));
+    hud.m_textHeart = &Builder::Label(b.Node(hearts, "text", kRight, {-14, 0}, {80, 50}), "0", 36);
+
+    GameObject& keys = b.Node(canvas, "keys", kTopRight, {-20, -100}, {160, 60});
+    GameObject& keyIcon = b.Node(keys, "key", kLeft, {6, 0}, {56, 56});
+    Builder::Picture(keyIcon, HudIcons::Get(HudIcon::Key));
+    hud.m_keyTarget = &keyIcon;
+    hud.m_textKey = &Builder::Label(b.Node(keys, "text", kRight, {-14, 0}, {80, 46}), "X0", 32);
+    hud.m_effectKey = &b.Effect(keys, "effect", kLeft, {34, 0}, 120);
+
+    GameObject& treasure = b.Node(canvas, "treasure-keys", kTopRight, {-20, -172}, {160, 52});
+    GameObject& slots = b.Node(treasure, "keys", kCentre, {}, {160, 52});
+    for (int i = 0; i < kTreasureSlots; ++i) {
+        Builder::Picture(
+            b.Node(slots, "key-" + std::to_string(i), kLeft, {2.0f + 54.0f * i, 0}, {48, 48}),
+            HudIcons::TreasureSlot(false));
+    }
+    b.Effect(treasure, "effect", kCentre, {}, 100);
+    hud.m_objectTreasureKeys = &treasure;
+    hud.m_spriteKeys = {HudIcons::TreasureSlot(true), HudIcons::TreasureSlot(false)};
+
+    // World points under the icons, where level objects fly to and from.
+    auto& keyAnchor = b.scene().CreateObject("hud-key-target").AddComponent<UiWorldAnchor>();
+    keyAnchor.target = &ui::RectTransform::Of(keyIcon);
+    hud.m_keyAnchor = &keyAnchor;
+    auto& pointAnchor = b.scene().CreateObject("hud-point-target").AddComponent<UiWorldAnchor>();
+    pointAnchor.target = &hud.m_starTarget->rectTransform();
+    hud.m_pointAnchor = &pointAnchor;
+}
+
+void BuildButtons(Builder& b, GameObject& canvas, GamePlayScene& hud) {
+    b.Button(canvas, "button-pause", kTopLeft, {20, -20}, {88, 88}, HudStyle::kBlue, HudIcon::Pause)
+        .onClick.Add(&hud, &GamePlayScene::ShowPanelPauseOnclick);
+    b.Button(canvas, "button-restart", kTopLeft, {120, -20}, {88, 88}, HudStyle::kOrange,
+             HudIcon::Restart)
+        .onClick.Add(&hud, &GamePlayScene::RestartOnclick);
+
+    // Off the right edge until the level asks for it; it slides in by GamePlayScene::kSkipSlide.
+    ui::Button& skip =
+        b.Button(canvas, "button-skip-level", kRight, {GamePlayScene::kSkipSlide - 20, 40},
+                 {230, 88}, HudStyle::kGreen, HudIcon::Video, "SKIP");
+    skip.onClick.Add(&hud, &GamePlayScene::SkipLevelOnclick);
+    hud.m_buttonSkipLevel = &skip.gameObject();
+}
+
+void BuildControls(Builder& b, GameObject& canvas) {
+    GameObject& object = b.scene().CreateObject("InputController", &canvas);
+    auto& input = object.AddComponent<InputController>();
+    struct Control {
+        const char* name;
+        Vector2 anchor;
+        Vector2 position;
+        float size;
+        HudIcon icon;
+        void (InputController::*enter)();
+        void (InputController::*exit)();
+        GameObject* InputController::*field;
+    };
+    const Control controls[] = {
+        {"button-left",
+         kBottomLeft,
+         {28, 28},
+         156,
+         HudIcon::Left,
+         &InputController::OnLeftPointerEnter,
+         &InputController::OnLeftPointerExit,
+         &InputController::m_buttonLeft},
+        {"button-right",
+         kBottomLeft,
+         {204, 28},
+         156,
+         HudIcon::Right,
+         &InputController::OnRightPointerEnter,
+         &InputController::OnRightPointerExit,
+         &InputController::m_buttonRight},
+        {"button-jump",
+         kBottomRight,
+         {-28, 28},
+         176,
+         HudIcon::Jump,
+         &InputController::OnJumpPointerEnter,
+         &InputController::OnJumpPointerExit,
+         &InputController::m_buttonJump},
+    };
+    for (const Control& c : controls) {
+        ui::Button& button = b.Button(canvas, c.name, c.anchor, c.position, {c.size, c.size},
+                                      HudStyle::kControl, c.icon);
+        button.onPointerEnter.Add(&input, c.enter);
+        button.onPointerExit.Add(&input, c.exit);
+        input.*c.field = &button.gameObject();
+    }
+}
+
+void BuildPause(Builder& b, GameObject& canvas, GamePlayScene& hud) {
+    GameObject& panel = b.Panel(canvas, "panel-pause", {560, 520}, "PAUSED");
+    GameObject& card = Builder::CardOf(panel);
+    auto& pause = panel.AddComponent<PanelPause>();
+    pause.m_music = &b.Switch(card, "music", {-170, 80}, "MUSIC");
+    pause.m_sound = &b.Switch(card, "sound", {0, 80}, "SOUND");
+    pause.m_vibration = &b.Switch(card, "vibration", {170, 80}, "VIBRATE");
+    pause.m_music->onValueChanged.Add([&pause](bool) { pause.MusicOnclick(); });
+    pause.m_sound->onValueChanged.Add([&pause](bool) { pause.SoundOnclick(); });
+    pause.m_vibration->onValueChanged.Add([&pause](bool) { pause.VibrationOnclick(); });
+    b.Button(card, "button-restart", kCentre, {-170, -60}, {150, 110}, HudStyle::kOrange,
+             HudIcon::Restart)
+        .onClick.Add(&pause, &PanelPause::RestartOnclick);
+    b.Button(card, "button-home", kCentre, {0, -60}, {150, 110}, HudStyle::kBlue, HudIcon::Home)
+        .onClick.Add(&pause, &PanelPause::HomeOnclick);
+    b.Button(card, "button-skip-level", kCentre, {170, -60}, {150, 110}, HudStyle::kGreen,
+             HudIcon::Skip)
+        .onClick.Add(&pause, &PanelPause::SkipLevelOnclick);
+    b.Button(card, "button-close", kBottom, {0, 28}, {300, 84}, HudStyle::kGreen, HudIcon::Right,
+             "RESUME")
+        .onClick.Add(&pause, &PanelPause::CloseOnclick);
+    hud.m_panelPause = &panel;
+}
+
+void BuildRevive(Builder& b, GameObject& canvas, GamePlayScene& hud) {
+    GameObject& panel = b.Panel(canvas, "panel-rivive", {520, 560}, "REVIVE?");
+    GameObject& card = Builder::CardOf(panel);
+    auto& rivive = panel.AddComponent<PanelRivive>();
+    GameObject& ball = b.Node(card, "ball", kCentre, {0, 90}, {180, 180});
+    Builder::Picture(ball, nullptr);
+    rivive.m_ball = &ball.AddComponent<SkeletonAnimation>(BallAssets::Shared().ball);
+    rivive.m_textTime = &Builder::Label(b.Node(card, "time", kCentre, {0, -30}, {200, 60}), "", 44,
+                                        HudStyle::kRed, false);
+    b.Button(card, "button-rivive", kCentre, {0, -120}, {320, 96}, HudStyle::kGreen, HudIcon::Video,
+             "REVIVE")
+        .onClick.Add(&rivive, &PanelRivive::RiviveOnclick);
+    auto& close = b.Node(card, "button-close", kBottom, {0, 20}, {260, 56});
+    Builder::Label(close, "NO, THANKS", 28, HudStyle::kGrey, false).raycastTarget = true;
+    close.AddComponent<ui::Button>().onClick.Add(&rivive, &PanelRivive::CloseOnclick);
+    hud.m_panelRivive = &rivive;
+}
+
+void BuildBoost(Builder& b, GameObject& canvas, GamePlayScene& hud) {
+    GameObject& panel = b.Panel(canvas, "panel-boost-items", {660, 480}, "BOSS FIGHT!");
+    GameObject& card = Builder::CardOf(panel);
+    auto& boost = panel.AddComponent<PanelBoostItems>();
+    struct Offer {
+        const char* name;
+        float x;
+        HudIcon icon;
+        GameObject* PanelBoostItems::*field;
+        void (PanelBoostItems::*buy)();
+        void (PanelBoostItems::*get)();
+    };
+    const Offer offers[] = {
+        {"item-damage", -160, HudIcon::Star, &PanelBoostItems::m_itemDamage,
+         &PanelBoostItems::BuyItemDamageOnclick, &PanelBoostItems::GetItemDamageOnclick},
+        {"item-health", 160, HudIcon::Heart, &PanelBoostItems::m_itemHealth,
+         &PanelBoostItems::BuyItemHealthOnclick, &PanelBoostItems::GetItemHealthOnclick},
+    };
+    for (const Offer& offer : offers) {
+        GameObject& item = b.Node(card, offer.name, kCentre, {offer.x, -10}, {290, 300});
+        Builder::Fill(item, HudStyle::kInk.WithAlpha(0.08f), 24);
+        b.Text(item, "title", "", 32, kTop, {0, -12}, {270, 48}, HudStyle::kInk, false);
+        Builder::Picture(b.Node(item, "icon", kCentre, {0, 40}, {80, 80}),
+                         HudIcons::Get(offer.icon));
+        b.Button(item, "button-buy", kBottom, {0, 96}, {240, 70}, HudStyle::kOrange, HudIcon::Coin,
+                 "0")
+            .onClick.Add(&boost, offer.buy);
+        b.Button(item, "button-get", kBottom, {0, 16}, {240, 70}, HudStyle::kGreen, HudIcon::Video,
+                 "FREE")
+            .onClick.Add(&boost, offer.get);
+        boost.*offer.field = &item;
+    }
+    b.Button(card, "button-close", kTopRight, {-16, -16}, {64, 64}, HudStyle::kRed, HudIcon::Close)
+        .onClick.Add(&boost, &PanelBoostItems::CloseOnclick);
+    hud.m_panelBoostItems = &boost;
+}
+
+void BuildNotices(Builder& b, GameObject& canvas, GamePlayScene& hud) {
+    // Rests just above the top edge; drops into view by GamePlayScene::kNoVideoDrop.
+    GameObject& notice = b.Node(canvas, "no-video-ads", kTop, kBottom, {0, 20}, {600, 96});
+    Builder::Fill(notice, HudStyle::kInk.WithAlpha(0.92f), 30).raycastTarget = false;
+    b.Text(notice, "text", GameConstant::MESSAGE_NO_ADS, 28, kCentre, {}, {560, 80});
+    notice.SetActive(false);
+    hud.m_noVideoAds = &notice;
+
+    GameObject& block = b.Panel(canvas, "popup-no-internet", {560, 300}, "NO INTERNET");
+    b.Text(Builder::CardOf(block), "text", "Connect to the internet to keep playing", 30, kCentre,
+           {0, -30}, {480, 120}, HudStyle::kInk, false);
+    hud.m_popupNoInternet = &block;
+}
+
+void BuildIris(Builder& b, GameObject& canvas, GamePlayScene& hud) {
+    GameObject& mask = b.Stretched(canvas, "mask");
+    auto& cutout = mask.AddComponent<CutoutMaskUI>();
+    cutout.color = HudStyle::kIris;
+    GameObject& hole = b.Node(mask, "hole", kCentre, {}, {0, 0});
+    cutout.hole = &ui::RectTransform::Of(hole);
+    mask.SetActive(false);
+    hud.m_maskObject = &mask;
+    hud.m_mask = cutout.hole;
+}
+
+}  // namespace
+
+GameObject& BuildGamePlayHud(Scene& scene, GameObject* parent) {
+    Builder b(scene);
+    GameObject& root = scene.CreateObject("Canvas", parent);
+    auto& canvas = root.AddComponent<ui::Canvas>();
+    canvas.scaleMode = ui::CanvasScaleMode::MatchWidthOrHeight;
+    canvas.referenceResolution = {1280, 720};
+    canvas.matchWidthOrHeight = 0.5f;
+    auto& hud = root.AddComponent<GamePlayScene>();
+
+    // Drawn in this order: counters and buttons, the controls, the panels, the notices and the
+    // iris over everything.
+    BuildCounters(b, root, hud);
+    BuildButtons(b, root, hud);
+    BuildControls(b, root);
+    BuildBoost(b, root, hud);
+    BuildPause(b, root, hud);
+    BuildRevive(b, root, hud);
+    BuildNotices(b, root, hud);
+    BuildIris(b, root, hud);
+    return root;
+}
+
+}  // namespace bopli

@@ -1,0 +1,407 @@
+#include "game/gameplay/GamePlayScene.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/net/Network.h"
+#include "engine/render/Camera2D.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameAssetManager.h"
+#include "game/core/GameConstant.h"
+#include "game/core/MainModel.h"
+#include "game/core/SoundManager.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/HudActions.h"
+#include "game/gameplay/PanelBoostItems.h"
+#include "game/gameplay/PanelRivive.h"
+#include "game/gameplay/UiWorldAnchor.h"
+#include "game/home/MainController.h"
+#include "game/objects/ObjectKey.h"
+
+namespace bopli {
+
+namespace {
+
+void SetActive(GameObject* object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+
+void SetActive(Component* component, bool active) {
+    if (component)
+        component->gameObject().SetActive(active);
+}
+
+void SetText(ui::Text* label, std::string text) {
+    if (label)
+        label->text = std::move(text);
+}
+
+ui::RectTransform* RectOf(GameObject* object) {
+    return object ? &ui::RectTransform::Of(*object) : nullptr;
+}
+
+Vector2 Centre(const Rect& r) {
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+// Moves a rect so that its pivot lies on an output pixel.
+void PlaceAt(ui::RectTransform& rt, Vector2 pixel) {
+    const Transform* parent = rt.transform().parent();
+    const ui::RectFrame frame =
+        parent ? ui::RectTransform::FrameOf(parent->gameObject()) : ui::RectFrame{};
+    const Vector2 wanted = frame.toScreen.Inverse().Apply(pixel);
+    const Vector2 now = rt.ToParent(frame.rect).Apply({0, 0});
+    rt.anchoredPosition = rt.anchoredPosition + (wanted - now);
+}
+
+// Tweens one coordinate of a rect's anchored position; the tween targets the rect.
+Tween MoveAnchored(ui::RectTransform& rt, float Vector2::*axis, float end, float duration) {
+    return Tweens::To([&rt, axis] { return rt.anchoredPosition.*axis; },
+                      [&rt, axis](float v) { rt.anchoredPosition.*axis = v; }, end, duration)
+        .SetTarget(&rt)
+        .SetLink(rt.gameObject());
+}
+
+// Plays "animation" once on track 0 of the effect; false when it cannot play.
+bool PlayEffect(SkeletonAnimation& effect) {
+    return effect.state().SetAnimation(0, GamePlayScene::kEffectAnimation, false) != nullptr;
+}
+
+}  // namespace
+
+void GamePlayScene::Awake() {
+    if (!MainController::ConfigLoaded())
+        return;
+    if (m_panelBoostItems)
+        m_panelBoostItems->Init();
+    Subscribe();
+    m_ready = false;
+    ObjectKey::keyTarget = m_keyAnchor ? &m_keyAnchor->gameObject() : m_keyTarget;
+    m_keyQuantity = 0;
+    if (ui::RectTransform* notice = RectOf(m_noVideoAds))
+        m_startPosNoVideo = {notice->anchoredPosition.x, notice->anchoredPosition.y, 0};
+    if (ui::RectTransform* button = RectOf(m_buttonSkipLevel))
+        m_startXButtonSkipLevel = button->anchoredPosition.x;
+}
+
+void GamePlayScene::Start() {
+    if (m_subscribed)
+        GameController::Init();
+}
+
+void GamePlayScene::OnDestroy() {
+    if (!m_subscribed)
+        return;
+    Unsubscribe();
+    if (m_panelBoostItems)
+        m_panelBoostItems->Clear();
+    if (ui::RectTransform* button = RectOf(m_buttonSkipLevel))
+        Engine::Current().System<TweenManager>().Kill(button);
+}
+
+void GamePlayScene::Subscribe() {
+    GameController::initUIEvent.Add(this, &GamePlayScene::InitUI);
+    GameController::updatePointEvent.Add(this, &GamePlayScene::OnUpdatePoint);
+    GameController::updateHealthEvent.Add(this, &GamePlayScene::OnUpdateHealth);
+    GameController::updateTargetEvent.Add(this, &GamePlayScene::OnTargetUpdate);
+    GameController::keyPickupEvent.Add(this, &GamePlayScene::OnActiveKey);
+    GameController::levelLoadedEvent.Add(this, &GamePlayScene::OnReady);
+    GameController::reviveEvent.Add(this, &GamePlayScene::OnShowRevive);
+    GameController::activeBossEvent.Add(this, &GamePlayScene::OnActiveBoss);
+    GameController::updateTreasureKeyEvent.Add(this, &GamePlayScene::OnUpdateTreasureKey);
+    GameController::showSkipLevelEvent.Add(this, &GamePlayScene::OnShowSkipLevel);
+    MainController::updateHeartEvent.Add(this, &GamePlayScene::OnUpdateHeart);
+    MainController::noVideoRewardEvent.Add(this, &GamePlayScene::OnNoVideoAds);
+    MainController::changeSkinEvent.Add(this, &GamePlayScene::OnChangeSkin);
+    if (m_effectKey)
+        m_effectKey->state().completeEvent.Add(this, &GamePlayScene::ActiveKey);
+    m_subscribed = true;
+}
+
+void GamePlayScene::Unsubscribe() {
+    GameController::initUIEvent.Remove(this, &GamePlayScene::InitUI);
+    GameController::updatePointEvent.Remove(this, &GamePlayScene::OnUpdatePoint);
+    GameController::updateHealthEvent.Remove(this, &GamePlayScene::OnUpdateHealth);
+    GameController::updateTargetEvent.Remove(this, &GamePlayScene::OnTargetUpdate);
+    GameController::keyPickupEvent.Remove(this, &GamePlayScene::OnActiveKey);
+    GameController::levelLoadedEvent.Remove(this, &GamePlayScene::OnReady);
+    GameController::reviveEvent.Remove(this, &GamePlayScene::OnShowRevive);
+    GameController::activeBossEvent.Remove(this, &GamePlayScene::OnActiveBoss);
+    GameController::updateTreasureKeyEvent.Remove(this, &GamePlayScene::OnUpdateTreasureKey);
+    GameController::showSkipLevelEvent.Remove(this, &GamePlayScene::OnShowSkipLevel);
+    MainController::updateHeartEvent.Remove(this, &GamePlayScene::OnUpdateHeart);
+    MainController::noVideoRewardEvent.Remove(this, &GamePlayScene::OnNoVideoAds);
+    MainController::changeSkinEvent.Remove(this, &GamePlayScene::OnChangeSkin);
+    if (m_effectKey && !m_effectKey->isDestroyed())
+        m_effectKey->state().completeEvent.Remove(this, &GamePlayScene::ActiveKey);
+    m_subscribed = false;
+}
+
+// Target progress.
+
+void GamePlayScene::InitUI(int maxPoint) {
+    m_maxPoint = maxPoint;
+    SetText(m_textPoint, fmt::format("0/{}", maxPoint));
+    if (m_sliderPoint)
+        m_sliderPoint->SetValue(0);
+    SetActive(m_keyTarget, false);
+    SetActive(m_effectKey, false);
+    SetActive(m_textKey, false);
+    ShowAvatar(MainModel::currentSkin);
+}
+
+void GamePlayScene::OnUpdatePoint(int remainPoint) {
+    const int remain = m_bossLevel ? m_maxPoint - remainPoint : remainPoint;
+    const int shown = std::max(m_maxPoint - remain, 0);
+    SetText(m_textPoint, fmt::format("{}/{}", shown, m_maxPoint));
+    if (!m_sliderPoint || m_maxPoint == 0)
+        return;
+    ui::Slider* slider = m_sliderPoint;
+    const float end = static_cast<float>(m_maxPoint - remain) / static_cast<float>(m_maxPoint);
+    Tweens::To([slider] { return slider->value(); }, [slider](float v) { slider->SetValue(v); },
+               end, kPointSeconds)
+        .SetLink(slider->gameObject());
+}
+
+void GamePlayScene::OnTargetUpdate(TargetType type) {
+    m_bossLevel = false;
+    SetActive(m_starTarget, false);
+    SetActive(m_ballTarget, false);
+    ui::Image* icon = type == TargetType::Ball ? m_ballTarget : m_starTarget;
+    SetActive(icon, true);
+    if (m_pointAnchor && icon) {
+        m_pointAnchor->target = &icon->rectTransform();
+        pointTarget = &m_pointAnchor->gameObject();
+    } else {
+        pointTarget = icon ? &icon->gameObject() : nullptr;
+    }
+}
+
+void GamePlayScene::OnActiveBoss(const Sprite* avatar, bool activeItem) {
+    m_bossLevel = true;
+    if (m_starTarget) {
+        SetActive(m_starTarget, true);
+        // A copy: the portrait outlives the boss that raised it.
+        m_starTarget->sprite = avatar ? std::make_shared<const Sprite>(*avatar) : nullptr;
+        m_starTarget->SetNativeSize();
+    }
+    SetActive(m_ballTarget, false);
+    SetActive(m_panelBoostItems, activeItem);
+}
+
+// Health, hearts and the skin.
+
+void GamePlayScene::OnUpdateHealth(float percent) {
+    if (m_healthProgress)
+        m_healthProgress->fillAmount = percent;
+}
+
+void GamePlayScene::OnUpdateHeart(int value) {
+    SetText(m_textHeart, std::to_string(value));
+}
+
+void GamePlayScene::OnChangeSkin(int, int skin) {
+    ShowAvatar(skin);
+}
+
+void GamePlayScene::ShowAvatar(int skin) {
+    if (m_avatar && GameAssetManager::api)
+        GameAssetManager::api->GetAvatar(skin, *m_avatar, true);
+}
+
+// Door keys.
+
+void GamePlayScene::OnActiveKey(int count) {
+    const bool pickedUp = count >= m_keyQuantity;
+    m_keyQuantity = count;
+    if (pickedUp && m_effectKey) {
+        // The icon shows once the effect has played (ActiveKey).
+        SetActive(m_effectKey, true);
+        if (PlayEffect(*m_effectKey))
+            return;
+        SetActive(m_effectKey, false);
+    }
+    ShowKeys(count);
+}
+
+void GamePlayScene::ActiveKey(const TrackEntry&) {
+    SetActive(m_effectKey, false);
+    ShowKeys(m_keyQuantity);
+}
+
+void GamePlayScene::ShowKeys(int count) {
+    SetActive(m_keyTarget, count > 0);
+    SetActive(m_textKey, count > 1);
+    SetText(m_textKey, fmt::format("X{}", count));
+}
+
+// Treasure keys.
+
+void GamePlayScene::OnUpdateTreasureKey(int value) {
+    if (!m_objectTreasureKeys)
+        return;
+    const Transform& holder = m_objectTreasureKeys->transform();
+    const Transform* keys = holder.Find("keys");
+    if (!keys)
+        return;
+    const Transform* lastFilled = nullptr;
+    const auto& slots = keys->children();
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
+        const bool filled = i < value;
+        if (auto* image = slots[i]->gameObject().GetComponent<ui::Image>())
+            image->sprite = m_spriteKeys[filled ? 0 : 1];
+        if (filled)
+            lastFilled = slots[i];
+    }
+    Transform* effectNode = holder.Find("effect");
+    auto* effect =
+        effectNode ? effectNode->gameObject().GetComponent<SkeletonAnimation>() : nullptr;
+    if (!lastFilled || !effect)
+        return;
+    if (auto* slot = lastFilled->gameObject().GetComponent<ui::RectTransform>())
+        PlaceAt(ui::RectTransform::Of(effectNode->gameObject()), Centre(slot->screenRect()));
+    effectNode->gameObject().SetActive(true);
+    if (!m_treasureEffectSubscribed) {
+        effect->state().completeEvent.Add(this, &GamePlayScene::OnTreasureEffectComplete);
+        m_treasureEffectSubscribed = true;
+    }
+    if (!PlayEffect(*effect))
+        effectNode->gameObject().SetActive(false);
+}
+
+void GamePlayScene::OnTreasureEffectComplete(const TrackEntry&) {
+    if (Transform* effect = m_objectTreasureKeys->transform().Find("effect"))
+        effect->gameObject().SetActive(false);
+}
+
+// Skip button and no-video notice.
+
+void GamePlayScene::OnShowSkipLevel(bool active) {
+    ui::RectTransform* button = RectOf(m_buttonSkipLevel);
+    if (!button)
+        return;
+    Engine::Current().System<TweenManager>().Kill(button);
+    const float x = active ? m_startXButtonSkipLevel - kSkipSlide : m_startXButtonSkipLevel;
+    MoveAnchored(*button, &Vector2::x, x, kSkipSeconds);
+}
+
+void GamePlayScene::OnNoVideoAds() {
+    ui::RectTransform* notice = RectOf(m_noVideoAds);
+    if (!notice)
+        return;
+    Engine::Current().System<TweenManager>().Kill(notice);
+    notice->anchoredPosition = m_startPosNoVideo.xy();
+    m_noVideoAds->SetActive(true);
+    const float rest = m_startPosNoVideo.y;
+    Tweens::NewSequence()
+        .Append(MoveAnchored(*notice, &Vector2::y, rest - kNoVideoDrop, kNoVideoMoveSeconds))
+        .AppendInterval(kNoVideoShowSeconds)
+        .Append(MoveAnchored(*notice, &Vector2::y, rest, kNoVideoMoveSeconds))
+        .AppendCallback([object = m_noVideoAds] { object->SetActive(false); })
+        .SetTarget(notice)
+        .SetLink(*m_noVideoAds);
+}
+
+// Revive.
+
+void GamePlayScene::OnShowRevive(int time) {
+    if (!m_panelRivive)
+        return;
+    m_panelRivive->gameObject().SetActive(true);
+    m_panelRivive->SetTime(time);
+}
+
+// Opening.
+
+void GamePlayScene::OnReady() {
+    ShowMask();
+}
+
+void GamePlayScene::ShowMask() {
+    const auto players = gameObject().scene().FindGameObjectsWithTag(GameConstant::TAG_PLAYER);
+    if (players.empty())
+        return;
+    m_player = players.front();
+    SetHoleSize(0);
+    CentreHoleOnBall();
+    SetActive(m_maskObject, true);
+    auto setSize = [this](float size) { SetHoleSize(std::round(size)); };
+    Tweens::NewSequence()
+        .Append(Tweens::To(0.0f, static_cast<float>(kMaskOpenSize), kMaskOpenSeconds, setSize)
+                    .SetEase(Ease::InQuart))
+        .AppendInterval(kMaskHoldSeconds)
+        .Append(Tweens::To(static_cast<float>(kMaskOpenSize), static_cast<float>(kMaskFullSize),
+                           kMaskWidenSeconds, setSize)
+                    .SetEase(Ease::InQuart))
+        .AppendCallback([this] { OpeningDone(); })
+        .SetLink(gameObject());
+}
+
+void GamePlayScene::OpeningDone() {
+    SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_GAME, true, true);
+    SetActive(m_maskObject, false);
+    m_ready = true;
+    GameController::Ready();
+}
+
+void GamePlayScene::SetHoleSize(float size) {
+    if (m_mask)
+        m_mask->sizeDelta = {size, size};
+}
+
+void GamePlayScene::CentreHoleOnBall() {
+    GameObject* ball = m_player.get();
+    const Camera2D* camera = Camera2D::main();
+    if (ball && camera && m_mask)
+        PlaceAt(*m_mask, camera->WorldToScreenPoint(ball->transform().position().xy()));
+}
+
+// Every frame.
+
+void GamePlayScene::Update() {
+    if (m_player && !m_ready)
+        CentreHoleOnBall();
+    CheckInternet();
+    if (Engine::Current().System<Input>().GetKeyDown(Key::Escape))
+        ShowPanelPauseOnclick();
+}
+
+void GamePlayScene::CheckInternet() {
+    if (!MainModel::IsShowNoInternetGame())
+        return;
+    const bool online = Network::IsReachable();
+    Time::SetTimeScale(online ? 1 : 0);
+    SetActive(m_popupNoInternet, !online);
+}
+
+// Buttons.
+
+void GamePlayScene::ShowPanelPauseOnclick() {
+    HudActions::PlayClick();
+    SetActive(m_panelPause, true);
+}
+
+void GamePlayScene::RestartOnclick() {
+    HudActions::PlayClick();
+    HudActions::ReplayLevel();
+}
+
+void GamePlayScene::SkipLevelOnclick() {
+    HudActions::PlayClick();
+    HudActions::SkipLevelByVideo();
+}
+
+}  // namespace bopli

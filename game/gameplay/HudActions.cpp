@@ -1,0 +1,26 @@
+#include "game/gameplay/HudActions.h"
+
+#include "engine/core/Engine.h"
+#include "game/core/GameConstant.h"
+#include "game/core/MainModel.h"
+#include "game/core/SoundManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/TrackingManager.h"
+
+namespace bopli::HudActions {
+
+void PlayClick() {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false, false);
+}
+
+void ReplayLevel() {
+    Engine::Current().scenes().ReloadActiveScene();
+    TrackingManager::Replay(MainModel::GetMapLevel());
+}
+
+void SkipLevelByVideo() {
+    AdsManager::ShowVideoReward(GameConstant::ADS_SKIP_LEVEL, {}, {});
+    TrackingManager::SkipLevel(MainModel::GetMapLevel());
+}
+
+}  // namespace bopli::HudActions
