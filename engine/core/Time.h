@@ -8,8 +8,8 @@ class Time {
 public:
     static constexpr float kFixedDeltaTime = 1.0f / 60.0f;
 
-    static float time() { return s_time; }
-    static float unscaledTime() { return s_unscaledTime; }
+    static float time() { return static_cast<float>(s_time); }
+    static float unscaledTime() { return static_cast<float>(s_unscaledTime); }
     static float deltaTime() { return s_inFixedStep ? kFixedDeltaTime : s_deltaTime; }
     static float unscaledDeltaTime() { return s_unscaledDeltaTime; }
     static float fixedDeltaTime() { return kFixedDeltaTime; }
@@ -24,8 +24,10 @@ public:
     static void Advance(float unscaledDelta);
 
 private:
-    static inline float s_time = 0;
-    static inline float s_unscaledTime = 0;
+    // Summed in double: summed in float, 1/60 s steps drift, so that waits end a frame late
+    // after seconds and the clock is seconds off after hours.
+    static inline double s_time = 0;
+    static inline double s_unscaledTime = 0;
     static inline float s_deltaTime = 0;
     static inline float s_unscaledDeltaTime = 0;
     static inline float s_timeScale = 1;

@@ -14,7 +14,6 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/CutoutMaskUI.h"
 #include "game/core/GameConstant.h"
-#include "game/gameplay/BallAssets.h"
 #include "game/gameplay/GamePlayScene.h"
 #include "game/gameplay/HudBurst.h"
 #include "game/gameplay/HudIcons.h"
@@ -93,7 +92,7 @@ public:
         label.fontSize = size;
         label.color = color;
         label.raycastTarget = false;
-        label.bestFit = true;
+        label.bestFit = false;
         label.maxFontSize = size;
         label.minFontSize = size / 2;
         if (outlined) {
@@ -181,14 +180,14 @@ private:
 
 void BuildCounters(Builder& b, GameObject& canvas, GamePlayScene& hud) {
     // Target progress, top centre.
-    GameObject& target = b.Node(canvas, "target", kTop, {0, -20}, {320, 76});
+    GameObject& target = b.Node(canvas, "target", kTop, {0, -20}, {280, 76});
     Builder::Fill(target, HudStyle::kPill, 38);
     hud.m_starTarget = &Builder::Picture(b.Node(target, "star", kLeft, {8, 0}, {64, 64}),
                                          HudIcons::Get(HudIcon::Star));
     hud.m_ballTarget =
         &Builder::Picture(b.Node(target, "ball", kLeft, {8, 0}, {64, 64}), HudIcons::Ball());
     hud.m_ballTarget->gameObject().SetActive(false);
-    GameObject& bar = b.Node(target, "slider", kLeft, {84, 14}, {216, 20});
+    GameObject& bar = b.Node(target, "slider", kLeft, {84, 14}, {180, 20});
     Builder::Fill(bar, HudStyle::kBarBack, 10);
     GameObject& barFill = b.Stretched(bar, "fill");
     Builder::Fill(barFill, HudStyle::kPointFill, 10);
@@ -197,13 +196,15 @@ void BuildCounters(Builder& b, GameObject& canvas, GamePlayScene& hud) {
     slider.SetValue(0);
     hud.m_sliderPoint = &slider;
     hud.m_textPoint =
-        &Builder::Label(b.Node(target, "text", kLeft, {84, -16}, {216, 34}), "0/0", 28);
+        &Builder::Label(b.Node(target, "text", kLeft, {84, -16}, {180, 34}), "0/0", 28);
 
     // Portrait and health, under the top-left buttons.
     GameObject& health = b.Node(canvas, "health", kTopLeft, {20, -120}, {290, 76});
     Builder::Fill(b.Node(health, "frame", kLeft, {0, 0}, {76, 76}), HudStyle::kPanel, 38);
-    hud.m_avatar = &Builder::Picture(b.Node(health, "avatar", kLeft, {6, 0}, {64, 64}), nullptr,
-                                     Color::White());
+    // Portraits are shown at their native size (BallPortrait::kSize), scaled to half.
+    GameObject& avatar = b.Node(health, "avatar", kLeft, {6, 0}, {128, 128});
+    avatar.transform().SetLocalScale({0.5f, 0.5f, 1});
+    hud.m_avatar = &Builder::Picture(avatar, HudIcons::Ball());
     GameObject& healthBack = b.Node(health, "bar", kLeft, {88, 0}, {196, 28});
     Builder::Fill(healthBack, HudStyle::kBarBack, 14);
     auto& healthFill = Builder::Fill(b.Stretched(healthBack, "fill", 4), HudStyle::kHealthFill, 10);
@@ -248,7 +249,7 @@ void BuildCounters(Builder& b, GameObject& canvas, GamePlayScene& hud) {
 void BuildButtons(Builder& b, GameObject& canvas, GamePlayScene& hud) {
     b.Button(canvas, "button-pause", kTopLeft, {20, -20}, {88, 88}, HudStyle::kBlue, HudIcon::Pause)
         .onClick.Add(&hud, &GamePlayScene::ShowPanelPauseOnclick);
-    b.Button(canvas, "button-restart", kTopLeft, {120, -20}, {88, 88}, HudStyle::kOrange,
+    b.Button(canvas, "button-restart", kTopLeft, {114, -20}, {88, 88}, HudStyle::kOrange,
              HudIcon::Restart)
         .onClick.Add(&hud, &GamePlayScene::RestartOnclick);
 
@@ -276,7 +277,7 @@ void BuildControls(Builder& b, GameObject& canvas) {
     const Control controls[] = {
         {"button-left",
          kBottomLeft,
-         {28, 28},
+         {24, 28},
          156,
          HudIcon::Left,
          &InputController::OnLeftPointerEnter,
@@ -284,7 +285,7 @@ void BuildControls(Builder& b, GameObject& canvas) {
          &InputController::m_buttonLeft},
         {"button-right",
          kBottomLeft,
-         {204, 28},
+         {196, 28},
          156,
          HudIcon::Right,
          &InputController::OnRightPointerEnter,
@@ -337,8 +338,8 @@ void BuildRevive(Builder& b, GameObject& canvas, GamePlayScene& hud) {
     GameObject& card = Builder::CardOf(panel);
     auto& rivive = panel.AddComponent<PanelRivive>();
     GameObject& ball = b.Node(card, "ball", kCentre, {0, 90}, {180, 180});
-    Builder::Picture(ball, nullptr);
-    rivive.m_ball = &ball.AddComponent<SkeletonAnimation>(BallAssets::Shared().ball);
+    Builder::Picture(ball, HudIcons::Ball());  // until the worn skin's portrait is in
+    rivive.m_ball = &ObjectSkeletons::Add(ball, "ball");
     rivive.m_textTime = &Builder::Label(b.Node(card, "time", kCentre, {0, -30}, {200, 60}), "", 44,
                                         HudStyle::kRed, false);
     b.Button(card, "button-rivive", kCentre, {0, -120}, {320, 96}, HudStyle::kGreen, HudIcon::Video,
@@ -389,9 +390,9 @@ void BuildBoost(Builder& b, GameObject& canvas, GamePlayScene& hud) {
 
 void BuildNotices(Builder& b, GameObject& canvas, GamePlayScene& hud) {
     // Rests just above the top edge; drops into view by GamePlayScene::kNoVideoDrop.
-    GameObject& notice = b.Node(canvas, "no-video-ads", kTop, kBottom, {0, 20}, {600, 96});
+    GameObject& notice = b.Node(canvas, "no-video-ads", kTop, kBottom, {0, 20}, {680, 84});
     Builder::Fill(notice, HudStyle::kInk.WithAlpha(0.92f), 30).raycastTarget = false;
-    b.Text(notice, "text", GameConstant::MESSAGE_NO_ADS, 28, kCentre, {}, {560, 80});
+    b.Text(notice, "text", GameConstant::MESSAGE_NO_ADS, 26, kCentre, {}, {640, 70});
     notice.SetActive(false);
     hud.m_noVideoAds = &notice;
 

@@ -194,9 +194,11 @@ void GamePlayScene::OnActiveBoss(const Sprite* avatar, bool activeItem) {
     m_bossLevel = true;
     if (m_starTarget) {
         SetActive(m_starTarget, true);
-        // A copy: the portrait outlives the boss that raised it.
-        m_starTarget->sprite = avatar ? std::make_shared<const Sprite>(*avatar) : nullptr;
-        m_starTarget->SetNativeSize();
+        if (avatar) {
+            // A copy: the portrait outlives the boss that raised it.
+            m_starTarget->sprite = std::make_shared<const Sprite>(*avatar);
+            m_starTarget->SetNativeSize();
+        }
     }
     SetActive(m_ballTarget, false);
     SetActive(m_panelBoostItems, activeItem);

@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameAssetManager.h"
 #include "game/core/GameConstant.h"
@@ -27,8 +29,13 @@ void OpenHome() {
 }  // namespace
 
 void PanelRivive::Start() {
-    if (m_ball)
-        GameExtension::SetSkin(*m_ball, std::to_string(MainModel::currentSkin));
+    if (!m_ball)
+        return;
+    GameExtension::SetSkin(*m_ball, std::to_string(MainModel::currentSkin));
+    // The ball is drawn as the skin's portrait.
+    if (auto* portrait = m_ball->gameObject().GetComponent<ui::Image>();
+        portrait && GameAssetManager::api)
+        GameAssetManager::api->GetAvatar(MainModel::currentSkin, *portrait, false);
 }
 
 void PanelRivive::OnEnable() {

@@ -17,8 +17,9 @@ class PanelRivive : public Component {
 public:
     static constexpr float kHomeDelaySeconds = 0.5f;
 
-    SkeletonAnimation* m_ball = nullptr;  // the ball, dressed in the worn skin
-    ui::Text* m_textTime = nullptr;       // "(" seconds left ")"
+    // The ball, dressed in the worn skin; an image on its object shows the skin's portrait.
+    SkeletonAnimation* m_ball = nullptr;
+    ui::Text* m_textTime = nullptr;  // "(" seconds left ")"
 
     void Start() override;
     void OnEnable() override;

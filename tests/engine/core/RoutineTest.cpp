@@ -30,6 +30,12 @@ struct Sequencer : Component {
         co_await NextFrame();
         Mark(4);
     }
+    Routine Seconds(int count) {
+        for (int i = 1; i <= count; ++i) {
+            co_await WaitForSeconds{1};
+            Mark(i);
+        }
+    }
     Routine StopsItself() {
         co_await NextFrame();
         StopAllRoutines();
@@ -93,6 +99,27 @@ TEST_F(RoutineTest, HidingTheObjectEndsItsRoutines) {
     seq.gameObject().SetActive(false);
     EXPECT_EQ(engine.routines().Count(), 0u);
     EXPECT_EQ(seq.StartRoutine(seq.Steps()), 0u);  // an inactive object cannot start one
+}
+
+// Each wait starts on the frame the last one ended: after a minute of them, still 60 frames each.
+TEST_F(RoutineTest, WaitsInARowKeepToTheFrame) {
+    engine.RunFrames(3);
+    seq.StartRoutine(seq.Seconds(60));
+    const long start = Time::frameCount();
+    engine.RunFrames(60 * 60);
+    ASSERT_EQ(seq.marks.size(), 60u);
+    for (const auto& [step, frame] : seq.marks)
+        EXPECT_EQ(frame - start, 60L * step) << "wait " << step;
+}
+
+// Frame times are summed without drift: an hour of frames is an hour.
+TEST(TimeTest, AnHourOfFramesIsAnHour) {
+    Time::Reset();
+    for (int i = 0; i < 60 * 60 * 60; ++i)
+        Time::Advance(1.0f / 60);
+    EXPECT_NEAR(Time::time(), 3600, 1e-3);
+    EXPECT_NEAR(Time::unscaledTime(), 3600, 1e-3);
+    Time::Reset();
 }
 
 TEST(BackgroundTest, ResultArrivesOnTheMainThreadInAFrame) {
