@@ -12,10 +12,16 @@
 
 namespace bopli {
 
-GameApp::GameApp(Settings settings, bool headless) : m_settings(std::move(settings)) {
+GameApp::GameApp(Settings settings, bool headless, ProgressStore progress)
+    : m_settings(std::move(settings)) {
     Settings::Current() = m_settings;
-    Preferences::Use(KeyValueStore::Open(m_settings.dataDirectory / "prefs.db"));
-    Log::Info("data directory: {}", m_settings.dataDirectory.string());
+    if (progress == ProgressStore::InMemory) {
+        Preferences::Use(KeyValueStore::InMemory());
+        Log::Info("progress kept in memory only");
+    } else {
+        Preferences::Use(KeyValueStore::Open(m_settings.dataDirectory / "prefs.db"));
+        Log::Info("data directory: {}", m_settings.dataDirectory.string());
+    }
 
     AudioSystem& audio = m_engine.System<AudioSystem>();
     if (headless) {

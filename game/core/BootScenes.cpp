@@ -1,13 +1,18 @@
 #include "game/core/BootScenes.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/ResourceLoader.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/CircleLoading.h"
 #include "game/core/GameAssetManager.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/Settings.h"
+#include "game/gameplay/GamePlayScene.h"
+#include "game/gameplay/LevelManager.h"
 #include "game/home/PlayButton.h"
 
 namespace bopli {
@@ -36,7 +41,45 @@ void BuildMain(Scene& scene) {
     overlay.AddComponent<CircleLoading>().m_fader = &fader;
 }
 
-void BuildLevel(Scene&) {}
+// "levelsSortDefault" of the level scene's data: the default level order.
+std::vector<std::string> DefaultLevelOrder() {
+    const std::string* data =
+        GameAssetManager::api
+            ? GameAssetManager::api->GetSceneData(GameAssetManager::kBundleSceneLevel)
+            : nullptr;
+    if (!data) {
+        Log::Warning("level scene: no scene data, so no default level order");
+        return {};
+    }
+    const nlohmann::json json = nlohmann::json::parse(*data, nullptr, false);
+    const nlohmann::json* order = json.is_object() && json.contains("levelsSortDefault")
+                                      ? &json["levelsSortDefault"]
+                                      : nullptr;
+    if (!order || !order->is_array()) {
+        Log::Error("level scene data: \"levelsSortDefault\" is not an array of level names");
+        return {};
+    }
+    std::vector<std::string> names;
+    for (const nlohmann::json& name : *order) {
+        if (name.is_string()) {
+            names.push_back(name.get<std::string>());
+        } else {
+            Log::Error("level scene data: {} in \"levelsSortDefault\" is not a level name",
+                       name.dump());
+        }
+    }
+    return names;
+}
+
+void BuildLevel(Scene& scene) {
+    scene.CreateObject("LevelManager").AddComponent<LevelManager>().m_levelsSortDefault =
+        DefaultLevelOrder();
+
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<GamePlayScene>();
+    // The InputController component (the on-screen buttons and the keys) goes on this object.
+    scene.CreateObject("InputController", &canvas);
+}
 
 }  // namespace
 

@@ -6,6 +6,7 @@ namespace bopli {
 void RegisterAllPrefabs(PrefabRegistry& registry) {
     registry.Register("Terrain", BuildTerrain);
     registry.Register("Border", BuildBorder);
+    registry.Register("MapConfig", BuildMapConfig);
 }
 
 }  // namespace bopli

@@ -12,4 +12,8 @@ PrefabBuild BuildTerrain(const PrefabContext& context);
 // chain from a polyline, a closed one from a polygon.
 PrefabBuild BuildBorder(const PrefabContext& context);
 
+// "MapConfig": the level's skip-button timing (MapConfig), at any shape; its properties are
+// the component's fields.
+PrefabBuild BuildMapConfig(const PrefabContext& context);
+
 }  // namespace bopli
