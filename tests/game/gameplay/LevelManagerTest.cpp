@@ -23,6 +23,8 @@ namespace {
 using GC = GameConstant;
 using testing::HasSubstr;
 
+constexpr int kFramesPerSecond = 60;
+
 // A map whose objects layer holds the given objects (JSON, comma-separated).
 std::string MapWith(const std::string& objects = "") {
     return R"({"type": "map", "orientation": "orthogonal", "width": 10, "height": 5,
@@ -248,6 +250,31 @@ TEST_F(LevelManagerTest, TheLevelsMapConfigTakesItsTimingFromTheMap) {
     EXPECT_EQ(config->m_waitFirstTime, 5);
     EXPECT_EQ(config->m_visibleTime, 3);
     EXPECT_EQ(config->m_waitAfterFirstTime, 10);  // the default where the map sets none
+}
+
+TEST_F(LevelManagerTest, TheHudLetsPlayBeginOneSecondAfterTheLevelIsBuilt) {
+    int readies = 0;
+    const auto token = GameController::readyEvent.Add([&] { ++readies; });
+    InstallBundles();
+    OpenLevel();
+    EXPECT_EQ(levelsLoaded, 1);
+    engine.RunFrames(kFramesPerSecond - 2);
+    EXPECT_EQ(readies, 0);
+    engine.RunFrames(2);
+    EXPECT_EQ(readies, 1);
+    engine.RunFrames(2 * kFramesPerSecond);
+    EXPECT_EQ(readies, 1);
+    GameController::readyEvent.Remove(token);
+}
+
+TEST_F(LevelManagerTest, OutsideTheBootTheHudOpensTheLoadingScene) {
+    MainModel::configLoaded = false;
+    InstallBundles();
+    OpenLevel();
+    EXPECT_EQ(levelsLoaded, 0);
+    EXPECT_EQ(Played(), "");
+    engine.RunFrames(1);
+    EXPECT_EQ(engine.activeScene().name(), BootScenes::kLoading);
 }
 
 }  // namespace
