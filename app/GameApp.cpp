@@ -23,6 +23,8 @@ GameApp::GameApp(Settings settings, bool headless, ProgressStore progress)
         Log::Info("data directory: {}", m_settings.dataDirectory.string());
     }
 
+    // Headless runs are the same on any machine: each frame waits for earlier background work.
+    m_engine.SetWaitForBackgroundWork(headless);
     AudioSystem& audio = m_engine.System<AudioSystem>();
     if (headless) {
         audio.SetBackend(std::make_unique<NullAudioBackend>());
@@ -47,7 +49,6 @@ GameApp::~GameApp() {
 }
 
 void GameApp::RunHeadless(float seconds) {
-    m_engine.SetWaitForBackgroundWork(true);
     m_engine.RunSeconds(seconds);
 }
 

@@ -154,7 +154,6 @@ std::string LevelPlayResult::ToJson() const {
 
 LevelPlayResult PlayLevel(Settings settings, const LevelPlayOptions& options, ScriptedInput input) {
     GameApp app(std::move(settings), true, ProgressStore::InMemory);
-    app.engine().SetWaitForBackgroundWork(true);
     LevelRun run(app.engine(), std::move(input));
     return run.Play(options);
 }

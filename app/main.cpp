@@ -4,7 +4,7 @@
 
 #include "app/GameApp.h"
 #include "app/LevelPlay.h"
-#include "engine/core/Log.h"
+#include "engine/platform/FrontEnd.h"
 #include "game/gameplay/level/LevelCheck.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
             ->check(CLI::PositiveNumber);
     cli.add_option("--settings", settingsFile, "Settings file (JSON)");
     cli.add_option("--data-dir", dataDirectory, "Where the saved progress lives");
+    std::string screenshot;
+    cli.add_option("--screenshot", screenshot, "Render headless and write a PNG after --seconds");
+    bool fullscreen = false;
+    cli.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 toggles)");
     std::vector<std::string> levelsToCheck;
     cli.add_option("--check-level", levelsToCheck, "Check level files (.tmj) and exit");
     auto* levelOption =
@@ -45,11 +49,19 @@ int main(int argc, char** argv) {
         return RunLevelPlay(std::move(settings), play, std::cout);
     }
 
-    GameApp app(std::move(settings), headless);
+    GameApp app(std::move(settings), headless || !screenshot.empty());
+    if (!screenshot.empty()) {
+        FrontEndOptions options;
+        options.headless = true;
+        options.screenshotAfter = seconds;
+        options.screenshotPath = screenshot;
+        return FrontEnd(app.engine(), options).Run();
+    }
     if (headless) {
         app.RunHeadless(seconds);
         return 0;
     }
-    Log::Error("the window front end is not available in this build; use --headless");
-    return 1;
+    FrontEndOptions options;
+    options.window.fullscreen = fullscreen;
+    return FrontEnd(app.engine(), options).Run();
 }

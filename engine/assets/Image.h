@@ -9,7 +9,7 @@ namespace bopli {
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> pixels;  // width * height * 4 bytes
+    std::vector<uint8_t> rgba;  // width * height * 4 bytes
 };
 
 }  // namespace bopli

@@ -29,8 +29,8 @@ Result<Image> DecodePng(std::span<const uint8_t> bytes) {
     Image image;
     image.width = static_cast<int>(png.width);
     image.height = static_cast<int>(png.height);
-    image.pixels.resize(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
+    image.rgba.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
         const std::string reason = Reason(png);
         png_image_free(&png);
         return R::Failure("damaged PNG image: " + reason);
@@ -41,7 +41,7 @@ Result<Image> DecodePng(std::span<const uint8_t> bytes) {
 Result<std::vector<uint8_t>> EncodePng(const Image& image) {
     using R = Result<std::vector<uint8_t>>;
     if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+        image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
         return R::Failure("image size does not match its pixels");
     }
     png_image png = MakeHeader();
@@ -49,10 +49,10 @@ Result<std::vector<uint8_t>> EncodePng(const Image& image) {
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_RGBA;
     png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), 0, nullptr))
+    if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.rgba.data(), 0, nullptr))
         return R::Failure("cannot encode PNG: " + Reason(png));
     std::vector<uint8_t> bytes(size);
-    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), 0, nullptr))
+    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.rgba.data(), 0, nullptr))
         return R::Failure("cannot encode PNG: " + Reason(png));
     bytes.resize(size);
     return bytes;

@@ -3,37 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Affine2.h"
 #include "engine/core/GameObject.h"
 
 namespace bopli {
 
 namespace {
-// Column-major 2x3 affine matrix.
-struct Affine {
-    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-
-    static Affine From(Vector3 p, float degrees, Vector3 s) {
-        float r = degrees * kDegToRad;
-        float cs = std::cos(r), sn = std::sin(r);
-        return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, p.x, p.y};
-    }
-    Affine operator*(const Affine& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
-                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
-    }
-    Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
-    Vector2 ApplyInverse(Vector2 p) const {
-        float det = a * d - b * c;
-        if (std::fabs(det) < 1e-12f)
-            return {};
-        float x = p.x - tx, y = p.y - ty;
-        return {(d * x - c * y) / det, (-b * x + a * y) / det};
-    }
-};
-
-Affine WorldMatrix(const Transform& t) {
-    Affine local = Affine::From(t.localPosition(), t.localRotation(), t.localScale());
+Affine2 WorldMatrix(const Transform& t) {
+    const Vector3 s = t.localScale();
+    Affine2 local = Affine2::TRS(t.localPosition().xy(), t.localRotation(), {s.x, s.y});
     return t.parent() ? WorldMatrix(*t.parent()) * local : local;
 }
 }  // namespace
@@ -50,7 +28,7 @@ void Transform::SetPosition(Vector3 world) {
         m_localPosition = world;
         return;
     }
-    Vector2 local = WorldMatrix(*m_parent).ApplyInverse(world.xy());
+    Vector2 local = WorldMatrix(*m_parent).Inverse().Apply(world.xy());
     m_localPosition = {local.x, local.y, world.z - m_parent->position().z};
 }
 
@@ -76,7 +54,7 @@ Vector2 Transform::TransformPoint(Vector2 local) const {
 }
 
 Vector2 Transform::InverseTransformPoint(Vector2 world) const {
-    return WorldMatrix(*this).ApplyInverse(world);
+    return WorldMatrix(*this).Inverse().Apply(world);
 }
 
 Vector2 Transform::TransformDirection(Vector2 local) const {

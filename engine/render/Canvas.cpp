@@ -50,14 +50,14 @@ Image Canvas::ToImage() const {
     Image image;
     image.width = m_width;
     image.height = m_height;
-    image.pixels.reserve(m_pixels.size() * 4);
+    image.rgba.reserve(m_pixels.size() * 4);
     auto byte = [](float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255)); };
     for (const Premultiplied& p : m_pixels) {
         const float unpremultiply = p.a > 0 ? 1 / p.a : 0;
-        image.pixels.push_back(byte(p.r * unpremultiply));
-        image.pixels.push_back(byte(p.g * unpremultiply));
-        image.pixels.push_back(byte(p.b * unpremultiply));
-        image.pixels.push_back(byte(p.a));
+        image.rgba.push_back(byte(p.r * unpremultiply));
+        image.rgba.push_back(byte(p.g * unpremultiply));
+        image.rgba.push_back(byte(p.b * unpremultiply));
+        image.rgba.push_back(byte(p.a));
     }
     return image;
 }

@@ -7,19 +7,16 @@
 
 namespace bopli {
 
-// An area of a texture, in pixels from the texture's bottom-left corner.
-struct SpriteRect {
-    float x = 0;
-    float y = 0;
-    float width = 0;
-    float height = 0;
+struct Rect {
+    float x, y, width, height;
 };
 
-// A picture to draw: part of a texture, where its origin lies and how big it is in the world.
+// A region of an image drawn as a quad: rect in pixels (rows counted from the top of the
+// image), pivot normalized within the rect with (0, 0) at its bottom-left corner.
 struct Sprite {
     std::shared_ptr<const Image> image;
-    SpriteRect rect;
-    Vector2 pivot;  // within the rect, 0..1: (0, 0) is the bottom-left corner
+    Rect rect;
+    Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
 
     // Size in world units.

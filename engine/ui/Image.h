@@ -13,7 +13,7 @@ namespace bopli::ui {
 class Image : public Component {
 public:
     std::shared_ptr<const Sprite> sprite;
-    Color color;
+    Color color = Color::White();
     Vector2 size{100, 100};  // in interface pixels
     float fillAmount = 1;    // share of the picture shown, 0..1
 

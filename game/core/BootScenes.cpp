@@ -5,13 +5,16 @@
 #include "engine/assets/ResourceLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera2D.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/CircleLoading.h"
 #include "game/core/GameAssetManager.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/Settings.h"
+#include "game/gameplay/CameraMovement.h"
 #include "game/gameplay/GamePlayScene.h"
+#include "game/gameplay/Layers.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/home/PlayButton.h"
 
@@ -71,7 +74,18 @@ std::vector<std::string> DefaultLevelOrder() {
     return names;
 }
 
+// The level camera's depth: in front of everything the level places at depth 0 or behind it.
+constexpr float kLevelCameraDepth = -10;
+
 void BuildLevel(Scene& scene) {
+    GameObject& camera = scene.CreateObject("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetPosition({0, 0, kLevelCameraDepth});
+    camera.AddComponent<Camera2D>().SetOrthographicSize(CameraMovement::DESIGN_SIZE);
+    auto& movement = camera.AddComponent<CameraMovement>();
+    movement.m_borderLayerMask = LayerMask::Of(Layers::Border);
+    movement.m_background = &scene.CreateObject("Background", &camera);
+
     scene.CreateObject("LevelManager").AddComponent<LevelManager>().m_levelsSortDefault =
         DefaultLevelOrder();
 

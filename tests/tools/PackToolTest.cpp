@@ -224,7 +224,7 @@ TEST_F(PackToolTest, AvatarsWritesEveryEncryptedPortrait) {
         ASSERT_TRUE(png.ok()) << png.error();
         const auto image = DecodePng(png.value());
         ASSERT_TRUE(image.ok()) << image.error();
-        EXPECT_EQ(image.value().pixels, BallPortrait::Paint(skin).pixels);
+        EXPECT_EQ(image.value().rgba, BallPortrait::Paint(skin).rgba);
     }
 }
 

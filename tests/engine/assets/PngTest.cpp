@@ -8,7 +8,7 @@ namespace {
 
 Image PatternImage(int width, int height) {
     Image image{width, height, test::PatternBytes(static_cast<std::size_t>(width) * height * 4)};
-    image.pixels[3] = 0;  // one fully transparent pixel keeps its colour channels
+    image.rgba[3] = 0;  // one fully transparent pixel keeps its colour channels
     return image;
 }
 
@@ -22,7 +22,7 @@ TEST(PngTest, RoundTripKeepsEveryPixel) {
     ASSERT_TRUE(decoded.ok()) << decoded.error();
     EXPECT_EQ(decoded.value().width, 37);
     EXPECT_EQ(decoded.value().height, 19);
-    EXPECT_EQ(decoded.value().pixels, image.pixels);
+    EXPECT_EQ(decoded.value().rgba, image.rgba);
 }
 
 TEST(PngTest, BadInputFailsWithAReason) {
@@ -50,7 +50,7 @@ TEST(PngTest, BadInputFailsWithAReason) {
     }
 
     Image mismatched = PatternImage(4, 4);
-    mismatched.pixels.pop_back();
+    mismatched.rgba.pop_back();
     EXPECT_FALSE(EncodePng(mismatched).ok());
     EXPECT_FALSE(EncodePng(Image{}).ok());
 }

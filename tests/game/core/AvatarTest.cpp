@@ -54,7 +54,7 @@ TEST_F(AvatarTest, DecodesOnceThenServesTheCachedSprite) {
 
     const Sprite& sprite = *first.sprite;
     EXPECT_EQ(sprite.image->width, BallPortrait::kSize);
-    EXPECT_EQ(sprite.image->pixels, BallPortrait::Paint(7).pixels);  // PNG is lossless
+    EXPECT_EQ(sprite.image->rgba, BallPortrait::Paint(7).rgba);  // PNG is lossless
     EXPECT_EQ(sprite.rect.width, 128.0f);
     EXPECT_EQ(sprite.rect.height, 128.0f);
     EXPECT_EQ(sprite.pivot, Vector2(0, 0));

@@ -115,11 +115,15 @@ TEST_F(LevelManagerTest, TheMapLevelPicksItsPlaceInTheOrder) {
         int position;
     };
     const Case cases[] = {
-        {0, {}, "level-1", 0},         {1, {}, "level-2", 1},         {3, {}, "level-boss1", 3},
+        {0, {}, "level-1", 0},
+        {1, {}, "level-2", 1},
+        {3, {}, "level-boss1", 3},
         {4, {}, "level-1", 0},  // the second pass starts from the first level
-        {7, {}, "level-boss1", 3},     {8, {}, "level-2", 1},  // later passes skip the first level
-        {11, {}, "level-2", 1},        {0, {"3", "1"}, "level-3", 0},  // a remote order replaces
-                                                                       // the default
+        {7, {}, "level-boss1", 3},
+        {8, {}, "level-2", 1},  // later passes skip the first level
+        {11, {}, "level-2", 1},
+        {0, {"3", "1"}, "level-3", 0},  // a remote order replaces
+                                        // the default
         {3, {"3", "1"}, "level-1", 1},
     };
     InstallBundles();

@@ -8,7 +8,7 @@ namespace bopli {
 namespace {
 
 uint8_t AlphaAt(const Image& image, int x, int y) {
-    return image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3];
+    return image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3];
 }
 
 TEST(BallPortraitTest, EverySkinHasItsOwnPortrait) {
@@ -17,11 +17,11 @@ TEST(BallPortraitTest, EverySkinHasItsOwnPortrait) {
         const Image image = BallPortrait::Paint(skin);
         ASSERT_EQ(image.width, 128);
         ASSERT_EQ(image.height, 128);
-        ASSERT_EQ(image.pixels.size(), 128u * 128u * 4u);
-        portraits.insert(image.pixels);
+        ASSERT_EQ(image.rgba.size(), 128u * 128u * 4u);
+        portraits.insert(image.rgba);
     }
     EXPECT_EQ(portraits.size(), static_cast<std::size_t>(BallPortrait::kSkinCount));
-    EXPECT_EQ(BallPortrait::Paint(3).pixels, BallPortrait::Paint(3).pixels);  // deterministic
+    EXPECT_EQ(BallPortrait::Paint(3).rgba, BallPortrait::Paint(3).rgba);  // deterministic
 }
 
 TEST(BallPortraitTest, ARoundBallWithSoftEdgesOnATransparentSquare) {
@@ -40,8 +40,8 @@ TEST(BallPortraitTest, ARoundBallWithSoftEdgesOnATransparentSquare) {
 }
 
 TEST(BallPortraitTest, SkinNumbersOutsideTheRangeWrapAround) {
-    EXPECT_EQ(BallPortrait::Paint(111).pixels, BallPortrait::Paint(1).pixels);
-    EXPECT_EQ(BallPortrait::Paint(0).pixels, BallPortrait::Paint(110).pixels);
+    EXPECT_EQ(BallPortrait::Paint(111).rgba, BallPortrait::Paint(1).rgba);
+    EXPECT_EQ(BallPortrait::Paint(0).rgba, BallPortrait::Paint(110).rgba);
     EXPECT_EQ(BallPortrait::Paint(24, 64).width, 64);
 }
 

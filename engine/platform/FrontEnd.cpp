@@ -1,0 +1,106 @@
+#include "engine/platform/FrontEnd.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SdlInput.h"
+#include "engine/render/RasterRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
+
+namespace bopli {
+
+namespace {
+constexpr double kMaxFrameSeconds = 0.1;  // longer stalls (a debugger, a drag) count as this
+
+double Seconds(Uint64 ticks) {
+    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+}  // namespace
+
+FrontEnd::FrontEnd(Engine& engine, FrontEndOptions options)
+    : m_engine(engine), m_options(std::move(options)) {}
+
+int FrontEnd::Run() {
+    return m_options.headless ? RunHeadless() : RunWindowed();
+}
+
+bool FrontEnd::ScreenshotDue() {
+    if (m_screenshotRequested || m_options.screenshotAfter < 0)
+        return false;
+    // Taken of the first frame that ends at or after the time asked for.
+    if (Time::unscaledTime() + Time::kFixedDeltaTime < m_options.screenshotAfter - 1e-4f)
+        return false;
+    auto& render = m_engine.System<RenderSystem>();
+    if (!render.backend()) {
+        render.SetBackend(
+            std::make_unique<RasterRenderBackend>(m_options.window.width, m_options.window.height));
+    }
+    render.RequestScreenshot(m_options.screenshotPath, [this](bool saved) {
+        m_screenshotSaved = saved;
+        if (saved)
+            Log::Info("FrontEnd: screenshot '{}'", m_options.screenshotPath);
+    });
+    m_screenshotRequested = true;
+    return true;
+}
+
+int FrontEnd::RunHeadless() {
+    const bool wantShot = m_options.screenshotAfter >= 0;
+    while (!m_engine.quitRequested()) {
+        if (m_options.runSeconds > 0 && Time::unscaledTime() >= m_options.runSeconds - 1e-4f)
+            break;
+        const bool shotThisFrame = ScreenshotDue();
+        m_engine.RunFrames(1);
+        if (shotThisFrame && m_options.runSeconds <= 0)
+            break;
+    }
+    return wantShot && !m_screenshotSaved ? 1 : 0;
+}
+
+int FrontEnd::RunWindowed() {
+    auto window = Window::Open(m_options.window);
+    if (!window)
+        return 1;
+    SdlInput& input = m_engine.System<Input>().SetBackend(std::make_unique<SdlInput>());
+    auto& render = m_engine.System<RenderSystem>();
+    render.SetBackend(std::make_unique<SdlRenderBackend>(window->renderer()));
+    auto& platform = m_engine.System<Platform>();
+
+    bool screenKeptOn = false;
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!m_engine.quitRequested()) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        window->PollEvents(m_engine, &input);
+        if (m_engine.quitRequested())
+            break;
+        if (platform.keepScreenOn() != screenKeptOn) {
+            screenKeptOn = platform.keepScreenOn();
+            screenKeptOn ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        }
+        ScreenshotDue();
+        const double delta = std::min(Seconds(frameStart - last), kMaxFrameSeconds);
+        last = frameStart;
+        m_engine.Frame(static_cast<float>(delta));
+        if (m_options.runSeconds > 0 && Time::unscaledTime() >= m_options.runSeconds)
+            break;
+        // Vsync paces the frames on most displays; this keeps to the target where it does
+        // not (no vsync, or a faster display).
+        if (const int fps = platform.targetFrameRate(); fps > 0) {
+            const double spare = 1.0 / fps - Seconds(SDL_GetPerformanceCounter() - frameStart);
+            if (spare > 0.001)
+                SDL_Delay(static_cast<Uint32>(spare * 1000));
+        }
+    }
+    render.ClearBackend();  // it draws with the window's renderer
+    const bool wantShot = m_options.screenshotAfter >= 0;
+    return wantShot && !m_screenshotSaved ? 1 : 0;
+}
+
+}  // namespace bopli

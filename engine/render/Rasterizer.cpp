@@ -1,0 +1,396 @@
+#include "engine/render/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bopli {
+
+namespace {
+
+constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
+
+uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    return r | (g << 8) | (b << 16) | (a << 24);
+}
+
+// x * y / 255, rounded, for bytes.
+uint32_t MulByte(uint32_t x, uint32_t y) {
+    const uint32_t t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Every channel times s / 255, two channels at a time.
+uint32_t Scale(uint32_t color, uint32_t s) {
+    uint32_t rb = (color & 0x00FF00FFu) * s + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t ga = ((color >> 8) & 0x00FF00FFu) * s + 0x00800080u;
+    ga = (ga + ((ga >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return rb | ga;
+}
+
+// Premultiplied source over destination.
+uint32_t Over(uint32_t src, uint32_t dst) {
+    return src + Scale(dst, 255 - (src >> 24));
+}
+
+void Blend(uint32_t& pixel, uint32_t src) {
+    if ((src >> 24) == 255)
+        pixel = src;
+    else if (src != 0)
+        pixel = Over(src, pixel);
+}
+
+// a + (b - a) * f / 256 per channel, f in [0, 256).
+uint32_t LerpTexel(uint32_t a, uint32_t b, uint32_t f) {
+    const uint32_t g = 256 - f;
+    const uint32_t rb = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+    const uint32_t ga = (((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+    return rb | ga;
+}
+
+uint32_t Modulate(uint32_t texel, uint32_t color) {
+    return Pack(
+        MulByte(texel & 0xFF, color & 0xFF), MulByte((texel >> 8) & 0xFF, (color >> 8) & 0xFF),
+        MulByte((texel >> 16) & 0xFF, (color >> 16) & 0xFF), MulByte(texel >> 24, color >> 24));
+}
+
+// ceil for values well inside the int range.
+int CeilToInt(float v) {
+    const int i = static_cast<int>(v);
+    return i + (static_cast<float>(i) < v);
+}
+
+// Premultiplied channels in [0, 255], each kept at or under alpha.
+uint32_t PackColor(const float* rgba) {
+    const auto a = static_cast<uint32_t>(std::clamp(rgba[3] + 0.5f, 0.0f, 255.0f));
+    auto channel = [a](float v) {
+        return std::min(a, static_cast<uint32_t>(std::max(v + 0.5f, 0.0f)));
+    };
+    return Pack(channel(rgba[0]), channel(rgba[1]), channel(rgba[2]), a);
+}
+
+// Per-triangle state. Interpolated attributes are planes a(x, y) = base + dx (x - ox) +
+// dy (y - oy) over the premultiplied colour channels (0..255) and the texel coordinates.
+struct Setup {
+    // Flat: one colour. Fade: one colour whose alpha varies (feathered edges). Gradient:
+    // colours vary. Copy: texels 1:1 at a whole-pixel offset. Texture: filtered texels.
+    enum class Mode { Flat, Fade, Gradient, Copy, Texture };
+    static constexpr int kAlpha = 3, kU = 4, kV = 5, kCount = 6;
+
+    Mode mode = Mode::Flat;
+    uint32_t color = 0;   // Flat, textures: the premultiplied colour; Fade: at full alpha
+    bool uniform = true;  // one colour at all three vertices
+    const RasterTexture* texture = nullptr;
+    int copyX = 0, copyY = 0;  // Copy: texel = pixel + offset
+    float ox = 0, oy = 0;
+    // Only the planes the mode reads are set (zeroing them all costs more than a small
+    // triangle's pixels).
+    float base[kCount];
+    float dx[kCount];
+    float dy[kCount];
+
+    float At(int k, float x, float y) const {
+        return base[k] + dx[k] * (x - ox) + dy[k] * (y - oy);
+    }
+    // Whether the colour only changes from row to row (by under 1/8 over 2048 pixels).
+    bool ConstantAlongRows() const {
+        for (int k = 0; k < 4; ++k) {
+            if (std::fabs(dx[k]) > 1.0f / 16384)
+                return false;
+        }
+        return true;
+    }
+};
+
+void FadeSpan(const Setup& s, uint32_t* row, int y, int x0, int x1) {
+    // Alpha in 8.16 fixed point, stepped per pixel.
+    const float alpha =
+        std::clamp(s.At(Setup::kAlpha, static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f),
+                   0.0f, 255.0f);
+    int a = static_cast<int>(alpha * 65536.0f) + 32768;
+    const int da = static_cast<int>(s.dx[Setup::kAlpha] * 65536.0f);
+    for (int x = x0; x < x1; ++x, a += da)
+        Blend(row[x], Scale(s.color, static_cast<uint32_t>(std::clamp(a >> 16, 0, 255))));
+}
+
+void GradientSpan(const Setup& s, uint32_t* row, int y, int x0, int x1) {
+    // Channels in 8.16 fixed point, stepped per pixel.
+    const float cx = static_cast<float>(x0) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+    int c[4], d[4];
+    for (int k = 0; k < 4; ++k) {
+        c[k] = static_cast<int>(std::clamp(s.At(k, cx, cy), 0.0f, 255.0f) * 65536.0f) + 32768;
+        d[k] = static_cast<int>(s.dx[k] * 65536.0f);
+    }
+    for (int x = x0; x < x1; ++x) {
+        const auto a = static_cast<uint32_t>(std::clamp(c[3] >> 16, 0, 255));
+        auto channel = [a](int v) {
+            return std::min(a, static_cast<uint32_t>(std::max(v >> 16, 0)));
+        };
+        Blend(row[x], Pack(channel(c[0]), channel(c[1]), channel(c[2]), a));
+        for (int k = 0; k < 4; ++k)
+            c[k] += d[k];
+    }
+}
+
+void CopySpan(const Setup& s, uint32_t* row, int y, int x0, int x1) {
+    const RasterTexture& t = *s.texture;
+    const int ty = std::clamp(y + s.copyY, 0, t.height - 1);
+    const uint32_t* texels = t.texels.data() + static_cast<std::size_t>(ty) * t.width;
+    const bool tinted = s.color != kOpaqueWhite;
+    for (int x = x0; x < x1; ++x) {
+        const uint32_t texel = texels[std::clamp(x + s.copyX, 0, t.width - 1)];
+        if (texel != 0)
+            Blend(row[x], tinted ? Modulate(texel, s.color) : texel);
+    }
+}
+
+void TextureSpan(const Setup& s, uint32_t* row, int y, int x0, int x1) {
+    const RasterTexture& t = *s.texture;
+    const float cx = static_cast<float>(x0) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+    // Texel coordinates of the sample point, in 16.16 fixed point.
+    constexpr float kOne = 65536.0f;
+    int u = static_cast<int>((s.At(Setup::kU, cx, cy) - 0.5f) * kOne);
+    int v = static_cast<int>((s.At(Setup::kV, cx, cy) - 0.5f) * kOne);
+    const int du = static_cast<int>(s.dx[Setup::kU] * kOne);
+    const int dv = static_cast<int>(s.dx[Setup::kV] * kOne);
+    float c[4] = {};
+    if (!s.uniform) {
+        for (int k = 0; k < 4; ++k)
+            c[k] = s.At(k, cx, cy);
+    }
+    const bool tinted = !s.uniform || s.color != kOpaqueWhite;
+    const int maxX = t.width - 1, maxY = t.height - 1;
+    const uint32_t* texels = t.texels.data();
+    const auto width = static_cast<std::size_t>(t.width);
+    for (int x = x0; x < x1; ++x, u += du, v += dv) {
+        const int ix = u >> 16, iy = v >> 16;
+        const auto fx = static_cast<uint32_t>((u >> 8) & 0xFF);
+        const auto fy = static_cast<uint32_t>((v >> 8) & 0xFF);
+        const int xa = std::clamp(ix, 0, maxX), xb = std::clamp(ix + 1, 0, maxX);
+        const uint32_t* ra = texels + static_cast<std::size_t>(std::clamp(iy, 0, maxY)) * width;
+        const uint32_t* rb = texels + static_cast<std::size_t>(std::clamp(iy + 1, 0, maxY)) * width;
+        uint32_t texel =
+            LerpTexel(LerpTexel(ra[xa], ra[xb], fx), LerpTexel(rb[xa], rb[xb], fx), fy);
+        if (tinted)
+            texel = Modulate(texel, s.uniform ? s.color : PackColor(c));
+        if (!s.uniform) {
+            for (int k = 0; k < 4; ++k)
+                c[k] += s.dx[k];
+        }
+        Blend(row[x], texel);
+    }
+}
+
+}  // namespace
+
+RasterTexture RasterTexture::From(const Image& image) {
+    RasterTexture t;
+    t.width = image.width;
+    t.height = image.height;
+    const std::size_t count = static_cast<std::size_t>(image.width) * image.height;
+    if (image.rgba.size() < count * 4)
+        return {};
+    t.texels.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const uint8_t* p = &image.rgba[i * 4];
+        t.texels[i] = Pack(MulByte(p[0], p[3]), MulByte(p[1], p[3]), MulByte(p[2], p[3]), p[3]);
+    }
+    return t;
+}
+
+uint32_t Rasterizer::Premultiply(Color32 c) {
+    return Pack(MulByte(c.r, c.a), MulByte(c.g, c.a), MulByte(c.b, c.a), c.a);
+}
+
+void Rasterizer::SetTarget(uint32_t* pixels, int width, int height) {
+    m_pixels = pixels;
+    m_width = width;
+    m_height = height;
+    m_clip = {0, 0, width, height};
+}
+
+void Rasterizer::SetClip(const IntRect& clip) {
+    m_clip = clip.Intersect({0, 0, m_width, m_height});
+}
+
+void Rasterizer::Clear(uint32_t premultiplied) {
+    std::fill(m_pixels, m_pixels + static_cast<std::size_t>(m_width) * m_height, premultiplied);
+}
+
+void Rasterizer::DrawTriangles(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                               const RasterTexture* texture) {
+    if (!m_pixels || m_clip.empty() || (texture && texture->texels.empty()))
+        return;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (indices[i] < vertices.size() && indices[i + 1] < vertices.size() &&
+            indices[i + 2] < vertices.size()) {
+            DrawTriangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]],
+                         texture);
+        }
+    }
+}
+
+void Rasterizer::DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
+                              const RasterTexture* texture) {
+    const Vertex* v[3] = {&a, &b, &c};
+    if (v[1]->position.y < v[0]->position.y)
+        std::swap(v[0], v[1]);
+    if (v[2]->position.y < v[1]->position.y)
+        std::swap(v[1], v[2]);
+    if (v[1]->position.y < v[0]->position.y)
+        std::swap(v[0], v[1]);
+    const float x0 = v[0]->position.x, y0 = v[0]->position.y;
+    const float x1 = v[1]->position.x, y1 = v[1]->position.y;
+    const float x2 = v[2]->position.x, y2 = v[2]->position.y;
+    const float area = (x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0);
+    if (std::fabs(area) < 1e-6f)
+        return;
+    const float top = static_cast<float>(m_clip.y) - 1;
+    const float bottom = static_cast<float>(m_clip.bottom()) + 1;
+    const int yStart = std::max(m_clip.y, CeilToInt(std::clamp(y0, top, bottom) - 0.5f));
+    const int yEnd = std::min(m_clip.bottom(), CeilToInt(std::clamp(y2, top, bottom) - 0.5f));
+    if (yStart >= yEnd)
+        return;
+    const float clipLeft = static_cast<float>(m_clip.x) - 1;
+    const float clipRight = static_cast<float>(m_clip.right()) + 1;
+    if (std::max({x0, x1, x2}) < clipLeft || std::min({x0, x1, x2}) > clipRight)
+        return;
+
+    Setup s;
+    s.texture = texture;
+    s.uniform = a.color == b.color && b.color == c.color;
+    s.color = Premultiply(a.color);
+    s.ox = x0;
+    s.oy = y0;
+    const bool sameRgb = a.color.r == b.color.r && a.color.g == b.color.g &&
+                         a.color.b == b.color.b && b.color.r == c.color.r &&
+                         b.color.g == c.color.g && b.color.b == c.color.b;
+    if (texture)
+        s.mode = Setup::Mode::Texture;
+    else if (s.uniform)
+        s.mode = Setup::Mode::Flat;
+    else if (sameRgb)
+        s.mode = Setup::Mode::Fade;
+    else
+        s.mode = Setup::Mode::Gradient;
+    if (s.mode == Setup::Mode::Flat && s.color == 0)
+        return;
+
+    // The planes of the attributes this mode reads.
+    const float inverseArea = 1 / area;
+    auto plane = [&](int k, float a0, float a1, float a2) {
+        const float d1 = a1 - a0, d2 = a2 - a0;
+        s.base[k] = a0;
+        s.dx[k] = (d1 * (y2 - y0) - d2 * (y1 - y0)) * inverseArea;
+        s.dy[k] = (d2 * (x1 - x0) - d1 * (x2 - x0)) * inverseArea;
+    };
+    const bool colors = s.mode == Setup::Mode::Gradient || (texture && !s.uniform);
+    if (colors) {
+        auto premultiplied = [&](int i, int k) {
+            const Color32 col = v[i]->color;
+            const uint8_t channel[] = {col.r, col.g, col.b};
+            return k == Setup::kAlpha ? col.a : channel[k] * (col.a / 255.0f);
+        };
+        for (int k = 0; k < 4; ++k)
+            plane(k, premultiplied(0, k), premultiplied(1, k), premultiplied(2, k));
+    } else if (s.mode == Setup::Mode::Fade) {
+        s.color = Pack(a.color.r, a.color.g, a.color.b, 255);
+        plane(Setup::kAlpha, v[0]->color.a, v[1]->color.a, v[2]->color.a);
+    }
+    if (texture) {
+        const auto w = static_cast<float>(texture->width), h = static_cast<float>(texture->height);
+        plane(Setup::kU, v[0]->uv.x * w, v[1]->uv.x * w, v[2]->uv.x * w);
+        plane(Setup::kV, v[0]->uv.y * h, v[1]->uv.y * h, v[2]->uv.y * h);
+        // One texel per pixel, on whole texels: copy instead of filtering.
+        const float offU = s.At(Setup::kU, 0.5f, 0.5f) - 0.5f;
+        const float offV = s.At(Setup::kV, 0.5f, 0.5f) - 0.5f;
+        const bool unit =
+            std::fabs(s.dx[Setup::kU] - 1) < 1e-3f && std::fabs(s.dy[Setup::kU]) < 1e-3f &&
+            std::fabs(s.dx[Setup::kV]) < 1e-3f && std::fabs(s.dy[Setup::kV] - 1) < 1e-3f;
+        if (s.uniform && unit && std::fabs(offU - std::round(offU)) < 1e-2f &&
+            std::fabs(offV - std::round(offV)) < 1e-2f) {
+            s.mode = Setup::Mode::Copy;
+            s.copyX = static_cast<int>(std::lround(offU));
+            s.copyY = static_cast<int>(std::lround(offV));
+        }
+    }
+
+    const float slope02 = (x2 - x0) / (y2 - y0);
+    const float slope01 = y1 > y0 ? (x1 - x0) / (y1 - y0) : 0;
+    const float slope12 = y2 > y1 ? (x2 - x1) / (y2 - y1) : 0;
+    // Rows whose centres lie above y1 are bounded by the edges 0-1 and 0-2, the others by 1-2
+    // and 0-2; the long edge 0-2 is on the right when v1 lies left of it.
+    const int yMiddle = std::clamp(CeilToInt(std::clamp(y1, top, bottom) - 0.5f), yStart, yEnd);
+    const bool longOnRight = x1 < x0 + (y1 - y0) * slope02;
+    // Calls span(row, y, x0, x1) for the covered pixels of each row.
+    const int clipX0 = m_clip.x, clipX1 = m_clip.right();
+    uint32_t* const pixels = m_pixels;
+    const int stride = m_width;
+    auto scan = [&](auto&& span) {
+        auto half = [&](int from, int to, float shortX, float shortSlope, float shortY) {
+            const float first = static_cast<float>(from) + 0.5f;
+            const float longX = x0 + (first - y0) * slope02;
+            const float shortAt = shortX + (first - shortY) * shortSlope;
+            float left = longOnRight ? shortAt : longX, right = longOnRight ? longX : shortAt;
+            const float leftStep = longOnRight ? shortSlope : slope02;
+            const float rightStep = longOnRight ? slope02 : shortSlope;
+            uint32_t* row = pixels + static_cast<std::size_t>(from) * stride;
+            for (int y = from; y < to; ++y, left += leftStep, right += rightStep, row += stride) {
+                const int xs =
+                    std::max(clipX0, CeilToInt(std::clamp(left, clipLeft, clipRight) - 0.5f));
+                const int xe =
+                    std::min(clipX1, CeilToInt(std::clamp(right, clipLeft, clipRight) - 0.5f));
+                if (xs < xe)
+                    span(row, y, xs, xe);
+            }
+        };
+        half(yStart, yMiddle, x0, slope01, y0);
+        half(yMiddle, yEnd, x1, slope12, y1);
+    };
+    switch (s.mode) {
+        case Setup::Mode::Flat:
+            if ((s.color >> 24) == 255) {
+                scan([&](uint32_t* row, int, int xs, int xe) {
+                    std::fill(row + xs, row + xe, s.color);
+                });
+            } else {
+                scan([&](uint32_t* row, int, int xs, int xe) {
+                    for (int x = xs; x < xe; ++x)
+                        row[x] = Over(s.color, row[x]);
+                });
+            }
+            return;
+        case Setup::Mode::Fade:
+            scan([&](uint32_t* row, int y, int xs, int xe) { FadeSpan(s, row, y, xs, xe); });
+            return;
+        case Setup::Mode::Gradient:
+            if (s.ConstantAlongRows()) {
+                // Vertical gradients (skies): one colour per row.
+                scan([&](uint32_t* row, int y, int xs, int xe) {
+                    float channels[4];
+                    const float cx = static_cast<float>(xs) + 0.5f;
+                    for (int k = 0; k < 4; ++k)
+                        channels[k] = s.At(k, cx, static_cast<float>(y) + 0.5f);
+                    const uint32_t color = PackColor(channels);
+                    if ((color >> 24) == 255) {
+                        std::fill(row + xs, row + xe, color);
+                    } else {
+                        for (int x = xs; x < xe; ++x)
+                            Blend(row[x], color);
+                    }
+                });
+            } else {
+                scan(
+                    [&](uint32_t* row, int y, int xs, int xe) { GradientSpan(s, row, y, xs, xe); });
+            }
+            return;
+        case Setup::Mode::Copy:
+            scan([&](uint32_t* row, int y, int xs, int xe) { CopySpan(s, row, y, xs, xe); });
+            return;
+        case Setup::Mode::Texture:
+            scan([&](uint32_t* row, int y, int xs, int xe) { TextureSpan(s, row, y, xs, xe); });
+            return;
+    }
+}
+
+}  // namespace bopli
