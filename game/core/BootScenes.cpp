@@ -14,6 +14,7 @@
 #include "game/core/Settings.h"
 #include "game/gameplay/CameraMovement.h"
 #include "game/gameplay/GamePlayScene.h"
+#include "game/gameplay/InputController.h"
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/home/PlayButton.h"
@@ -91,8 +92,8 @@ void BuildLevel(Scene& scene) {
 
     GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<GamePlayScene>();
-    // The InputController component (the on-screen buttons and the keys) goes on this object.
-    scene.CreateObject("InputController", &canvas);
+    // The keys now; the HUD's on-screen buttons come with the HUD's interface.
+    scene.CreateObject("InputController", &canvas).AddComponent<InputController>();
 }
 
 }  // namespace
