@@ -58,6 +58,11 @@ void CameraMovement::LateUpdate() {
         m_target = player ? player->GetComponent<Rigidbody2D>() : nullptr;
         if (!m_target)
             return;
+        // Start at the ball: the borders are found from the camera, which must be inside them.
+        const Vector3 ball = m_target->transform().position();
+        m_targetY = ball.y;
+        velocity = {};
+        transform().SetPosition({ball.x, ball.y + kLookAbove, ball.z + m_zAxis});
     }
     const float s = m_camera->orthographicSize();
     const float h = s * ScreenAspect();

@@ -13,12 +13,12 @@ namespace bopli {
 class Camera2D;
 class Rigidbody2D;
 
-// Moves the level's main camera: follows the ball (the object tagged "Player") at once
-// horizontally and in steps vertically (it aims at the height the ball last stood at, or
-// follows it down at once, or up once it rose 4 units), keeps the view inside the borders it
-// finds by casting rays from the camera against m_borderLayerMask, glides to the home at the
-// finish, zooms on request (scaling m_background so that it fills the view) and shakes on
-// heavy impacts. It moves the Camera2D of its object (added when there is none).
+// Moves the level's main camera: starts at the ball (the object tagged "Player") once there is
+// one, follows it at once horizontally and in steps vertically (it aims at the height the ball
+// last stood at, follows it down at once, and up once it rose 4 units), keeps the view inside
+// the borders it finds by casting rays from the camera against m_borderLayerMask, glides to the
+// home at the finish, zooms on request (scaling m_background so that it fills the view) and
+// shakes on heavy impacts. It moves the Camera2D of its object (added when there is none).
 class CameraMovement : public Component {
 public:
     // The orthographic size for which the background was drawn.

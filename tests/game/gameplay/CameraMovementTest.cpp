@@ -52,6 +52,7 @@ protected:
     }
 
     void PutBall(Vector2 at) { m_ball->transform().SetPosition(at); }
+    GameObject& ball() { return *m_ball; }
     void Run(float seconds) { engine.RunFrames(static_cast<int>(seconds * kFramesPerSecond)); }
     Vector3 CameraAt() const { return camera->transform().position(); }
     float BackgroundScale() const { return background->transform().localScale().x; }
@@ -103,10 +104,26 @@ TEST_F(CameraMovementTest, FollowsTheBallUpOnlyOnceItStandsOrRoseFourAndDownAtOn
     EXPECT_NEAR(CameraAt().y, 3, 1e-3f);  // the finish point's height, looked at from 1 above
 }
 
+TEST_F(CameraMovementTest, StartsAtTheBallOnceThereIsOne) {
+    ball().SetTag("Untagged");
+    PutBall({10, 3});
+    MakeCamera({-50, -50});
+    Run(1);
+    EXPECT_EQ(CameraAt(), Vector3(-50, -50, kDepth));  // nothing to follow: it stays
+
+    ball().SetTag(GameConstant::TAG_PLAYER);
+    engine.RunFrames(1);
+    EXPECT_EQ(CameraAt(), Vector3(10, 4, kDepth));
+    EXPECT_EQ(movement->targetY(), 3);
+}
+
 TEST_F(CameraMovementTest, TheViewStopsAtTheFirstBorderOnEachSide) {
     Border({-2.5f, 0}, {1, 100});  // its right face 2 left of where the camera starts
     Border({0, -1.5f}, {100, 1});  // its top face at -1
+    PutBall({0, -0.5f});
     MakeCamera({0, 0}, kHalfWidth3);
+    engine.RunFrames(1);  // starts at the ball, inside the borders
+
     PutBall({-10, -0.5f});
     float leftmost = 1e9f, lowest = 1e9f;
     for (int frame = 0; frame < 3 * kFramesPerSecond; ++frame) {
@@ -116,8 +133,8 @@ TEST_F(CameraMovementTest, TheViewStopsAtTheFirstBorderOnEachSide) {
     }
     EXPECT_NEAR(CameraAt().x, -2 + 3, 1e-3f);
     EXPECT_NEAR(CameraAt().y, -1 + kHalfWidth3, 1e-3f);
-    EXPECT_GE(leftmost, 0);  // it only ever moved right, away from the border
-    EXPECT_GE(lowest, 0);
+    EXPECT_GE(leftmost, 0);  // it only ever moved away from the borders
+    EXPECT_GE(lowest, 0.5f);
 
     PutBall({20, -0.5f});  // nothing on the right: unlimited
     Run(4);
