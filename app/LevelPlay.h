@@ -19,7 +19,7 @@ struct LevelPlayResult {
     std::string level;
     std::string outcome;  // "completed", "failed" or "timeout"
     float time = 0;       // game seconds from the level's start to the outcome
-    int stars = 0;        // stars collected
+    int stars = 0;        // stars collected (freed trapped balls count as stars)
     int coins = 0;        // coins of the level
     int health = 0;
     int hearts = 0;

@@ -11,6 +11,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "game/gameplay/level/LevelCheck.h"
 #include "game/gameplay/level/PrefabRegistry.h"
+#include "tests/support/TestData.h"
 
 namespace bopli {
 namespace {
@@ -34,10 +35,16 @@ struct HeadlessRun {
     nlohmann::json result;
 };
 
-// The game, headless, on one level and its timeline.
-HeadlessRun PlayHeadless(const std::string& level) {
+fs::path TimelineOf(const std::string& level) {
+    return kContent / "levels" / (level + ".script");
+}
+
+// The game, headless, on one level and a timeline (by default the level's own).
+HeadlessRun PlayHeadless(const std::string& level, const fs::path& script = {},
+                         const std::string& options = "") {
     const std::string command = kGame.string() + " --headless --level " + level + " --script " +
-                                (kContent / "levels" / (level + ".script")).string() + " 2>&1";
+                                (script.empty() ? TimelineOf(level) : script).string() + " " +
+                                options + " 2>&1";
     HeadlessRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -61,8 +68,7 @@ TEST(StarterLevelsTest, TheDefaultOrderListsLevelsWithTimelines) {
     for (const std::string& level : order) {
         SCOPED_TRACE(level);
         EXPECT_TRUE(fs::exists(kContent / "levels" / (level + ".tmj")));
-        const ScriptParseResult script =
-            ScriptedInput::Load((kContent / "levels" / (level + ".script")).string());
+        const ScriptParseResult script = ScriptedInput::Load(TimelineOf(level).string());
         EXPECT_TRUE(script) << script.error;
     }
 }
@@ -76,6 +82,29 @@ TEST(StarterLevelsTest, EveryLevelOfTheContentPassesTheCheck) {
     ASSERT_FALSE(files.empty());
     std::ostringstream problems;
     EXPECT_EQ(RunLevelCheck(files, problems), 0) << problems.str();
+}
+
+TEST(HeadlessPlayTest, ReportsATimeoutAndALevelThatCannotBePlayedAsFailures) {
+    const fs::path dir = test::FreshTempFolder("headless-play");
+    const fs::path idle = dir / "idle.script";
+    std::ofstream(idle) << "0 none\n";
+    const std::string data = "--data-dir " + (dir / "data").string();
+
+    const HeadlessRun waiting = PlayHeadless(DefaultOrder().at(0), idle, "--seconds 2 " + data);
+    ASSERT_TRUE(waiting.result.is_object()) << waiting.output;
+    EXPECT_EQ(waiting.result["outcome"], "timeout");
+    EXPECT_EQ(waiting.result["time"], 2.0);
+    EXPECT_EQ(waiting.result["stars"], 0);
+    EXPECT_EQ(waiting.result["health"], 100);
+    EXPECT_EQ(waiting.status, 1);
+
+    const HeadlessRun missing = PlayHeadless("no-such-level", idle, data);
+    ASSERT_TRUE(missing.result.is_object()) << missing.output;
+    EXPECT_EQ(missing.result["outcome"], "failed");
+    EXPECT_EQ(missing.status, 1);
+
+    EXPECT_FALSE(fs::exists(dir / "data")) << "the saved progress was touched";
+    fs::remove_all(dir);
 }
 
 class StarterLevelPlayTest : public testing::TestWithParam<std::string> {};
