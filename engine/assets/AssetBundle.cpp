@@ -16,7 +16,7 @@ Result<AssetBundle> AssetBundle::Parse(const std::vector<uint8_t>& bytes) {
     nlohmann::json json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (json.is_discarded() || !json.is_object())
         return Result<AssetBundle>::Failure("not a JSON object");
-    if (json.value("format", "") != kFormat)
+    if (const auto format = json.find("format"); format == json.end() || *format != kFormat)
         return Result<AssetBundle>::Failure("not an asset bundle");
     if (!json.contains("version") || json["version"] != kVersion)
         return Result<AssetBundle>::Failure("unsupported bundle version");

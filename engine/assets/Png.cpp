@@ -25,6 +25,11 @@ Result<Image> DecodePng(std::span<const uint8_t> bytes) {
     png_image png = MakeHeader();
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
         return R::Failure("not a PNG image: " + Reason(png));
+    if (uint64_t{png.width} * png.height > kMaxPngPixels) {
+        png_image_free(&png);
+        return R::Failure("PNG image too large: " + std::to_string(png.width) + "x" +
+                          std::to_string(png.height) + " pixels");
+    }
     png.format = PNG_FORMAT_RGBA;
     Image image;
     image.width = static_cast<int>(png.width);

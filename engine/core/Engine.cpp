@@ -62,7 +62,7 @@ void Engine::Frame(float unscaledDelta) {
         m_fixedAccumulator -= dt;
         Time::SetInFixedStep(true);
         m_scenes->ForEachScene([](Scene& scene) { scene.RunFixedUpdates(); });
-        ForEachSystem([dt](EngineSystem& s) { s.FixedStep(dt); });
+        ForEachSystem([](EngineSystem& s) { s.FixedStep(dt); });
         Time::SetInFixedStep(false);
     }
     if (m_fixedAccumulator > dt)

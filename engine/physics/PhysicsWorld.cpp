@@ -83,6 +83,8 @@ void PhysicsWorld::WakeAround(b2Body& body) {
     body.SetAwake(true);
     for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next)
         edge->other->SetAwake(true);
+    if (!body.IsEnabled())
+        return;  // no proxies; it meets its neighbours once simulated again
     // Bodies asleep where it now is have no contacts with it yet.
     struct Waker {
         const b2BroadPhase& broadPhase;

@@ -1,6 +1,7 @@
 #include "engine/storage/KeyValueTable.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <limits>
@@ -26,6 +27,12 @@ constexpr const char* kDurability =
 bool IsBadFileCode(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// SQLite opens a file read-only when its header names a write format it does not know; a file
+// the process itself may not write is not bad.
+bool IsReadOnlyByHeader(sqlite3* db, const std::string& name) {
+    return sqlite3_db_readonly(db, "main") == 1 && ::access(name.c_str(), W_OK) == 0;
 }
 
 int BindValue(SqliteStatement& statement, const StoredValue& value) {
@@ -79,6 +86,9 @@ KeyValueTable::OpenResult KeyValueTable::Open(const std::string& name) {
     if (rc == SQLITE_OK) {
         rc = table->CheckIntegrity(error);
     }
+    if (rc == SQLITE_OK && IsReadOnlyByHeader(db, name)) {
+        return {nullptr, OpenStatus::BadFile, "the file's header does not allow writing"};
+    }
     if (rc == SQLITE_OK) {
         rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
     }
@@ -105,6 +115,12 @@ KeyValueTable::OpenResult KeyValueTable::Open(const std::string& name) {
 int KeyValueTable::CheckIntegrity(std::string& error) {
     SqliteStatement check;
     int rc = check.Prepare(db_.get(), "PRAGMA quick_check");
+    if (rc == SQLITE_ERROR) {
+        // The statement is fixed, so the file failed it: a header SQLite cannot read, such as an
+        // unknown schema format ("unsupported file format").
+        error = sqlite3_errmsg(db_.get());
+        return SQLITE_CORRUPT;
+    }
     if (rc != SQLITE_OK) {
         return rc;
     }

@@ -48,4 +48,20 @@ void TrackingManager::UnlockSkin(int skin) {
     Analytics::LogEvent("UNLOCK_SKIN", "skin", skin);
 }
 
+void TrackingManager::WatchAdsGameLive() {
+    Analytics::LogEvent("WATCH_AD_INGAME_LIVE");
+}
+
+void TrackingManager::WatchAdsGameCoin() {
+    Analytics::LogEvent("WATCH_AD_INGAME_COIN");
+}
+
+void TrackingManager::WatchAdsGameMagnet() {
+    Analytics::LogEvent("WATCH_AD_INGAME_MAGNET");
+}
+
+void TrackingManager::TrySkinAdsInGame(int skin) {
+    Analytics::LogEvent("WATCH_AD_INGAME_TRY_SKIN", "skin", skin);
+}
+
 }  // namespace bopli

@@ -13,6 +13,11 @@ public:
     static void SkipLevel(int level);
     static void TrySkin(int skin);
     static void UnlockSkin(int skin);
+    // In-level pickups paid with a rewarded video.
+    static void WatchAdsGameLive();
+    static void WatchAdsGameCoin();
+    static void WatchAdsGameMagnet();
+    static void TrySkinAdsInGame(int skin);
 };
 
 }  // namespace bopli

@@ -73,17 +73,10 @@ inline PrefabBuild BuildProbe(const PrefabContext& context) {
     return {&root, &root.AddComponent<Probe>()};
 }
 
-// A class that takes no properties (stands in for "Ball" and "ObjectHome").
-inline PrefabBuild BuildPlain(const PrefabContext& context) {
-    return {&context.CreateRoot(), nullptr};
-}
-
 // The game's registry plus the test classes.
 inline void RegisterTestPrefabs(PrefabRegistry& registry) {
     RegisterAllPrefabs(registry);
     registry.Register("Probe", BuildProbe);
-    registry.Register("Ball", BuildPlain);
-    registry.Register("ObjectHome", BuildPlain);
 }
 
 inline std::string LevelPath(std::string_view name) {

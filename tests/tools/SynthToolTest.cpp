@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/WavFile.h"
+#include "tests/support/TestData.h"
 #include "tools/synth/ClipTable.h"
 
 extern char** environ;
@@ -38,7 +39,7 @@ int RunSynth(const std::string& argument) {
 }
 
 TEST(SynthToolTest, WritesEveryClipAsA16BitMonoWav) {
-    const fs::path dir = fs::path(testing::TempDir()) / "bopli-synth-out" / "audio";
+    const fs::path dir = test::FreshTempFolder("synth") / "audio";
     fs::remove_all(dir.parent_path());
     ASSERT_EQ(RunSynth(dir.string()), 0);
     for (const synth::ClipDefinition& clip : synth::AllClips()) {
@@ -55,7 +56,7 @@ TEST(SynthToolTest, WritesEveryClipAsA16BitMonoWav) {
 }
 
 TEST(SynthToolTest, FailsWhenTheFolderCannotBeMade) {
-    const fs::path file = fs::path(testing::TempDir()) / "bopli-synth-file";
+    const fs::path file = test::FreshTempFolder("synth") / "a-file";
     fs::remove_all(file);
     { std::ofstream(file) << "in the way"; }
     EXPECT_EQ(RunSynth((file / "audio").string()), 1);

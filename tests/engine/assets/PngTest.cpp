@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "engine/assets/Png.h"
 #include "tests/support/TestData.h"
@@ -53,6 +54,32 @@ TEST(PngTest, BadInputFailsWithAReason) {
     mismatched.rgba.pop_back();
     EXPECT_FALSE(EncodePng(mismatched).ok());
     EXPECT_FALSE(EncodePng(Image{}).ok());
+}
+
+// A PNG whose header claims another size; the image data stays that of the real one.
+std::vector<uint8_t> WithDeclaredSize(std::vector<uint8_t> png, uint32_t width, uint32_t height) {
+    constexpr std::size_t kIhdrType = 12, kIhdrData = 16, kIhdrDataSize = 13;
+    for (int i = 0; i < 4; ++i) {
+        png[kIhdrData + i] = static_cast<uint8_t>(width >> (24 - 8 * i));
+        png[kIhdrData + 4 + i] = static_cast<uint8_t>(height >> (24 - 8 * i));
+    }
+    const uLong crc = crc32(0, png.data() + kIhdrType, 4 + kIhdrDataSize);
+    for (int i = 0; i < 4; ++i)
+        png[kIhdrData + kIhdrDataSize + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    return png;
+}
+
+TEST(PngTest, OversizedHeadersFailBeforeThePixelsAreAllocated) {
+    const auto png = EncodePng(PatternImage(2, 2)).value();
+    ASSERT_TRUE(DecodePng(WithDeclaredSize(png, 2, 2)).ok());  // the rewrite itself is sound
+
+    const std::pair<uint32_t, uint32_t> sizes[] = {{30000, 30000}, {8192, 8193}, {1000000, 100}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const auto decoded = DecodePng(WithDeclaredSize(png, width, height));
+        ASSERT_FALSE(decoded.ok());
+        EXPECT_NE(decoded.error().find("too large"), std::string::npos) << decoded.error();
+    }
 }
 
 }  // namespace

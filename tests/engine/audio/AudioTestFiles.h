@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/WavFile.h"
+#include "tests/support/TestData.h"
 
 namespace bopli::test {
 
@@ -30,13 +31,7 @@ inline void WriteBytes(const std::filesystem::path& path, const std::vector<std:
 // A fresh folder under the test temp dir, removed with the object.
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_path = std::filesystem::path(testing::TempDir()) /
-                 (std::string("bopli-audio-") + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
-    }
+    ScratchFolder() { m_path = test::FreshTempFolder("audio"); }
     ~ScratchFolder() { std::filesystem::remove_all(m_path); }
     const std::filesystem::path& path() const { return m_path; }
 

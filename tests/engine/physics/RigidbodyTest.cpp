@@ -173,6 +173,22 @@ TEST_F(RigidbodyTest, TeleportingADynamicBodyKeepsItsVelocity) {
     EXPECT_NEAR(rb.velocity().x, 1.0f, 1e-5f);
 }
 
+// A body out of the simulation has no broad-phase proxies; moving it must not reach for them.
+TEST_F(RigidbodyTest, ABodyMovedWhileNotSimulatedStaysThereUntilSimulatedAgain) {
+    StaticBox("ground", {10, 0}, {4, 1});
+    Rigidbody2D& rb = Ball("ball", {0, 5});
+    Step();
+    rb.SetSimulated(false);
+    rb.transform().SetPosition({10, 3});
+    Step(10);
+    EXPECT_EQ(rb.position(), Vector2(10, 3));
+    EXPECT_EQ(rb.transform().position().xy(), Vector2(10, 3));
+    rb.SetSimulated(true);
+    Step(120);
+    EXPECT_NEAR(rb.position().x, 10.0f, 1e-3f);
+    EXPECT_NEAR(rb.position().y, 1.0f, 0.02f);  // fell from there onto the ground
+}
+
 TEST_F(RigidbodyTest, SettingsMadeBeforeTheBodyExistsAreKept) {
     GameObject* made = nullptr;
     scene().Instantiate([&](Scene& s, GameObject*) -> GameObject& {

@@ -15,6 +15,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/RenderSystem.h"
+#include "tests/support/TestData.h"
 
 namespace bopli {
 namespace {
@@ -57,10 +58,7 @@ protected:
 
     Engine engine;
     // One file per test: the tests may run at the same time.
-    const std::filesystem::path shot =
-        std::filesystem::temp_directory_path() /
-        (std::string("bopli-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-         ".png");
+    const std::filesystem::path shot = test::FreshTempFolder("front-end") / "shot.png";
 };
 
 TEST_F(FrontEndTest, HeadlessRunsFixedFramesAndTakesTheScreenshotOnTime) {

@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/TestData.h"
 
 namespace bopli {
 namespace {
@@ -177,7 +178,7 @@ TEST_F(RenderSystemTest, ScreenshotIsAReadablePngOfTheFrame) {
     painter.paint = [](DrawList& list, const RenderContext&) {
         list.FillRect({0, 0, 16, 16}, Color(1, 1, 0));
     };
-    const auto path = std::filesystem::temp_directory_path() / "bopli-render-shot.png";
+    const auto path = test::FreshTempFolder("render") / "shot.png";
     std::filesystem::remove(path);
     int calls = 0;
     bool saved = false;

@@ -42,6 +42,17 @@ protected:
         return bytes;
     }
 
+    static void WriteStoreWithHeaderBytes(const fs::path& path, std::size_t offset,
+                                          const std::string& header) {
+        auto store = KeyValueStore::Open(path);
+        store->SetInt("volume", 2);
+        ASSERT_TRUE(store->Save());
+        store.reset();
+        std::string bytes = ReadFile(path);
+        bytes.replace(offset, header.size(), header);
+        WriteFile(path, bytes);
+    }
+
     static void Exec(const fs::path& path, const char* sql) {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
@@ -68,6 +79,13 @@ TEST_F(KeyValueStoreRecoveryTest, BadFilesAreMovedAsideIntact) {
             std::fill(bytes.begin() + 4096, bytes.begin() + 3 * 4096, '\x5a');
             WriteFile(path, bytes);
         },
+        // Real stores whose header names a format SQLite does not know: the schema format
+        // (big-endian, at 44), which it cannot read, or the write format (at 18), which keeps
+        // it from writing.
+        [&] {
+            WriteStoreWithHeaderBytes(path, 44, {'\0', '\0', '\0', '\x09'});
+        },
+        [&] { WriteStoreWithHeaderBytes(path, 18, {'\x30'}); },
         // A database of some other program.
         [&] {
             Exec(path,

@@ -1,0 +1,52 @@
+#include "game/gameplay/InputController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "game/gameplay/GameController.h"
+
+namespace bopli {
+
+void InputController::Awake() {
+    GameController::stopPlayerEvent.Add(this, &InputController::Stop);
+    GameController::resumePlayerEvent.Add(this, &InputController::Resume);
+}
+
+void InputController::OnDestroy() {
+    GameController::stopPlayerEvent.Remove(this, &InputController::Stop);
+    GameController::resumePlayerEvent.Remove(this, &InputController::Resume);
+}
+
+void InputController::Start() {
+    m_stop = false;
+    m_leftEnter = false;
+    m_rightEnter = false;
+    m_jumpEnter = false;
+}
+
+void InputController::Fields(FieldVisitor& v) {
+    v.Field("m_buttonLeft", m_buttonLeft);
+    v.Field("m_buttonRight", m_buttonRight);
+    v.Field("m_buttonJump", m_buttonJump);
+}
+
+void InputController::Update() {
+    if (m_stop)
+        return;
+    const Input& input = Engine::Current().System<Input>();
+    const bool touching = input.touchCount() > 0;
+    const bool leftKey = input.GetKey(Key::Left);
+    const bool rightKey = input.GetKey(Key::Right);
+    if ((touching && m_leftEnter) || leftKey)
+        leftAction.Raise();
+    if ((touching && m_rightEnter) || rightKey)
+        rightAction.Raise();
+    if ((touching && m_jumpEnter) || input.GetKey(Key::Space) || input.GetKey(Key::Up)) {
+        jumpAction.Raise();
+        releaseMove.Raise();
+    }
+    // The button flags count here without a touch.
+    if (!m_rightEnter && !m_leftEnter && !leftKey && !rightKey)
+        releaseMove.Raise();
+}
+
+}  // namespace bopli

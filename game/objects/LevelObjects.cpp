@@ -1,0 +1,18 @@
+#include "game/objects/LevelObjects.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "game/core/GameConstant.h"
+
+namespace bopli {
+
+bool LevelObjects::IsPlayer(const Collider2D& collider) {
+    return collider.gameObject().CompareTag(GameConstant::TAG_PLAYER);
+}
+
+void LevelObjects::Show(GameObject* object, bool show) {
+    if (object)
+        object->SetActive(show);
+}
+
+}  // namespace bopli

@@ -1,0 +1,114 @@
+#include "game/objects/ObjectHome.h"
+
+#include <string>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameConstant.h"
+#include "game/core/SoundManager.h"
+#include "game/gameplay/GameController.h"
+#include "game/objects/LevelObjects.h"
+
+namespace bopli {
+
+using LevelObjects::IsPlayer;
+using LevelObjects::Show;
+
+void ObjectHome::Fields(FieldVisitor& v) {
+    v.Field("m_finishPoint", m_finishPoint);
+    v.Field("m_starIcon", m_starIcon);
+    v.Field("m_ballIcon", m_ballIcon);
+}
+
+void ObjectHome::Awake() {
+    GameController::updatePointEvent.Add(this, &ObjectHome::OnStarUpdate);
+    GameController::updateTargetEvent.Add(this, &ObjectHome::OnTargetUpdate);
+    GameController::activeBossEvent.Add(this, &ObjectHome::OnActiveBoss);
+    areaEvent.Add(this, &ObjectHome::OnArea);
+    if (m_animation)
+        m_animation->state().completeEvent.Add(this, &ObjectHome::OnOpenComplete);
+    if (m_hitBox)
+        m_hitBox->SetEnabled(false);
+    m_stop = false;
+    m_complete = false;
+    m_area = false;
+    m_opened = false;
+}
+
+void ObjectHome::OnDestroy() {
+    GameController::updatePointEvent.Remove(this, &ObjectHome::OnStarUpdate);
+    GameController::updateTargetEvent.Remove(this, &ObjectHome::OnTargetUpdate);
+    GameController::activeBossEvent.Remove(this, &ObjectHome::OnActiveBoss);
+    areaEvent.Remove(this, &ObjectHome::OnArea);
+    if (m_animation)
+        m_animation->state().completeEvent.Remove(this, &ObjectHome::OnOpenComplete);
+    StopAllRoutines();
+}
+
+void ObjectHome::OnStarUpdate(int value) {
+    if (m_textStar)
+        m_textStar->text = std::to_string(value);
+    if (value > 0)
+        return;
+    m_complete = true;
+    if (m_area)
+        Open();
+}
+
+void ObjectHome::OnArea(bool status) {
+    m_area = status;
+    if (status && m_complete && !m_opened)
+        Open();
+}
+
+void ObjectHome::Open() {
+    SoundManager::PlaySound3D(GameConstant::AUDIO_HOME_OPEN, 10, false,
+                              transform().position().xy());
+    m_opened = true;
+    if (m_animation)
+        m_animation->state().SetAnimation(0, kAnimationOpen, false);
+    StartRoutine(WaitingActiveDoor());
+}
+
+void ObjectHome::OnOpenComplete(const TrackEntry& trackEntry) {
+    if (trackEntry.name() != kAnimationOpen)
+        return;
+    // One wheel sound, however often the home opens.
+    if (!m_soundWheel)
+        m_soundWheel = SoundManager::PlaySound3D(GameConstant::AUDIO_HOME_WHEEL, 10, true,
+                                                 transform().position().xy());
+    m_animation->state().SetAnimation(0, kAnimationOpen2, true);
+}
+
+Routine ObjectHome::WaitingActiveDoor() {
+    co_await WaitForSeconds{kHitBoxDelay};
+    if (m_hitBox)
+        m_hitBox->SetEnabled(true);
+}
+
+void ObjectHome::OnTriggerEnter2D(Collider2D& other) {
+    if (m_stop || !IsPlayer(other))
+        return;
+    GameObject::Destroy(m_soundWheel.get());
+    m_soundWheel = {};
+    m_stop = true;
+    GameController::Finish(m_finishPoint ? m_finishPoint->transform().position()
+                                         : transform().position());
+}
+
+void ObjectHome::OnTargetUpdate(TargetType type) {
+    Show(m_starIcon, false);
+    Show(m_ballIcon, false);
+    Show(type == TargetType::Ball ? m_ballIcon : m_starIcon, true);
+}
+
+void ObjectHome::OnActiveBoss(const Sprite*, bool) {
+    Show(m_starIcon, false);
+    Show(m_ballIcon, false);
+    if (m_textStar)
+        m_textStar->gameObject().SetActive(false);
+}
+
+}  // namespace bopli

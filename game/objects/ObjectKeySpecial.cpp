@@ -1,0 +1,11 @@
+#include "game/objects/ObjectKeySpecial.h"
+
+#include "game/gameplay/GameController.h"
+
+namespace bopli {
+
+void ObjectKeySpecial::Collected() {
+    GameController::UpdateKeyTreasure(1);
+}
+
+}  // namespace bopli

@@ -1,0 +1,11 @@
+#include "game/objects/ObjectStar.h"
+
+#include "game/gameplay/GameController.h"
+
+namespace bopli {
+
+void ObjectStar::Collected() {
+    GameController::UpdatePoint(1);
+}
+
+}  // namespace bopli
