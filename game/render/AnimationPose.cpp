@@ -11,6 +11,7 @@ namespace bopli {
 AnimationPose AnimationPose::Of(const GameObject& object) {
     AnimationPose pose;
     const auto* animation = object.GetComponentInParent<SkeletonAnimation>();
+    pose.shown = !animation || animation->enabled();
     const auto entry = animation ? animation->state().GetCurrent(0) : nullptr;
     if (!entry) {
         pose.time = pose.trackTime = Time::time();

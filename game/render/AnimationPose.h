@@ -8,7 +8,8 @@ class GameObject;
 
 // What a painter reads of the skeletal animation that poses its drawing: track 0 of the
 // SkeletonAnimation on the painter's object or its nearest ancestor. Without one, the name
-// and skin are empty and the clock is the game's scaled time.
+// and skin are empty and the clock is the game's scaled time. Like a skeleton's own drawing,
+// a painter shows nothing while that SkeletonAnimation is disabled.
 struct AnimationPose {
     std::string_view name;
     std::string_view skin;
@@ -16,6 +17,7 @@ struct AnimationPose {
     float trackTime = 0;  // since the animation started: keeps growing
     float duration = 0;
     float progress = 0;  // time over duration, 0..1
+    bool shown = true;   // false while the skeletal animation is disabled: draw nothing
 
     static AnimationPose Of(const GameObject& object);
 };

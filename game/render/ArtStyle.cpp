@@ -68,6 +68,39 @@ std::vector<Vector2> StarPoints(Vector2 centre, float outer, float inner, int ti
     return points;
 }
 
+std::vector<Vector2> RoundCorners(std::span<const Vector2> outline, float radius, int segments) {
+    const std::size_t n = outline.size();
+    std::vector<Vector2> points;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector2 p = outline[i];
+        const Vector2 toPrevious = outline[(i + n - 1) % n] - p;
+        const Vector2 toNext = outline[(i + 1) % n] - p;
+        const float before = toPrevious.Length(), after = toNext.Length();
+        if (before < 1e-6f || after < 1e-6f) {
+            points.push_back(p);
+            continue;
+        }
+        const Vector2 u = toPrevious / before, v = toNext / after;
+        const float half = std::acos(std::clamp(Vector2::Dot(u, v), -0.9999f, 0.9999f)) / 2;
+        // The arc touches both edges `reach` from the corner; its centre is on the bisector.
+        const float reach = std::min(radius / std::tan(half), 0.5f * std::min(before, after));
+        const float r = reach * std::tan(half);
+        const Vector2 centre = p + (u + v).Normalized() * (r / std::sin(half));
+        const Vector2 from = p + u * reach - centre, to = p + v * reach - centre;
+        const float start = std::atan2(from.y, from.x);
+        float sweep = std::atan2(to.y, to.x) - start;
+        if (sweep > kPi)
+            sweep -= 2 * kPi;
+        if (sweep < -kPi)
+            sweep += 2 * kPi;
+        for (int k = 0; k <= segments; ++k) {
+            const float a = start + sweep * k / segments;
+            points.push_back(centre + Vector2{std::cos(a), std::sin(a)} * r);
+        }
+    }
+    return points;
+}
+
 std::vector<Vector2> HeartPoints(Vector2 centre, float size, int count) {
     // The classic heart curve, 32 units wide before scaling.
     std::vector<Vector2> points(count);

@@ -53,6 +53,8 @@ std::vector<Vector2> RoundedRectPoints(Rect rect, float radius, int cornerSegmen
 // A star of `tips` points, the first pointing `rotationDegrees` from straight up.
 std::vector<Vector2> StarPoints(Vector2 centre, float outer, float inner, int tips = 5,
                                 float rotationDegrees = 0);
+// The outline with every corner replaced by an arc of `radius` (less where edges are short).
+std::vector<Vector2> RoundCorners(std::span<const Vector2> outline, float radius, int segments = 5);
 // A rounded heart about `size` wide, its notch on top.
 std::vector<Vector2> HeartPoints(Vector2 centre, float size, int count = 40);
 // The part of a convex outline on the side of the line where Dot(p, normal) <= offset.

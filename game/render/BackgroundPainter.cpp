@@ -67,7 +67,7 @@ void DrawSky(DrawList& list, const View& view) {
 void DrawSun(DrawList& list, const View& view) {
     const Vector2 at{view.centre.x + view.rect.width * 0.3f, view.centre.y + 0.6f * H};
     for (int i = 3; i >= 1; --i)
-        list.FillCircle(at, 0.55f + 0.28f * i, kSun.WithAlpha(0.16f));
+        list.FillCircle(at, 0.6f + 0.16f * i, kSun.WithAlpha(0.12f));
     list.FillCircle(at, 0.6f, kSun);
 }
 

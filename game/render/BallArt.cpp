@@ -299,7 +299,7 @@ void BallArt::Draw(DrawList& list, const BallLook& look, float radius, float rol
                        Affine2::Scale({1 + s, 1 - s}));
     DrawBody(list, body, look, rollDegrees);
     if (expression.flash > 0)
-        list.FillCircle({}, body.r, Color{1, 0.45f, 0.45f, 0.55f * Clamp01(expression.flash)});
+        list.FillCircle({}, body.inner, Color{1, 0.93f, 0.93f, 0.6f * Clamp01(expression.flash)});
     DrawFace(list, body, expression);
     DrawGesture(list, body, expression, art::Shade(look.body, 0.08f));
     DrawExtras(list, body, expression);

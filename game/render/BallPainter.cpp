@@ -55,6 +55,8 @@ void BallPainter::Fields(FieldVisitor& v) {
 
 void BallPainter::Paint(DrawList& list, const RenderContext&) {
     const AnimationPose pose = AnimationPose::Of(gameObject());
+    if (!pose.shown)
+        return;
     const BallLook look = BallPortrait::LookOf(skin());
     const auto expression = BallExpression::For(pose.name, pose.trackTime, look.face, m_gaze);
     const float roll = transform().rotation();

@@ -20,7 +20,10 @@ CoinPainter::CoinPainter() {
 }
 
 void CoinPainter::Paint(DrawList& list, const RenderContext&) {
-    const float time = AnimationPose::Of(gameObject()).trackTime + transform().position().x * 0.23f;
+    const AnimationPose pose = AnimationPose::Of(gameObject());
+    if (!pose.shown)
+        return;
+    const float time = pose.trackTime + transform().position().x * 0.23f;
     const float turn = 2 * kPi * kTurnsPerSecond * time;
     const float width = std::cos(turn);
     const float face = std::max(std::fabs(width), 0.04f);

@@ -7,7 +7,7 @@
 
 namespace bopli {
 
-CollectEffectPainter::CollectEffectPainter() : EffectPainter(0.5f, 1.2f) {}
+CollectEffectPainter::CollectEffectPainter() : EffectPainter(0.5f, {-1.2f, -1.2f, 2.4f, 2.4f}) {}
 
 void CollectEffectPainter::PaintAt(DrawList& list, float t) {
     const float out = Evaluate(Ease::OutCubic, t);

@@ -10,10 +10,10 @@ namespace bopli {
 namespace {
 constexpr Color kSmoke = Color::Hex(0xF1ECFA);
 constexpr Color kSmokeShade = Color::Hex(0xC9BEE0);
-constexpr int kPuffs = 9;
+constexpr int kPuffs = 7;
 }  // namespace
 
-DeadEffectPainter::DeadEffectPainter() : EffectPainter(0.8f, 1.5f) {}
+DeadEffectPainter::DeadEffectPainter() : EffectPainter(0.8f, {-1.5f, -1.5f, 3, 3}) {}
 
 void DeadEffectPainter::PaintAt(DrawList& list, float t) {
     const float out = Evaluate(Ease::OutCubic, t);
@@ -23,8 +23,8 @@ void DeadEffectPainter::PaintAt(DrawList& list, float t) {
     for (int layer = 0; layer < 3; ++layer) {  // ink rim, shade, light
         for (int i = 0; i < kPuffs; ++i) {
             const float a = (360.0f * i / kPuffs + 17 * art::Hash(i, 21)) * kDegToRad;
-            const float distance = 0.15f + (0.55f + 0.3f * art::Hash(i, 22)) * out;
-            const float size = (0.2f + 0.08f * art::Hash(i, 23)) * (1 - 0.6f * t);
+            const float distance = (i % 2 ? 0.05f : 0.12f) + (i % 2 ? 0.25f : 0.55f) * out;
+            const float size = (0.3f + 0.1f * art::Hash(i, 23)) * (1 - 0.6f * t);
             const Vector2 at = Vector2{std::cos(a), std::sin(a)} * distance + Vector2{0, 0.25f * t};
             if (layer == 0)
                 list.FillCircle(at, size + art::kOutline / 2, art::kInk.WithAlpha(0.8f * fade));

@@ -10,7 +10,7 @@ constexpr Color kDust = Color::Hex(0xF6E7C8);
 constexpr Color kDustShade = Color::Hex(0xD8C29A);
 }  // namespace
 
-DustEffectPainter::DustEffectPainter() : EffectPainter(0.3f, 0.9f) {}
+DustEffectPainter::DustEffectPainter() : EffectPainter(0.3f, {-0.8f, -0.2f, 1.6f, 0.6f}) {}
 
 void DustEffectPainter::PaintAt(DrawList& list, float t) {
     const float out = Evaluate(Ease::OutQuad, t);

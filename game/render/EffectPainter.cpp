@@ -7,9 +7,9 @@
 
 namespace bopli {
 
-EffectPainter::EffectPainter(float defaultSeconds, float reach) : m_defaultSeconds(defaultSeconds) {
+EffectPainter::EffectPainter(float defaultSeconds, Rect bounds) : m_defaultSeconds(defaultSeconds) {
     SetSorting(SortingLayers::Effects, 0);
-    SetLocalBounds({-reach, -reach, 2 * reach, 2 * reach});
+    SetLocalBounds(bounds);
 }
 
 void EffectPainter::OnEnable() {
@@ -26,7 +26,7 @@ float EffectPainter::progress() const {
 
 void EffectPainter::Paint(DrawList& list, const RenderContext&) {
     const float t = progress();
-    if (t < 1)
+    if (t < 1 && AnimationPose::Of(gameObject()).shown)
         PaintAt(list, t);
 }
 

@@ -9,7 +9,7 @@ namespace bopli {
 // the painter was enabled.
 class EffectPainter : public ShapeRenderer {
 public:
-    EffectPainter(float defaultSeconds, float reach);
+    EffectPainter(float defaultSeconds, Rect bounds);
 
     void OnEnable() override;
     // 0 at the start .. 1 at the end.

@@ -145,6 +145,8 @@ float HomePainter::WheelTurn(std::string_view animation, float time) {
 
 void HomePainter::Paint(DrawList& list, const RenderContext&) {
     const AnimationPose pose = AnimationPose::Of(gameObject());
+    if (!pose.shown)
+        return;
     const float open = DoorOpening(pose.name, pose.progress);
     art::GroundShadow(list, {0.2f, kGround}, {1.6f, 0.16f});
     DrawWheel(list, WheelTurn(pose.name, pose.trackTime));

@@ -58,7 +58,10 @@ void KeyPainter::Fields(FieldVisitor& v) {
 }
 
 void KeyPainter::Paint(DrawList& list, const RenderContext&) {
-    const float time = AnimationPose::Of(gameObject()).trackTime + transform().position().x * 0.3f;
+    const AnimationPose pose = AnimationPose::Of(gameObject());
+    if (!pose.shown)
+        return;
+    const float time = pose.trackTime + transform().position().x * 0.3f;
     const float bob = 0.06f * std::sin(time * 2.6f);
     list.PushTransform(Affine2::TRS({0.02f, bob}, kTilt + 6 * std::sin(time * 1.3f), {1, 1}));
     list.PushTransform(Affine2::Translation(art::kShadowOffset));

@@ -119,7 +119,10 @@ void PickupPainter::Fields(FieldVisitor& v) {
 }
 
 void PickupPainter::Paint(DrawList& list, const RenderContext&) {
-    const float time = AnimationPose::Of(gameObject()).trackTime + transform().position().x * 0.3f;
+    const AnimationPose pose = AnimationPose::Of(gameObject());
+    if (!pose.shown)
+        return;
+    const float time = pose.trackTime + transform().position().x * 0.3f;
     list.PushTransform(Affine2::Translation({0, 0.05f * std::sin(time * 2.4f)}));
     list.FillCircle({}, kRadius, kBubble);
     switch (kind()) {

@@ -44,7 +44,7 @@ std::vector<Vector2> Flag(float top, float length, float height, float time, flo
 
 SavePointPainter::SavePointPainter(bool saved) : m_saved(saved) {
     SetSorting(SortingLayers::Objects, 0);
-    SetLocalBounds({-0.8f, -1.2f, 1.8f, 2.5f});
+    SetLocalBounds({-0.8f, -1.2f, 1.8f, 2.7f});
 }
 
 void SavePointPainter::Fields(FieldVisitor& v) {
@@ -53,7 +53,10 @@ void SavePointPainter::Fields(FieldVisitor& v) {
 }
 
 void SavePointPainter::Paint(DrawList& list, const RenderContext&) {
-    const float time = AnimationPose::Of(gameObject()).trackTime;
+    const AnimationPose pose = AnimationPose::Of(gameObject());
+    if (!pose.shown)
+        return;
+    const float time = pose.trackTime;
     art::GroundShadow(list, {kPoleX, kGround}, {0.5f, 0.1f});
     const Vector2 pole[] = {{kPoleX, kGround + 0.1f}, {kPoleX, kPoleTop}};
     art::Tube(list, pole, 0.1f, kPole);

@@ -11,8 +11,16 @@ public:
 
     StarPainter();
 
+    float m_radius = kRadius;
+
+    void Start() override;
+    void Fields(FieldVisitor& v) override;
+
 protected:
     void Paint(DrawList& list, const RenderContext& context) override;
+
+private:
+    void RefreshBounds();
 };
 
 }  // namespace bopli

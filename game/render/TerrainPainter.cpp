@@ -66,14 +66,14 @@ bool DeepInside(const std::vector<Vector2>& outline, Vector2 p) {
     return Inside(outline, p) && DistanceToOutline(outline, p) > kDetailMargin;
 }
 
-void DrawTuft(DrawList& list, const Vector2 at, Vector2 up, float height) {
+// A clump of three blades rising from the grass.
+std::vector<Vector2> TuftOutline(Vector2 at, Vector2 up, float height) {
     const Vector2 side{up.y, -up.x};
     auto point = [&](float x, float y) { return at + side * x + up * (y * height); };
-    const Vector2 blades[] = {point(-0.13f, 0),  point(-0.09f, 0.62f), point(-0.035f, 0.18f),
-                              point(0.0f, 1.0f), point(0.035f, 0.18f), point(0.1f, 0.7f),
-                              point(0.13f, 0)};
-    list.FillPolygon(blades, kGrass);
-    list.StrokePolyline(blades, {.width = 0.035f, .color = art::kInk});
+    const Vector2 blades[] = {point(-0.15f, 0),  point(-0.13f, 0.7f),  point(-0.045f, 0.25f),
+                              point(0.0f, 1.0f), point(0.045f, 0.25f), point(0.14f, 0.78f),
+                              point(0.15f, 0)};
+    return art::RoundCorners(blades, 0.02f, 3);
 }
 
 void DrawFlower(DrawList& list, Vector2 at, Vector2 up, float height, Color petals) {
@@ -121,6 +121,7 @@ void TerrainPainter::Rebuild(std::vector<Vector2> outline) {
     m_source = outline;
     m_grass.clear();
     m_tufts.clear();
+    m_tuftOutlines.clear();
     m_pebbles.clear();
     m_strata.clear();
     m_mesh = {};
@@ -183,17 +184,21 @@ void TerrainPainter::PlaceGrass() {
             const Vector2 up = (normals[run[k]] + Vector2{0, 1}).Normalized();
             for (float at = 0.25f; at < length - 0.15f; ++site) {
                 const float pick = art::Hash(site, 1);
-                const Vector2 p = a + (b - a) * (at / length) + up * (kGrassWidth / 2 - 0.03f);
+                const Vector2 p = a + (b - a) * (at / length) + up * (kGrassWidth / 2 - 0.07f);
                 if (pick < 0.12f) {
                     m_tufts.push_back({p, up, 0.2f + 0.08f * art::Hash(site, 2),
                                        1 + static_cast<int>(art::Hash(site, 3) * 3)});
                 } else if (pick < 0.6f) {
-                    m_tufts.push_back({p, up, 0.16f + 0.1f * art::Hash(site, 2), 0});
+                    m_tufts.push_back({p, up, 0.2f + 0.1f * art::Hash(site, 2), 0});
                 }
                 at += 0.45f + 0.4f * art::Hash(site, 4);
             }
         }
         m_grass.push_back(std::move(line));
+    }
+    for (const Tuft& tuft : m_tufts) {
+        if (tuft.kind == 0)
+            m_tuftOutlines.push_back(TuftOutline(tuft.at, tuft.up, tuft.height));
     }
 }
 
@@ -227,9 +232,12 @@ void TerrainPainter::PlaceDetails() {
     }
 }
 
-void TerrainPainter::Paint(DrawList& list, const RenderContext&) {
+void TerrainPainter::LateUpdate() {
     if (std::vector<Vector2> outline = CurrentOutline(); outline != m_source)
         Rebuild(std::move(outline));
+}
+
+void TerrainPainter::Paint(DrawList& list, const RenderContext&) {
     if (m_outline.empty())
         return;
     list.FillMesh(m_mesh);
@@ -241,18 +249,26 @@ void TerrainPainter::Paint(DrawList& list, const RenderContext&) {
                          kPebbleLight);
     }
     art::Outline(list, m_outline, 0.06f);
+    for (const Tuft& tuft : m_tufts) {
+        if (tuft.kind > 0)
+            DrawFlower(list, tuft.at, tuft.up, tuft.height, kFlowers[tuft.kind - 1]);
+    }
+    // Grass and tufts as one shape: every ink rim first, then every fill over them.
+    for (const auto& line : m_grass)
+        list.StrokePolyline(line, {.width = kGrassWidth + art::kOutline, .color = art::kInk});
+    for (const auto& tuft : m_tuftOutlines) {
+        list.FillPolygon(tuft, art::kInk);
+        list.StrokePolyline(tuft, {.width = 2 * art::kOutline, .color = art::kInk, .closed = true});
+    }
+    for (const auto& line : m_grass)
+        list.StrokePolyline(line, {.width = kGrassWidth - art::kOutline, .color = kGrass});
+    for (const auto& tuft : m_tuftOutlines)
+        list.FillPolygon(tuft, kGrass);
     for (const auto& line : m_grass) {
-        art::Tube(list, line, kGrassWidth, kGrass);
         std::vector<Vector2> shine = line;
         for (Vector2& p : shine)
             p += Vector2{0, 0.045f};
         list.StrokePolyline(shine, {.width = 0.06f, .color = kGrassLight});
-    }
-    for (const Tuft& tuft : m_tufts) {
-        if (tuft.kind == 0)
-            DrawTuft(list, tuft.at, tuft.up, tuft.height);
-        else
-            DrawFlower(list, tuft.at, tuft.up, tuft.height, kFlowers[tuft.kind - 1]);
     }
 }
 

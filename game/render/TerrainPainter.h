@@ -10,7 +10,7 @@ namespace bopli {
 // Solid ground: the outline of the object's PolygonCollider2D (else its BoxCollider2D) filled
 // with an earthy gradient, pebbles and strata, an ink outline, and a grassy edge with tufts
 // and a few flowers along the edges that face upwards. The drawing is rebuilt when the
-// outline changes.
+// outline changes (checked once a frame, before drawing).
 class TerrainPainter : public ShapeRenderer {
 public:
     TerrainPainter();
@@ -20,6 +20,7 @@ public:
     static constexpr float kGrassWidth = 0.26f;
 
     void Start() override;
+    void LateUpdate() override;
 
 protected:
     void Paint(DrawList& list, const RenderContext& context) override;
@@ -47,6 +48,7 @@ private:
     PolygonMesh m_mesh;
     std::vector<std::vector<Vector2>> m_grass;  // the grass line of each run of top edges
     std::vector<Tuft> m_tufts;
+    std::vector<std::vector<Vector2>> m_tuftOutlines;
     std::vector<Pebble> m_pebbles;
     std::vector<std::vector<Vector2>> m_strata;
 };

@@ -16,7 +16,7 @@ namespace {
 constexpr Color kWood = Color::Hex(0xC57A43);
 constexpr Color kBars = Color::Hex(0xB9C4D6);
 constexpr Color kLock = Color::Hex(0xFFC530);
-constexpr int kDefaultSkin = 9;
+constexpr int kDefaultSkin = 3;
 
 constexpr float kFloor = -0.6f;
 constexpr float kRoof = 0.5f;
@@ -26,7 +26,7 @@ constexpr float kBreakSeconds = 0.7f;  // the cage flies apart in this time afte
 Affine2 Thrown(float t, Vector2 anchor, float direction) {
     if (t <= 0)
         return {};
-    const Vector2 offset{direction * 1.6f * t, 1.8f * t - 5 * t * t};
+    const Vector2 offset{direction * 1.1f * t, 1.8f * t - 5 * t * t};
     return Affine2::Translation(anchor + offset) * Affine2::TRS({}, -direction * 220 * t, {1, 1}) *
            Affine2::Translation(-anchor);
 }
@@ -36,9 +36,8 @@ void DrawCage(DrawList& list, float burst) {
     if (fade <= 0)
         return;
     const Color wood = kWood.WithAlpha(fade), bars = kBars.WithAlpha(fade);
-    for (int i = 0; i < 5; ++i) {
-        const float x = -0.5f + 0.25f * i;
-        list.PushTransform(Thrown(burst, {x, 0}, x < 0 ? -1.0f : x > 0 ? 1.0f : 0.3f));
+    for (float x : {-0.58f, -0.22f, 0.22f, 0.58f}) {  // apart in the middle for the face
+        list.PushTransform(Thrown(burst, {x, 0}, x < 0 ? -1.0f : 1.0f));
         const Vector2 bar[] = {{x, kFloor + 0.1f}, {x, kRoof - 0.05f}};
         art::Tube(list, bar, 0.09f, bars);
         list.PopTransform();
@@ -49,10 +48,10 @@ void DrawCage(DrawList& list, float burst) {
     const auto handle = art::EllipsePoints({0, kRoof + 0.12f}, {0.14f, 0.12f}, 20);
     art::Tube(list, {handle.data(), 11}, 0.06f, bars);
     list.PopTransform();
-    list.PushTransform(Thrown(burst, {0.25f, -0.1f}, 1.2f));
-    const auto shackle = art::EllipsePoints({0.25f, -0.06f}, {0.08f, 0.09f}, 16);
+    list.PushTransform(Thrown(burst, {0.58f, -0.1f}, 1.2f));
+    const auto shackle = art::EllipsePoints({0.58f, -0.06f}, {0.08f, 0.09f}, 16);
     art::Tube(list, {shackle.data(), 9}, 0.045f, bars);
-    const auto lock = art::RoundedRectPoints({0.14f, -0.26f, 0.22f, 0.2f}, 0.05f, 3);
+    const auto lock = art::RoundedRectPoints({0.47f, -0.26f, 0.22f, 0.2f}, 0.05f, 3);
     art::Shape(list, lock, kLock.WithAlpha(fade), false);
     list.PopTransform();
 }
@@ -71,6 +70,8 @@ void DrawCallForHelp(DrawList& list, float time) {
     style.font = kBoldFont;
     style.size = 0.24f;
     style.color = art::kRed;
+    style.outlineWidth = 0.015f;
+    style.outlineColor = art::kRed;
     list.DrawText("HELP!", {0, 0}, style);
     list.PopTransform();
 }
@@ -79,7 +80,7 @@ void DrawCallForHelp(DrawList& list, float time) {
 
 TrappedBallPainter::TrappedBallPainter() {
     SetSorting(SortingLayers::Objects, 20);
-    SetLocalBounds({-1.1f, -0.8f, 2.3f, 2.2f});
+    SetLocalBounds({-1.8f, -1.6f, 3.6f, 3.1f});
 }
 
 void TrappedBallPainter::Fields(FieldVisitor& v) {
@@ -89,6 +90,8 @@ void TrappedBallPainter::Fields(FieldVisitor& v) {
 
 void TrappedBallPainter::Paint(DrawList& list, const RenderContext&) {
     const AnimationPose pose = AnimationPose::Of(gameObject());
+    if (!pose.shown)
+        return;
     const int skin = m_skin > 0 ? m_skin : SkinNumber(pose.skin, kDefaultSkin);
     const BallLook look = BallPortrait::LookOf(skin);
     const bool freed = pose.name == kHit;

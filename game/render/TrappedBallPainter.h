@@ -14,7 +14,7 @@ public:
 
     TrappedBallPainter();
 
-    int m_skin = 0;  // 0: the skeleton's skin name, skin 9 when that is not a number
+    int m_skin = 0;  // 0: the skeleton's skin name, skin 3 when that is not a number
 
     void Fields(FieldVisitor& v) override;
 

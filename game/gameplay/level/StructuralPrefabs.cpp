@@ -7,6 +7,7 @@
 #include "game/core/GameConstant.h"
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/level/PrefabRegistry.h"
+#include "game/render/BackgroundPainter.h"
 
 namespace bopli {
 
@@ -51,6 +52,12 @@ PrefabBuild BuildBorder(const PrefabContext& context) {
     } else {
         root.AddComponent<BoxCollider2D>().SetSize(context.pose.size);
     }
+    return {&root, nullptr};
+}
+
+PrefabBuild BuildBackground(const PrefabContext& context) {
+    GameObject& root = context.CreateRoot();
+    root.AddComponent<BackgroundPainter>();
     return {&root, nullptr};
 }
 

@@ -12,4 +12,8 @@ PrefabBuild BuildTerrain(const PrefabContext& context);
 // chain from a polyline, a closed one from a polygon.
 PrefabBuild BuildBorder(const PrefabContext& context);
 
+// "Background": the sky, clouds and hills behind the level (BackgroundPainter, drawn behind
+// everything), at any shape; the level camera centres and scales it.
+PrefabBuild BuildBackground(const PrefabContext& context);
+
 }  // namespace bopli
