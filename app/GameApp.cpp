@@ -9,6 +9,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/core/BootScenes.h"
 #include "game/core/SoundManager.h"
+#include "game/gameplay/BallAssets.h"
 
 namespace bopli {
 
@@ -33,6 +34,12 @@ GameApp::GameApp(Settings settings, bool headless) : m_settings(std::move(settin
     sound.SetActive(false);
     sound.AddComponent<SoundManager>().m_clips = audio.clips().All();
     sound.SetActive(true);
+
+    if (auto ball = BallAssets::LoadResources(); ball.ok()) {
+        BallAssets::Shared() = std::move(ball).value();
+    } else {
+        Log::Error("ball: {}", ball.error());
+    }
 
     BootScenes::Register(m_engine.scenes());
     m_engine.scenes().LoadScene(BootScenes::kLoading);

@@ -29,6 +29,9 @@ public:
     bool GetKey(Key key) const { return m_state.held(key); }         // held this frame
     bool GetKeyDown(Key key) const { return m_state.pressed(key); }  // pressed this frame
 
+    // What was typed this frame (UTF-8); '\b' stands for a backspace, '\n' for a return.
+    const std::string& inputString() const { return m_state.text(); }
+
     int touchCount() const { return static_cast<int>(m_state.touches().size()); }
     const std::vector<Touch>& touches() const { return m_state.touches(); }
     Vector2 pointerPosition() const { return m_state.pointerPosition(); }

@@ -6,6 +6,7 @@ namespace bopli {
 
 void InputState::BeginSample() {
     m_pressed.reset();
+    m_text.clear();
     std::erase_if(m_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (Touch& t : m_touches)
         t.phase = TouchPhase::Stationary;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -13,7 +15,8 @@ namespace bopli {
 // of those events, so a key pressed and released between two frames still counts as pressed.
 class InputState {
 public:
-    // Starts a new frame: clears the edges, drops ended touches, marks the others stationary.
+    // Starts a new frame: clears the edges and the typed text, drops ended touches, marks the
+    // others stationary.
     void BeginSample();
 
     void SetKey(Key key, bool held);
@@ -30,6 +33,10 @@ public:
     void TouchMove(int id, Vector2 position);
     void TouchUp(int id);
 
+    // Typed text (UTF-8), with '\b' for each backspace and '\n' for each return.
+    void AddText(std::string_view text) { m_text += text; }
+    const std::string& text() const { return m_text; }
+
     const std::vector<Touch>& touches() const { return m_touches; }
     // Where the mouse or the last moved finger is.
     Vector2 pointerPosition() const { return m_pointer; }
@@ -40,6 +47,7 @@ private:
     KeySet m_held;
     KeySet m_pressed;
     std::vector<Touch> m_touches;
+    std::string m_text;
     Vector2 m_pointer;
     bool m_mouseHeld = false;
 };

@@ -30,6 +30,8 @@ void ManualInput::Sample(InputState& state) {
             state.TouchDown(id, position);
     }
     m_sampledFingers = m_fingers;
+    state.AddText(m_typed);
+    m_typed.clear();
 }
 
 }  // namespace bopli

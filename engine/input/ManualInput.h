@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/input/InputBackend.h"
@@ -16,6 +17,8 @@ public:
     void SetMouse(Vector2 position, bool buttonHeld);
     void SetTouch(int id, Vector2 position) { m_fingers[id] = position; }
     void RemoveTouch(int id) { m_fingers.erase(id); }
+    // Typed in the next frame only ('\b' backspace, '\n' return).
+    void TypeText(std::string text) { m_typed += text; }
 
     void Sample(InputState& state) override;
 
@@ -25,6 +28,7 @@ private:
     bool m_mouseHeld = false;
     std::map<int, Vector2> m_fingers;
     std::map<int, Vector2> m_sampledFingers;
+    std::string m_typed;
 };
 
 }  // namespace bopli

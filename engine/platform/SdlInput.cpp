@@ -72,8 +72,18 @@ void SdlInput::SetKey(Key key, bool held) {
 
 bool SdlInput::Push(const SDL_Event& event) {
     switch (event.type) {
+        case SDL_TEXTINPUT:
+            m_typed += event.text.text;
+            return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (event.type == SDL_KEYDOWN) {
+                const SDL_Keycode code = event.key.keysym.sym;
+                if (code == SDLK_BACKSPACE)
+                    m_typed += '\b';
+                else if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && event.key.repeat == 0)
+                    m_typed += '\n';
+            }
             if (event.key.repeat == 0) {
                 if (std::optional<Key> key = KeyFor(event.key.keysym.sym))
                     SetKey(*key, event.type == SDL_KEYDOWN);
@@ -163,6 +173,8 @@ void SdlInput::Sample(InputState& state) {
         }
     }
     m_actions.clear();
+    state.AddText(m_typed);
+    m_typed.clear();
 }
 
 }  // namespace bopli

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/input/InputBackend.h"
@@ -17,11 +18,12 @@ namespace bopli {
 // points) are scaled to the renderer's output, fingers (normalized) are spread over it. The
 // mouse is one touch while its left button is held; events SDL synthesizes between mouse and
 // touch are ignored, so a finger is never counted twice. Fingers get the smallest free id.
+// Text input becomes typed text, with backspace (repeating) as '\b' and return as '\n'.
 class SdlInput : public InputBackend {
 public:
     // The window's size in points and its renderer's output in pixels.
     void SetViewSize(Vector2 windowPoints, Vector2 outputPixels);
-    // Takes key, mouse and finger events; false for any other event.
+    // Takes key, text, mouse and finger events; false for any other event.
     bool Push(const SDL_Event& event);
     // Lets go of every key, the mouse and every finger (the window lost focus).
     void ReleaseAll();
@@ -46,6 +48,7 @@ private:
     int FreeTouchId() const;
 
     std::vector<Action> m_actions;
+    std::string m_typed;
     Vector2 m_pointScale{1, 1};
     Vector2 m_output{1280, 720};
     KeySet m_held;

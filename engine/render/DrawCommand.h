@@ -93,6 +93,15 @@ struct ImageQuad {
     Color32 tint;
 };
 
+// A textured polygon, star-shaped from its first point and drawn as a fan around it. The
+// texture coordinates (normalized, rows from the top) parallel the points.
+struct ImagePolygon {
+    uint32_t image = 0;
+    uint32_t firstPoint = 0, pointCount = 0;
+    uint32_t firstUv = 0;
+    Color32 tint;
+};
+
 struct TextRun {
     uint32_t firstChar = 0, charCount = 0;
     Vector2 position;
@@ -115,7 +124,7 @@ struct OutsideCircleFill {
 
 using DrawShape =
     std::variant<PolygonFill, EllipseFill, ArcStroke, PolylineStroke, RoundedRectShape, ImageQuad,
-                 TextRun, ClipPush, ClipPop, OutsideCircleFill>;
+                 ImagePolygon, TextRun, ClipPush, ClipPop, OutsideCircleFill>;
 
 struct DrawCommand {
     SortKey key;

@@ -200,6 +200,25 @@ void DrawList::AddImageQuad(std::shared_ptr<const Image> image, Rect source, Rec
     Add(quad);
 }
 
+void DrawList::DrawImagePolygon(std::shared_ptr<const Image> image, std::span<const Vector2> points,
+                                std::span<const Vector2> uvs, Color tint) {
+    if (!image || points.size() < 3)
+        return;
+    if (uvs.size() != points.size()) {
+        Log::Warning("DrawImagePolygon: {} texture points for {} points", uvs.size(),
+                     points.size());
+        return;
+    }
+    ImagePolygon polygon;
+    polygon.image = static_cast<uint32_t>(m_images.size());
+    polygon.firstPoint = AddPoints(points);
+    polygon.pointCount = static_cast<uint32_t>(points.size());
+    polygon.firstUv = AddPoints(uvs);
+    polygon.tint = tint.ToColor32();
+    m_images.push_back(std::move(image));
+    Add(polygon);
+}
+
 void DrawList::DrawText(std::string_view text, Vector2 position, const TextStyle& style) {
     if (text.empty() || style.size <= 0)
         return;

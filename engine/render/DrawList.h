@@ -77,6 +77,10 @@ public:
     // The source rect (pixels, rows from the top) upright over the destination rect.
     void DrawImage(std::shared_ptr<const Image> image, Rect source, Rect destination,
                    Color tint = Color::White());
+    // A polygon star-shaped from its first point, textured by normalized coordinates (rows
+    // from the top) given for each point: pie slices of a picture.
+    void DrawImagePolygon(std::shared_ptr<const Image> image, std::span<const Vector2> points,
+                          std::span<const Vector2> uvs, Color tint = Color::White());
     void DrawText(std::string_view text, Vector2 position, const TextStyle& style);
 
     void PushClipRect(Rect rect);

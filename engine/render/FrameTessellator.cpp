@@ -175,6 +175,21 @@ void FrameTessellator::Draw(const ImageQuad& shape, const Affine2& toPixels) {
     AddTexturedQuad(m_frame->list->image(shape.image), m_pixels.data(), uvs, shape.tint);
 }
 
+void FrameTessellator::Draw(const ImagePolygon& shape, const Affine2& toPixels) {
+    const DrawList& list = *m_frame->list;
+    TransformPoints(list.points(shape.firstPoint, shape.pointCount), toPixels);
+    if (!PixelsVisible(1))
+        return;
+    const auto uvs = list.points(shape.firstUv, shape.pointCount);
+    m_mesh.SetTexture(list.image(shape.image));
+    const uint32_t first = m_mesh.AddVertex(m_pixels[0], shape.tint, uvs[0]);
+    for (uint32_t k = 1; k < shape.pointCount; ++k)
+        m_mesh.AddVertex(m_pixels[k], shape.tint, uvs[k]);
+    for (uint32_t k = 1; k + 1 < shape.pointCount; ++k)
+        m_mesh.AddTriangle(first, first + k, first + k + 1);
+    m_mesh.SetTexture(nullptr);
+}
+
 void FrameTessellator::AddTexturedQuad(const std::shared_ptr<const Image>& image,
                                        const Vector2* corners, const Vector2* uvs, Color32 tint) {
     // Starts at the top left corner: SDL's software renderer turns axis-aligned quads into

@@ -25,6 +25,7 @@ private:
     void Draw(const PolylineStroke& shape, const Affine2& toPixels);
     void Draw(const RoundedRectShape& shape, const Affine2& toPixels);
     void Draw(const ImageQuad& shape, const Affine2& toPixels);
+    void Draw(const ImagePolygon& shape, const Affine2& toPixels);
     void Draw(const TextRun& shape, const Affine2& toPixels);
     void Draw(const ClipPush& shape, const Affine2& toPixels);
     void Draw(const ClipPop& shape, const Affine2& toPixels);

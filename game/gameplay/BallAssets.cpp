@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
+
+#include "game/core/GameResources.h"
 
 namespace bopli {
 
@@ -16,27 +19,40 @@ Result<std::string> ReadText(const std::filesystem::path& path) {
     text << in.rdbuf();
     return text.str();
 }
-}  // namespace
 
-Result<BallAssets> BallAssets::Load(const std::filesystem::path& contentDirectory) {
+// Reads "ball.json", "anim/ball.json", "anim/effect-dead.json" and "anim/effect-jump.json".
+Result<BallAssets> FromTexts(const std::function<Result<std::string>(const std::string&)>& read) {
     BallAssets assets;
-    const auto tuningText = ReadText(contentDirectory / "ball.json");
+    const auto tuningText = read("ball.json");
     if (!tuningText.ok())
         return Result<BallAssets>::Failure(tuningText.error());
     auto tuning = BallTuning::Parse(tuningText.value());
     if (!tuning.ok())
         return Result<BallAssets>::Failure(tuning.error());
     assets.tuning = tuning.value();
-    const std::filesystem::path anim = contentDirectory / "anim";
-    for (auto [file, slot] :
-         {std::pair{"ball.json", &assets.ball}, std::pair{"effect-dead.json", &assets.effectDead},
-          std::pair{"effect-jump.json", &assets.effectJump}}) {
-        SkeletonDataResult loaded = SkeletonData::Load((anim / file).string());
+    for (auto [name, slot] :
+         {std::pair{"ball", &assets.ball}, std::pair{"effect-dead", &assets.effectDead},
+          std::pair{"effect-jump", &assets.effectJump}}) {
+        const std::string path = std::string("anim/") + name + ".json";
+        const auto text = read(path);
+        if (!text.ok())
+            return Result<BallAssets>::Failure(text.error());
+        SkeletonDataResult loaded = SkeletonData::Parse(text.value(), name);
         if (!loaded)
-            return Result<BallAssets>::Failure(loaded.error);
+            return Result<BallAssets>::Failure(path + ": " + loaded.error);
         *slot = std::move(loaded.data);
     }
     return assets;
+}
+
+}  // namespace
+
+Result<BallAssets> BallAssets::Load(const std::filesystem::path& contentDirectory) {
+    return FromTexts([&](const std::string& path) { return ReadText(contentDirectory / path); });
+}
+
+Result<BallAssets> BallAssets::LoadResources() {
+    return FromTexts(ReadGameText);
 }
 
 BallAssets& BallAssets::Shared() {

@@ -20,6 +20,8 @@ struct BallAssets {
     // From a content directory: ball.json, and anim/ball.json, anim/effect-dead.json and
     // anim/effect-jump.json.
     static Result<BallAssets> Load(const std::filesystem::path& contentDirectory);
+    // The same from the game's encrypted resources ("ball.json", "anim/...").
+    static Result<BallAssets> LoadResources();
 
     // What BuildBall uses: the compiled-in tuning and skeletons without animations until the
     // game puts its loaded content here.

@@ -4,10 +4,10 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonDataRegistry.h"
-#include "engine/assets/ResourceLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/core/GameResources.h"
 
 namespace bopli {
 
@@ -19,11 +19,7 @@ SkeletonDataRegistry& Registry() {
 
 std::shared_ptr<const SkeletonData> Read(const std::string& name) {
     const std::string path = "anim/" + name + ".json";
-    if (!Engine::HasCurrent()) {
-        Log::Warning("{}: no engine to read it", path);
-        return nullptr;
-    }
-    const auto text = Engine::Current().System<ResourceLoader>().LoadTextSync(path);
+    const auto text = ReadGameText(path);
     if (!text.ok()) {
         Log::Warning("{}", text.error());
         return nullptr;

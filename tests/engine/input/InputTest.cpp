@@ -46,6 +46,15 @@ TEST(InputStateTest, PressAndReleaseBetweenFramesStillCountsAsPressed) {
     EXPECT_FALSE(state.pressed(Key::Enter));
 }
 
+TEST_F(InputTest, TypedTextLastsOneFrame) {
+    manual.TypeText("ab");
+    manual.TypeText("\b");
+    engine.RunFrames(1);
+    EXPECT_EQ(input.inputString(), "ab\b");
+    engine.RunFrames(1);
+    EXPECT_EQ(input.inputString(), "");
+}
+
 TEST_F(InputTest, MouseIsOneTouchWhileTheButtonIsHeld) {
     manual.SetMouse({10, 20}, false);
     engine.RunFrames(1);

@@ -74,6 +74,23 @@ TEST_F(SdlInputTest, KeysFollowDownAndUpIgnoringRepeats) {
     EXPECT_FALSE(input.GetKey(Key::Right));
 }
 
+SDL_Event TextEvent(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
+    return e;
+}
+
+TEST_F(SdlInputTest, TextInputIsTypedWithRepeatingBackspaceAndOneReturn) {
+    Frame({TextEvent("h\xC3\xA9"), KeyEvent(SDLK_BACKSPACE, true),
+           KeyEvent(SDLK_BACKSPACE, true, /*repeat=*/true), TextEvent("y"),
+           KeyEvent(SDLK_RETURN, true), KeyEvent(SDLK_RETURN, true, /*repeat=*/true)});
+    EXPECT_EQ(input.inputString(), "h\xC3\xA9\b\by\n");
+    EXPECT_TRUE(input.GetKeyDown(Key::Enter));
+    Frame({});
+    EXPECT_EQ(input.inputString(), "");
+}
+
 TEST_F(SdlInputTest, TranslatesTheGameKeys) {
     const std::pair<SDL_Keycode, Key> keys[] = {
         {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},

@@ -59,14 +59,15 @@ TEST_F(AvatarTest, DecodesOnceThenServesTheCachedSprite) {
     EXPECT_EQ(sprite.rect.height, 128.0f);
     EXPECT_EQ(sprite.pivot, Vector2(0, 0));
     EXPECT_EQ(sprite.pixelsPerUnit, 1.0f);
-    EXPECT_EQ(first.size, Vector2(100, 100));  // not resized without nativeSize
+    // Not resized without nativeSize.
+    EXPECT_EQ(first.rectTransform().sizeDelta, Vector2(100, 100));
 
     // Served at once, with the resource gone to prove nothing is read or decoded again.
     fs::remove(Portrait(7));
     ui::Image& second = NewImage("second");
     manager->GetAvatar(7, second, true);
     EXPECT_EQ(second.sprite, first.sprite);
-    EXPECT_EQ(second.size, Vector2(128, 128));
+    EXPECT_EQ(second.rectTransform().sizeDelta, Vector2(128, 128));
     EXPECT_TRUE(errors.empty());
 }
 
@@ -78,8 +79,8 @@ TEST_F(AvatarTest, ConcurrentRequestsBothShowOneCachedSprite) {
     ASSERT_TRUE(test::RunPacedUntil(
         engine, [&] { return a.sprite && b.sprite; }, 600));
     EXPECT_EQ(a.sprite, b.sprite);
-    EXPECT_EQ(a.size, Vector2(128, 128));
-    EXPECT_EQ(b.size, Vector2(100, 100));
+    EXPECT_EQ(a.rectTransform().sizeDelta, Vector2(128, 128));
+    EXPECT_EQ(b.rectTransform().sizeDelta, Vector2(100, 100));
 
     ui::Image& c = NewImage("c");
     manager->GetAvatar(31, c, false);
@@ -110,7 +111,7 @@ TEST_F(AvatarTest, AMissingPortraitIsLoggedAndTheImageKept) {
         engine, [&] { return !errors.empty(); }, 600));
     EXPECT_NE(errors.front().find("avatars/avatar-999.png"), std::string::npos) << errors.front();
     EXPECT_EQ(image.sprite, nullptr);
-    EXPECT_EQ(image.size, Vector2(100, 100));
+    EXPECT_EQ(image.rectTransform().sizeDelta, Vector2(100, 100));
 }
 
 }  // namespace

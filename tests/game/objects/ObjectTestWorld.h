@@ -41,7 +41,7 @@ protected:
     ObjectTestWorld() {
         Preferences::Use(KeyValueStore::InMemory());
         MainModel::ResetToDefaults();
-        engine.System<ResourceLoader>().SetDirectory(BOPLI_SOURCE_DIR "/content");
+        engine.System<ResourceLoader>().SetDirectory(BOPLI_BINARY_DIR "/resources");
         engine.System<PhysicsWorld>().SetGravity({0, 0});
         InstallSoundManager();
     }

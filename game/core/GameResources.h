@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Result.h"
+
+namespace bopli {
+
+// The text of an encrypted content resource (skeleton data, tuning), decrypted with the
+// settings' pass phrase. Errors name the resource.
+Result<std::string> ReadGameText(const std::string& path);
+
+}  // namespace bopli
