@@ -34,23 +34,27 @@ Vector2 Polar(float degrees, float length) {
     return {std::cos(a) * length, std::sin(a) * length};
 }
 
+// A paddle wheel: boards around a rim, spokes and a hub.
 void DrawWheel(DrawList& list, float turn) {
     const Vector2 c = kWheelCentre;
-    for (int i = 0; i < 8; ++i) {  // paddles
+    for (int i = 0; i < 8; ++i) {
         const float a = turn + i * 45.0f;
-        const Vector2 from = c + Polar(a, kWheelRadius * 0.75f);
-        const Vector2 to = c + Polar(a, kWheelRadius * 1.1f);
-        const Vector2 paddle[] = {from, to};
-        art::Tube(list, paddle, 0.16f, kWoodLight);
+        list.PushTransform(Affine2::TRS(c, a, {1, 1}));
+        const Vector2 board[] = {{kWheelRadius * 0.72f, -0.09f},
+                                 {kWheelRadius * 1.12f, -0.09f},
+                                 {kWheelRadius * 1.12f, 0.09f},
+                                 {kWheelRadius * 0.72f, 0.09f}};
+        art::Shape(list, art::RoundCorners(board, 0.04f, 3), kWoodLight, false);
+        list.PopTransform();
     }
-    const auto rim = art::EllipsePoints(c, {kWheelRadius * 0.78f, kWheelRadius * 0.78f}, 32);
-    art::Tube(list, rim, 0.12f, kWood, true);
-    for (int i = 0; i < 4; ++i) {  // spokes
-        const float a = turn + i * 45.0f;
-        list.StrokeLine(c + Polar(a, kWheelRadius * 0.75f), c - Polar(a, kWheelRadius * 0.75f),
-                        0.07f, art::Shade(kWood, 0.25f));
+    const auto rim = art::EllipsePoints(c, {kWheelRadius * 0.8f, kWheelRadius * 0.8f}, 40);
+    art::Tube(list, rim, 0.1f, kWood, true);
+    for (int i = 0; i < 4; ++i) {
+        const float a = turn + 22.5f + i * 45.0f;
+        list.StrokeLine(c + Polar(a, kWheelRadius * 0.78f), c - Polar(a, kWheelRadius * 0.78f),
+                        0.06f, art::Shade(kWood, 0.2f));
     }
-    art::Circle(list, c, 0.12f, kStone);
+    art::Circle(list, c, 0.11f, kStone);
 }
 
 void DrawHouse(DrawList& list, float open) {

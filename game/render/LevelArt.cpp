@@ -17,6 +17,7 @@
 #include "game/render/HomePainter.h"
 #include "game/render/KeyPainter.h"
 #include "game/render/LabelPainter.h"
+#include "game/render/MagnetAuraPainter.h"
 #include "game/render/PickupPainter.h"
 #include "game/render/SavePointPainter.h"
 #include "game/render/StarPainter.h"
@@ -66,6 +67,8 @@ Prefab WithArt(std::string className, Prefab prefab) {
 void BallSetup(GameObject& root) {
     Paint<BallPainter>(root);
     if (auto* player = root.GetComponent<Player>()) {
+        if (player->m_magnet)
+            Paint<MagnetAuraPainter>(*player->m_magnet);
         player->m_effectDead = WithArt("EffectDead", std::move(player->m_effectDead));
         player->m_effectJum = WithArt("EffectJump", std::move(player->m_effectJum));
     }

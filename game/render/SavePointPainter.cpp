@@ -21,19 +21,17 @@ constexpr float kGround = -1;
 constexpr float kPoleX = -0.28f;
 constexpr float kPoleTop = 0.92f;
 
-// A flag from the pole: `length` long and `height` tall, its top edge at `top`, rippling
-// with `time`; `droop` bends it down along the pole (a limp pennant).
-std::vector<Vector2> Flag(float top, float length, float height, float time, float droop) {
+// A flag from the pole, `length` long and `height` tall, its top edge at `top`, rippling
+// with `time`.
+std::vector<Vector2> Flag(float top, float length, float height, float time) {
     constexpr int kSteps = 10;
     std::vector<Vector2> upper, lower;
     for (int i = 0; i <= kSteps; ++i) {
         const float u = static_cast<float>(i) / kSteps;
         const float ripple = 0.06f * u * std::sin(u * 6 - time * 10);
-        const float sag = droop * u * u;
-        const float x = kPoleX + u * length * (1 - 0.5f * droop);
-        const float h = height * (1 - 0.55f * u * droop);
-        upper.push_back({x, top + ripple - sag});
-        lower.push_back({x, top - h + ripple - sag});
+        const float x = kPoleX + u * length;
+        upper.push_back({x, top + ripple});
+        lower.push_back({x, top - height + ripple});
     }
     std::vector<Vector2> flag = lower;
     flag.insert(flag.end(), upper.rbegin(), upper.rend());
@@ -61,7 +59,7 @@ void SavePointPainter::Paint(DrawList& list, const RenderContext&) {
     const Vector2 pole[] = {{kPoleX, kGround + 0.1f}, {kPoleX, kPoleTop}};
     art::Tube(list, pole, 0.1f, kPole);
     if (m_saved) {
-        const auto flag = Flag(kPoleTop - 0.05f, 0.8f, 0.5f, time, 0);
+        const auto flag = Flag(kPoleTop - 0.05f, 0.8f, 0.5f, time);
         art::Shape(list, flag, kFlagOn);
         const Vector2 emblem{kPoleX + 0.4f, kPoleTop - 0.3f + 0.03f * std::sin(time * 10 - 2.4f)};
         art::Shape(list, art::StarPoints(emblem, 0.14f, 0.065f), art::kGoldLight, false);
@@ -72,8 +70,10 @@ void SavePointPainter::Paint(DrawList& list, const RenderContext&) {
         }
         art::Circle(list, {kPoleX, kPoleTop + 0.04f}, 0.1f, art::kGold);
     } else {
-        const auto pennant = Flag(0.05f, 0.55f, 0.38f, time * 0.3f, 0.3f);
-        art::Shape(list, pennant, kFlagOff);
+        // A limp pennant halfway up, stirring a little.
+        const float sway = 0.03f * std::sin(time * 2);
+        const Vector2 pennant[] = {{kPoleX, 0.3f}, {kPoleX, -0.2f}, {kPoleX + 0.4f + sway, -0.36f}};
+        art::Shape(list, art::RoundCorners(pennant, 0.04f, 3), kFlagOff);
         art::Circle(list, {kPoleX, kPoleTop + 0.04f}, 0.1f, kFlagOff);
     }
     const auto stone = art::EllipsePoints({kPoleX, kGround + 0.1f}, {0.32f, 0.14f}, 24);

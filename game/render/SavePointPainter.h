@@ -5,7 +5,7 @@
 namespace bopli {
 
 // One look of a save point, standing on y = -1: a pole on a stone with a grey pennant
-// drooping at its foot (not yet reached), or a bright flag with a star waving at its top and
+// hanging limp halfway up (not yet reached), or a bright flag with a star waving at its top and
 // twinkles around it (saved). The save point's off and on children each carry one, so the
 // look follows which of them is active.
 class SavePointPainter : public ShapeRenderer {

@@ -70,6 +70,7 @@ TEST(ArtShowcaseTest, RendersTheShowcaseScene) {
     // Objects set themselves up in their first frame; then they are posed.
     world.stage.engine.RunFrames(1);
     Pose(ball, GameConstant::PLAYER_ANIMATION_IDLE_IN_GAME, 0.2f);
+    world.Find(ball, "Magnet")->SetActive(true);
     Pose(closed, "idle", 0.2f);
     Pose(open, "open2", 0.3f);
     world.Find(saved, "off")->SetActive(false);
@@ -100,8 +101,8 @@ TEST(ArtShowcaseTest, RendersTheShowcaseScene) {
     EXPECT_TRUE(SavePng(frame, BOPLI_BINARY_DIR "/art-showcase.png"));
 
     // The same art close up stays crisp: vector shapes drawn at the output's resolution.
-    world.stage.camera->transform().SetPosition({0.4f, -1.9f, -10});
-    world.stage.camera->SetOrthographicSize(1.7f);
+    world.stage.camera->transform().SetPosition({-5.0f, -1.3f, -10});
+    world.stage.camera->SetOrthographicSize(2.2f);
     EXPECT_TRUE(SavePng(world.stage.Frame(), BOPLI_BINARY_DIR "/art-closeup.png"));
 }
 

@@ -149,9 +149,9 @@ struct ArtWorld {
         : stage(width, height, at, halfHeight) {
         Preferences::Use(KeyValueStore::InMemory());
         MainModel::ResetToDefaults();
-        stage.engine.System<ResourceLoader>().SetDirectory(BOPLI_SOURCE_DIR "/content");
+        stage.engine.System<ResourceLoader>().SetDirectory(BOPLI_BINARY_DIR "/resources");
         stage.engine.System<PhysicsWorld>().SetGravity({0, 0});
-        auto assets = BallAssets::Load(BOPLI_SOURCE_DIR "/content");
+        auto assets = BallAssets::LoadResources();
         EXPECT_TRUE(assets.ok());
         if (assets.ok())
             BallAssets::Shared() = std::move(assets).value();

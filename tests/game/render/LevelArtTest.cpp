@@ -16,6 +16,7 @@
 #include "game/render/HomePainter.h"
 #include "game/render/KeyPainter.h"
 #include "game/render/LabelPainter.h"
+#include "game/render/MagnetAuraPainter.h"
 #include "game/render/PickupPainter.h"
 #include "game/render/SavePointPainter.h"
 #include "game/render/SortingLayers.h"
@@ -127,7 +128,7 @@ TEST_F(LevelArtTest, PickupsShowWhatTheyGrant) {
     EXPECT_EQ(skinPainter.skin(), 24);
 }
 
-TEST_F(LevelArtTest, TheBallsEffectsGetTheirArtWhenTheyPlay) {
+TEST_F(LevelArtTest, TheBallsMagnetAndEffectsHaveTheirArt) {
     GameObject& ball = world.Build("Ball", {});
     auto* player = ball.GetComponent<Player>();
     ASSERT_TRUE(player);
@@ -135,6 +136,8 @@ TEST_F(LevelArtTest, TheBallsEffectsGetTheirArtWhenTheyPlay) {
     EXPECT_EQ(PaintersOn<DeadEffectPainter>(dead), 1);
     GameObject& dust = world.scene().Instantiate(player->m_effectJum, nullptr);
     EXPECT_EQ(PaintersOn<DustEffectPainter>(dust), 1);
+    ASSERT_TRUE(player->m_magnet);
+    EXPECT_EQ(PaintersOn<MagnetAuraPainter>(*player->m_magnet), 1);
 }
 
 TEST_F(LevelArtTest, AttachingTwiceKeepsOnePainterAndUnknownClassesGetNone) {

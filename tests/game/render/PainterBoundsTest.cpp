@@ -14,6 +14,7 @@
 #include "game/render/DustEffectPainter.h"
 #include "game/render/HomePainter.h"
 #include "game/render/KeyPainter.h"
+#include "game/render/MagnetAuraPainter.h"
 #include "game/render/PickupPainter.h"
 #include "game/render/SavePointPainter.h"
 #include "game/render/StarPainter.h"
@@ -84,6 +85,7 @@ const PainterCase kPainters[] = {
      [](GameObject& o) -> ShapeRenderer& {
          return Ball(o, GameConstant::PLAYER_ANIMATION_GET_ADS1, 0);
      }},
+    {"MagnetAura", Plain<MagnetAuraPainter>()},
     {"Terrain", Terrain},
     {"HomeClosed", Posed<HomePainter>("idle", 0.2f)},
     {"HomeOpened", Posed<HomePainter>("open2", 0.4f)},
