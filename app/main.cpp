@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/GameApp.h"
+#include "app/LevelPlay.h"
 #include "engine/platform/FrontEnd.h"
 #include "game/gameplay/level/LevelCheck.h"
 
@@ -13,9 +14,12 @@ int main(int argc, char** argv) {
     float seconds = 10;
     std::string settingsFile;
     std::string dataDirectory;
-    cli.add_flag("--headless", headless, "Run without a window");
-    cli.add_option("--seconds", seconds, "Game seconds to run headless")
-        ->check(CLI::PositiveNumber);
+    LevelPlayOptions play;
+    auto* headlessFlag = cli.add_flag("--headless", headless, "Run without a window");
+    auto* secondsOption =
+        cli.add_option("--seconds", seconds,
+                       "Game seconds to run headless (with --level: the time limit, default 120)")
+            ->check(CLI::PositiveNumber);
     cli.add_option("--settings", settingsFile, "Settings file (JSON)");
     cli.add_option("--data-dir", dataDirectory, "Where the saved progress lives");
     std::string screenshot;
@@ -24,6 +28,12 @@ int main(int argc, char** argv) {
     cli.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 toggles)");
     std::vector<std::string> levelsToCheck;
     cli.add_option("--check-level", levelsToCheck, "Check level files (.tmj) and exit");
+    auto* levelOption =
+        cli.add_option("--level", play.level,
+                       "Play this level headless from --script, print the result as JSON and exit")
+            ->needs(headlessFlag);
+    cli.add_option("--script", play.script, "Input timeline for --level")->needs(levelOption);
+    levelOption->needs(cli.get_option("--script"));
     CLI11_PARSE(cli, argc, argv);
 
     if (!levelsToCheck.empty())
@@ -32,6 +42,12 @@ int main(int argc, char** argv) {
     Settings settings = Settings::Load(settingsFile);
     if (!dataDirectory.empty())
         settings.dataDirectory = dataDirectory;
+
+    if (!play.level.empty()) {
+        if (secondsOption->count() > 0)
+            play.limitSeconds = seconds;
+        return RunLevelPlay(std::move(settings), play, std::cout);
+    }
 
     GameApp app(std::move(settings), headless || !screenshot.empty());
     if (!screenshot.empty()) {

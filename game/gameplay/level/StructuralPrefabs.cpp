@@ -6,6 +6,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "game/core/GameConstant.h"
 #include "game/gameplay/Layers.h"
+#include "game/gameplay/MapConfig.h"
 #include "game/gameplay/level/PrefabRegistry.h"
 #include "game/render/BackgroundPainter.h"
 
@@ -53,6 +54,11 @@ PrefabBuild BuildBorder(const PrefabContext& context) {
         root.AddComponent<BoxCollider2D>().SetSize(context.pose.size);
     }
     return {&root, nullptr};
+}
+
+PrefabBuild BuildMapConfig(const PrefabContext& context) {
+    GameObject& root = context.CreateRoot();
+    return {&root, &root.AddComponent<MapConfig>()};
 }
 
 PrefabBuild BuildBackground(const PrefabContext& context) {
