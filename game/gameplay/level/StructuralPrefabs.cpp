@@ -8,6 +8,7 @@
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/MapConfig.h"
 #include "game/gameplay/level/PrefabRegistry.h"
+#include "game/render/BackgroundPainter.h"
 
 namespace bopli {
 
@@ -58,6 +59,12 @@ PrefabBuild BuildBorder(const PrefabContext& context) {
 PrefabBuild BuildMapConfig(const PrefabContext& context) {
     GameObject& root = context.CreateRoot();
     return {&root, &root.AddComponent<MapConfig>()};
+}
+
+PrefabBuild BuildBackground(const PrefabContext& context) {
+    GameObject& root = context.CreateRoot();
+    root.AddComponent<BackgroundPainter>();
+    return {&root, nullptr};
 }
 
 }  // namespace bopli

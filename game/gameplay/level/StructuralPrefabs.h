@@ -16,4 +16,8 @@ PrefabBuild BuildBorder(const PrefabContext& context);
 // the component's fields.
 PrefabBuild BuildMapConfig(const PrefabContext& context);
 
+// "Background": the sky, clouds and hills behind the level (BackgroundPainter, drawn behind
+// everything), at any shape; drawn centred on the camera, which scales it with its zoom.
+PrefabBuild BuildBackground(const PrefabContext& context);
+
 }  // namespace bopli
