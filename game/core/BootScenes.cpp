@@ -18,6 +18,7 @@
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/home/PlayButton.h"
+#include "game/render/BackgroundPainter.h"
 
 namespace bopli {
 
@@ -86,6 +87,7 @@ void BuildLevel(Scene& scene) {
     auto& movement = camera.AddComponent<CameraMovement>();
     movement.m_borderLayerMask = LayerMask::Of(Layers::Border);
     movement.m_background = &scene.CreateObject("Background", &camera);
+    movement.m_background->AddComponent<BackgroundPainter>();
 
     scene.CreateObject("LevelManager").AddComponent<LevelManager>().m_levelsSortDefault =
         DefaultLevelOrder();

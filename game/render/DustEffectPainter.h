@@ -4,7 +4,8 @@
 
 namespace bopli {
 
-// The ball landing (EffectJump): small dust puffs rolling out to both sides of y = 0.
+// The ball landing (EffectJump): small dust puffs rolling out to both sides from under the
+// ball, on the ground a third of a unit below the effect's origin.
 class DustEffectPainter : public EffectPainter {
 public:
     DustEffectPainter();

@@ -14,6 +14,7 @@
 #include "game/render/CollectEffectPainter.h"
 #include "game/render/DeadEffectPainter.h"
 #include "game/render/DustEffectPainter.h"
+#include "game/render/HintPainter.h"
 #include "game/render/HomePainter.h"
 #include "game/render/KeyPainter.h"
 #include "game/render/LabelPainter.h"
@@ -145,6 +146,11 @@ const std::map<std::string, ArtSetup, std::less<>>& Table() {
              Paint<PickupPainter>(Graphic(root), PickupKind::SkinToken, true);
          }},
         {"ObjectBall", [](GameObject& root) { Paint<TrappedBallPainter>(Graphic(root)); }},
+        {"ObjectHint",
+         [](GameObject& root) {
+             if (GameObject* hint = FindChild(root, "hint"))
+                 Paint<HintPainter>(*hint);
+         }},
     };
     return table;
 }

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/assets/TiledMap.h"
 #include "engine/render/PngFile.h"
 #include "game/core/GameConstant.h"
+#include "game/gameplay/level/LevelBuilder.h"
 #include "game/objects/ObjectAds.h"
 #include "game/objects/ObjectAdsFree.h"
 #include "game/objects/ObjectAdsSkin.h"
+#include "game/render/BackgroundPainter.h"
 #include "game/render/BallPainter.h"
 #include "game/render/CollectEffectPainter.h"
 #include "game/render/DeadEffectPainter.h"
@@ -104,6 +107,28 @@ TEST(ArtShowcaseTest, RendersTheShowcaseScene) {
     world.stage.camera->transform().SetPosition({-5.0f, -1.3f, -10});
     world.stage.camera->SetOrthographicSize(2.2f);
     EXPECT_TRUE(SavePng(world.stage.Frame(), BOPLI_BINARY_DIR "/art-closeup.png"));
+}
+
+// A starter level as the level scene shows it: built by the level builder, seen by a camera
+// at the design size over the ball, with the background on the camera.
+TEST(ArtShowcaseTest, RendersAStarterLevel) {
+    test::ArtWorld world(1280, 720, {0, 0}, BackgroundPainter::kDesignHalfHeight);
+    std::vector<std::string> problems;
+    const auto map =
+        TiledMap::Load(BOPLI_SOURCE_DIR "/content/levels/stars-and-coins.tmj", problems);
+    ASSERT_TRUE(map);
+    const LevelBuild build = LevelBuilder().Build(*map, world.scene(), nullptr);
+    ASSERT_TRUE(build.ok()) << build.problems.front();
+    GameObject& background =
+        world.scene().CreateObject("Background", &world.stage.camera->gameObject());
+    background.transform().SetLocalScale({1.3f, 1.3f, 1});
+    background.AddComponent<BackgroundPainter>();
+
+    world.stage.engine.RunFrames(1);
+    GameObject* ball = world.scene().FindGameObjectsWithTag(GameConstant::TAG_PLAYER).front();
+    const Vector3 at = ball->transform().position();
+    world.stage.camera->transform().SetPosition({at.x + 4, at.y + 1.5f, -10});
+    EXPECT_TRUE(SavePng(world.stage.Frame(), BOPLI_BINARY_DIR "/art-level.png"));
 }
 
 }  // namespace

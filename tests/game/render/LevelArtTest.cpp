@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/TiledMap.h"
 #include "game/gameplay/Player.h"
@@ -191,6 +194,33 @@ TEST(LevelArtBuildTest, TheLevelBuilderGivesEveryBuiltObjectItsArt) {
     EXPECT_TRUE(root(4).GetComponent<BallPainter>());
     EXPECT_TRUE(test::ArtWorld::Find(root(5), "graphic")->GetComponent<HomePainter>());
     EXPECT_TRUE(test::ArtWorld::Find(root(6), "graphic")->GetComponent<CoinPainter>());
+}
+
+TEST(LevelArtBuildTest, EveryObjectOfTheStarterLevelsIsDrawnUnlessItIsInvisible) {
+    const std::set<std::string> invisible = {"Border", "MapConfig", "ObjectZoomCamera"};
+    int levels = 0;
+    for (const auto& file :
+         std::filesystem::directory_iterator(BOPLI_SOURCE_DIR "/content/levels")) {
+        if (file.path().extension() != ".tmj")
+            continue;
+        ++levels;
+        test::ArtWorld world(64, 64, {0, 0}, 3);
+        std::vector<std::string> problems;
+        const auto map = TiledMap::Load(file.path().string(), problems);
+        ASSERT_TRUE(map) << file.path();
+        const LevelBuild build = LevelBuilder().Build(*map, world.scene(), nullptr);
+        ASSERT_TRUE(build.ok()) << build.problems.front();
+        for (const TiledObject& object : map->objects()) {
+            const auto built = build.objects.find(object.id);
+            if (built == build.objects.end())
+                continue;
+            const bool drawn = built->second->GetComponentInChildren<ShapeRenderer>(true);
+            EXPECT_EQ(drawn, !invisible.contains(object.className))
+                << file.path().filename() << ": object " << object.id << " (" << object.className
+                << ")";
+        }
+    }
+    EXPECT_GE(levels, 1);
 }
 
 }  // namespace

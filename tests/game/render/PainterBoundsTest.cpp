@@ -12,6 +12,7 @@
 #include "game/render/CollectEffectPainter.h"
 #include "game/render/DeadEffectPainter.h"
 #include "game/render/DustEffectPainter.h"
+#include "game/render/HintPainter.h"
 #include "game/render/HomePainter.h"
 #include "game/render/KeyPainter.h"
 #include "game/render/MagnetAuraPainter.h"
@@ -86,6 +87,7 @@ const PainterCase kPainters[] = {
          return Ball(o, GameConstant::PLAYER_ANIMATION_GET_ADS1, 0);
      }},
     {"MagnetAura", Plain<MagnetAuraPainter>()},
+    {"Hint", Posed<HintPainter>("hint", 0.4f)},
     {"Terrain", Terrain},
     {"HomeClosed", Posed<HomePainter>("idle", 0.2f)},
     {"HomeOpened", Posed<HomePainter>("open2", 0.4f)},
