@@ -13,10 +13,16 @@
 
 namespace bopli {
 
-GameApp::GameApp(Settings settings, bool headless) : m_settings(std::move(settings)) {
+GameApp::GameApp(Settings settings, bool headless, ProgressStore progress)
+    : m_settings(std::move(settings)) {
     Settings::Current() = m_settings;
-    Preferences::Use(KeyValueStore::Open(m_settings.dataDirectory / "prefs.db"));
-    Log::Info("data directory: {}", m_settings.dataDirectory.string());
+    if (progress == ProgressStore::InMemory) {
+        Preferences::Use(KeyValueStore::InMemory());
+        Log::Info("progress kept in memory only");
+    } else {
+        Preferences::Use(KeyValueStore::Open(m_settings.dataDirectory / "prefs.db"));
+        Log::Info("data directory: {}", m_settings.dataDirectory.string());
+    }
 
     // Headless runs are the same on any machine: each frame waits for earlier background work.
     m_engine.SetWaitForBackgroundWork(headless);

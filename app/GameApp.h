@@ -7,11 +7,15 @@
 
 namespace bopli {
 
-// The game process: the engine, the saved progress on disk and the long-lived services.
+// Where the player's progress is kept: the file of the data directory, or memory only (runs
+// that must not touch the saved progress).
+enum class ProgressStore { File, InMemory };
+
+// The game process: the engine, the saved progress and the long-lived services.
 class GameApp {
 public:
     // Headless runs use the silent audio backend.
-    GameApp(Settings settings, bool headless);
+    GameApp(Settings settings, bool headless, ProgressStore progress = ProgressStore::File);
     ~GameApp();
 
     Engine& engine() { return m_engine; }

@@ -253,6 +253,11 @@ const std::string* GameAssetManager::GetLevel(const std::string& levelName) cons
     return m_bundleLevel ? m_bundleLevel->GetAsset("level-" + levelName) : nullptr;
 }
 
+const std::string* GameAssetManager::GetSceneData(int typeBundle) const {
+    const std::optional<AssetBundle>* bundle = BundleOf(typeBundle);
+    return bundle && *bundle ? (*bundle)->GetAsset("scene-data") : nullptr;
+}
+
 void GameAssetManager::GetAvatar(int skin, ui::Image& image, bool nativeSize) {
     if (auto cached = m_avatars.find(skin); cached != m_avatars.end()) {
         Show(image, cached->second, nativeSize);

@@ -55,6 +55,9 @@ public:
     Routine LoadSceneLevel();
     // The text of the asset "level-" + name in the level bundle, or none.
     const std::string* GetLevel(const std::string& levelName) const;
+    // The "scene-data" asset of a bundle of the given kind (the scene bundles carry their
+    // scene's texts and settings as JSON), or none.
+    const std::string* GetSceneData(int typeBundle) const;
 
     // Puts the portrait of the skin on the image: at once when it was decoded before, otherwise
     // once it is decoded. nativeSize sizes the image to the portrait's pixels.
@@ -75,6 +78,9 @@ private:
 
     std::vector<uint8_t>* BytesOf(int typeBundle);
     std::optional<AssetBundle>* BundleOf(int typeBundle);
+    const std::optional<AssetBundle>* BundleOf(int typeBundle) const {
+        return const_cast<GameAssetManager*>(this)->BundleOf(typeBundle);
+    }
     // The first problem with a built bundle that would stop the game from opening its scene.
     static std::optional<std::string> CheckBundle(int typeBundle, const AssetBundle& bundle);
     // Stops the boot once: releases the bytes, logs and raises failedEvent.

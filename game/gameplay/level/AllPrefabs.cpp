@@ -9,6 +9,8 @@ namespace bopli {
 void RegisterAllPrefabs(PrefabRegistry& registry) {
     registry.Register("Terrain", BuildTerrain);
     registry.Register("Border", BuildBorder);
+    registry.Register("Background", BuildBackground);
+    registry.Register("MapConfig", BuildMapConfig);
     registry.Register("Ball", BuildBallPrefab);
     registry.Register("ObjectHome", BuildObjectHome);
     registry.Register("ObjectSavePoint", BuildObjectSavePoint);

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "game/gameplay/level/LevelBuildState.h"
 #include "game/gameplay/level/PropertyFieldVisitor.h"
+#include "game/render/LevelArt.h"
 
 namespace bopli {
 
@@ -118,6 +119,7 @@ LevelBuild LevelBuilder::BuildObjects(const TiledMap& map, Scene& scene, GameObj
         if (built.main)
             built.main->Fields(visitor);
         visitor.ReportUnused();
+        AttachArt(object.className, *built.root);
     }
 
     for (const TiledObject& object : map.objects()) {

@@ -6,7 +6,9 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "game/core/GameConstant.h"
 #include "game/gameplay/Layers.h"
+#include "game/gameplay/MapConfig.h"
 #include "game/gameplay/level/PrefabRegistry.h"
+#include "game/render/BackgroundPainter.h"
 
 namespace bopli {
 
@@ -51,6 +53,17 @@ PrefabBuild BuildBorder(const PrefabContext& context) {
     } else {
         root.AddComponent<BoxCollider2D>().SetSize(context.pose.size);
     }
+    return {&root, nullptr};
+}
+
+PrefabBuild BuildMapConfig(const PrefabContext& context) {
+    GameObject& root = context.CreateRoot();
+    return {&root, &root.AddComponent<MapConfig>()};
+}
+
+PrefabBuild BuildBackground(const PrefabContext& context) {
+    GameObject& root = context.CreateRoot();
+    root.AddComponent<BackgroundPainter>();
     return {&root, nullptr};
 }
 

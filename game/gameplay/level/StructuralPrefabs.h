@@ -12,4 +12,12 @@ PrefabBuild BuildTerrain(const PrefabContext& context);
 // chain from a polyline, a closed one from a polygon.
 PrefabBuild BuildBorder(const PrefabContext& context);
 
+// "MapConfig": the level's skip-button timing (MapConfig), at any shape; its properties are
+// the component's fields.
+PrefabBuild BuildMapConfig(const PrefabContext& context);
+
+// "Background": the sky, clouds and hills behind the level (BackgroundPainter, drawn behind
+// everything), at any shape; drawn centred on the camera, which scales it with its zoom.
+PrefabBuild BuildBackground(const PrefabContext& context);
+
 }  // namespace bopli

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/assets/AssetBundle.h"
@@ -32,6 +33,12 @@ std::string ReadText(const fs::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string FirstLevelOfTheOrder() {
+    const auto json =
+        nlohmann::json::parse(ReadText(BOPLI_SOURCE_DIR "/content/scenes/level.json"));
+    return json.at("levelsSortDefault").at(0).get<std::string>();
 }
 
 void WriteText(const fs::path& file, const std::string& text) {
@@ -97,9 +104,11 @@ TEST_F(BootTest, OpensTheFirstLevelForANewPlayerOnlyIfAsked) {
 
         ASSERT_NE(GameAssetManager::api, nullptr);
         EXPECT_EQ(GameAssetManager::api->loadCount(), 3);
-        const std::string* level = GameAssetManager::api->GetLevel("first");
-        ASSERT_NE(level, nullptr);
-        EXPECT_EQ(*level, ReadText(BOPLI_SOURCE_DIR "/content/levels/first.tmj"));
+        const std::string first = FirstLevelOfTheOrder();
+        const std::string* level = GameAssetManager::api->GetLevel(first);
+        ASSERT_NE(level, nullptr) << first;
+        EXPECT_EQ(*level,
+                  ReadText(fs::path(BOPLI_SOURCE_DIR "/content/levels") / (first + ".tmj")));
         EXPECT_EQ(GameAssetManager::api->GetLevel("missing"), nullptr);
 
         // The manager survives the switch, and stays the one.

@@ -48,6 +48,8 @@ private:
 class BootFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Background results arrive in a fixed order, so the first failure is always the same.
+        engine.SetWaitForBackgroundWork(true);
         Log::SetSink([this](LogLevel level, std::string_view line) {
             if (level == LogLevel::Error)
                 errors.emplace_back(line);

@@ -1,0 +1,206 @@
+#include "app/LevelPlay.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "app/GameApp.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/RasterRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "game/core/BootScenes.h"
+#include "game/core/GameAssetManager.h"
+#include "game/core/GameConstant.h"
+#include "game/core/MainModel.h"
+#include "game/gameplay/GameController.h"
+#include "game/services/Analytics.h"
+
+namespace bopli {
+
+namespace {
+
+constexpr const char* kCompleted = "completed";
+constexpr const char* kFailed = "failed";
+constexpr const char* kTimeout = "timeout";
+constexpr const char* kScreenshot = "screenshot";
+// The analytics event of GameController::FailLevel.
+constexpr const char* kFailLevelEvent = "FAIL_LEVEL";
+
+int CountStars(Engine& engine) {
+    int stars = 0;
+    engine.scenes().ForEachScene([&](Scene& scene) {
+        stars += static_cast<int>(scene.FindGameObjectsWithTag(GameConstant::TAG_STAR).size());
+    });
+    return stars;
+}
+
+// One play: follows the boot into the level scene and watches the level hub for the end.
+class LevelRun {
+public:
+    LevelRun(Engine& engine, ScriptedInput input) : m_engine(engine), m_input(std::move(input)) {
+        m_loadedToken = GameController::levelLoadedEvent.Add([this] { OnLevelLoaded(); });
+        m_reviveToken = GameController::reviveEvent.Add([this](int) { Fail("no hearts left"); });
+        m_analyticsToken = Analytics::loggedEvent.Add([this](const AnalyticsEvent& event) {
+            if (event.name == kFailLevelEvent)
+                Fail("the level failed");
+        });
+        m_bootToken = GameAssetManager::failedEvent.Add(
+            [this](const std::string& message) { Fail("the boot failed: " + message); });
+    }
+    ~LevelRun() {
+        GameController::levelLoadedEvent.Remove(m_loadedToken);
+        GameController::reviveEvent.Remove(m_reviveToken);
+        Analytics::loggedEvent.Remove(m_analyticsToken);
+        GameAssetManager::failedEvent.Remove(m_bootToken);
+    }
+    LevelRun(const LevelRun&) = delete;
+    LevelRun& operator=(const LevelRun&) = delete;
+
+    LevelPlayResult Play(const LevelPlayOptions& options) {
+        const char* outcome = nullptr;
+        while (!outcome) {
+            m_engine.RunFrames(1);
+            outcome = Advance(options);
+        }
+        LevelPlayResult result;
+        result.level = options.level;
+        result.outcome = outcome;
+        result.time = m_startTime ? Time::time() - *m_startTime : 0;
+        result.stars = std::clamp(m_starTotal - MainModel::remainPoint, 0, m_starTotal);
+        result.coins = MainModel::levelCoin;
+        result.health = MainModel::health;
+        result.hearts = MainModel::totalHeart;
+        return result;
+    }
+
+private:
+    enum class Stage { Booting, Opening, Playing };
+
+    // One frame further; the outcome once there is one.
+    const char* Advance(const LevelPlayOptions& options) {
+        const std::string& scene = m_engine.activeScene().name();
+        if (MainModel::levelResult && MainModel::levelResult->isComplete && m_startTime)
+            return kCompleted;
+        if (m_failure) {
+            Log::Info("level {}: {}", options.level, *m_failure);
+            return kFailed;
+        }
+        if (m_engine.quitRequested()) {
+            Log::Error("level {}: the game quit", options.level);
+            return kFailed;
+        }
+        switch (m_stage) {
+            case Stage::Booting:
+                if (scene == BootScenes::kMain && GameAssetManager::api) {
+                    // Set here, after the boot, so that nothing loaded during it replaces it.
+                    MainModel::mapSortOrder = {options.level};
+                    GameAssetManager::api->OpenSceneLevel(false);
+                    m_stage = Stage::Opening;
+                }
+                break;
+            case Stage::Opening:
+                if (scene == BootScenes::kLevel)
+                    m_stage = Stage::Playing;
+                break;
+            case Stage::Playing:
+                if (scene != BootScenes::kLevel) {
+                    Log::Error("level {}: the level scene closed before the level was completed",
+                               options.level);
+                    return kFailed;
+                }
+                break;
+        }
+        const float elapsed = Time::time() - m_startTime.value_or(0);
+        if (!options.screenshotPath.empty() && m_startTime &&
+            elapsed + 1e-4f >= options.screenshotAfter)
+            return TakeScreenshot(options) ? kScreenshot : kFailed;
+        return elapsed + 1e-4f >= options.limitSeconds ? kTimeout : nullptr;
+    }
+
+    // Draws the next frame through the software renderer and writes it.
+    bool TakeScreenshot(const LevelPlayOptions& options) {
+        auto& render = m_engine.System<RenderSystem>();
+        render.SetBackend(
+            std::make_unique<RasterRenderBackend>(static_cast<int>(options.screenshotSize.x),
+                                                  static_cast<int>(options.screenshotSize.y)));
+        bool saved = false;
+        render.RequestScreenshot(options.screenshotPath, [&saved](bool ok) { saved = ok; });
+        m_engine.RunFrames(1);
+        return saved;
+    }
+
+    void OnLevelLoaded() {
+        if (m_startTime)
+            return;  // a reload of the same run: the timeline goes on
+        m_startTime = Time::time();
+        m_starTotal = CountStars(m_engine);
+        m_engine.System<Input>().SetBackend(std::make_unique<ScriptedInput>(std::move(m_input)));
+    }
+
+    void Fail(std::string reason) {
+        if (!m_failure)
+            m_failure = std::move(reason);
+    }
+
+    Engine& m_engine;
+    ScriptedInput m_input;
+    Stage m_stage = Stage::Booting;
+    std::optional<float> m_startTime;
+    int m_starTotal = 0;
+    std::optional<std::string> m_failure;
+    Event<>::Token m_loadedToken = 0;
+    Event<int>::Token m_reviveToken = 0;
+    Event<const AnalyticsEvent&>::Token m_analyticsToken = 0;
+    Event<std::string>::Token m_bootToken = 0;
+};
+
+}  // namespace
+
+std::string LevelPlayResult::ToJson() const {
+    nlohmann::ordered_json json;
+    json["level"] = level;
+    json["outcome"] = outcome;
+    json["time"] = std::round(static_cast<double>(time) * 1000) / 1000;
+    json["stars"] = stars;
+    json["coins"] = coins;
+    json["health"] = health;
+    json["hearts"] = hearts;
+    return json.dump();
+}
+
+LevelPlayResult PlayLevel(Settings settings, const LevelPlayOptions& options, ScriptedInput input) {
+    GameApp app(std::move(settings), true, ProgressStore::InMemory);
+    LevelRun run(app.engine(), std::move(input));
+    return run.Play(options);
+}
+
+int RunLevelScreenshot(Settings settings, const LevelPlayOptions& options, std::ostream& out) {
+    ScriptedInput input({});
+    if (!options.script.empty()) {
+        ScriptParseResult script = ScriptedInput::Load(options.script);
+        if (!script) {
+            Log::Error("{}", script.error);
+            return 1;
+        }
+        input = std::move(*script.input);
+    }
+    const LevelPlayResult result = PlayLevel(std::move(settings), options, std::move(input));
+    out << result.ToJson() << std::endl;
+    return result.outcome == kScreenshot ? 0 : 1;
+}
+
+int RunLevelPlay(Settings settings, const LevelPlayOptions& options, std::ostream& out) {
+    ScriptParseResult script = ScriptedInput::Load(options.script);
+    if (!script) {
+        Log::Error("{}", script.error);
+        return 1;
+    }
+    const LevelPlayResult result =
+        PlayLevel(std::move(settings), options, std::move(*script.input));
+    out << result.ToJson() << std::endl;
+    return result.completed() ? 0 : 1;
+}
+
+}  // namespace bopli

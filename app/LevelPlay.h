@@ -1,0 +1,52 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/input/ScriptedInput.h"
+#include "game/core/Settings.h"
+
+namespace bopli {
+
+// `bopli --headless --level NAME --script FILE [--seconds LIMIT]`.
+struct LevelPlayOptions {
+    std::string level;
+    std::string script;        // the input timeline (ScriptedInput)
+    float limitSeconds = 120;  // game time the level may take
+    // When set: the frame this many game seconds after the level started is drawn through the
+    // software renderer at screenshotSize and written as a PNG, and the play ends there.
+    std::string screenshotPath;
+    float screenshotAfter = 0;
+    Vector2 screenshotSize{1280, 720};
+};
+
+struct LevelPlayResult {
+    std::string level;
+    std::string outcome;  // "completed", "failed" or "timeout"
+    float time = 0;       // game seconds from the level's start to the outcome
+    int stars = 0;        // stars collected (freed trapped balls count as stars)
+    int coins = 0;        // coins of the level
+    int health = 0;
+    int hearts = 0;
+
+    bool completed() const { return outcome == "completed"; }
+    // One line: {"level":..., "outcome":..., "time":..., "stars":..., ...}.
+    std::string ToJson() const;
+};
+
+// Plays one level without a window and without touching the saved progress: boots as usual
+// with the progress in memory, makes the level the whole order (so map level 0 plays it),
+// opens the level scene and, from the moment the level is built, replays the input timeline,
+// in frames of exactly 1/60 s, until the level completes, fails (the revive offer with no
+// hearts left, a failed level, or the level scene left without completing) or the limit
+// passes. The same level and timeline give the same result every time.
+LevelPlayResult PlayLevel(Settings settings, const LevelPlayOptions& options, ScriptedInput input);
+
+// The command: loads the timeline, plays and prints the result line. Exit status 0 when the
+// level was completed, else 1 (also for an unreadable timeline, reported on stderr).
+int RunLevelPlay(Settings settings, const LevelPlayOptions& options, std::ostream& out);
+// Without a timeline nothing is held; for screenshots.
+int RunLevelScreenshot(Settings settings, const LevelPlayOptions& options, std::ostream& out);
+
+}  // namespace bopli

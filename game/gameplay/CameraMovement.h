@@ -1,0 +1,71 @@
+#pragma once
+
+#include <limits>
+
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
+
+namespace bopli {
+
+class Camera2D;
+class Rigidbody2D;
+
+// Moves the level's main camera: starts at the ball (the object tagged "Player") once there is
+// one, follows it at once horizontally and in steps vertically (it aims at the height the ball
+// last stood at, follows it down at once, and up once it rose 4 units), keeps the view inside
+// the borders it finds by casting rays from the camera against m_borderLayerMask, glides to the
+// home at the finish, zooms on request (scaling m_background so that it fills the view) and
+// shakes on heavy impacts. It moves the Camera2D of its object (added when there is none).
+class CameraMovement : public Component {
+public:
+    // The orthographic size for which the background was drawn.
+    static constexpr float DESIGN_SIZE = 4.21875f;
+    // The background's scale over the view's size ratio to DESIGN_SIZE.
+    static constexpr float kBackgroundOverscan = 1.3f;
+    // A ball that rose this far above its last standing height is followed up.
+    static constexpr float kRiseToFollow = 4;
+    // The camera looks this far above the ball's standing height.
+    static constexpr float kLookAbove = 1;
+
+    LayerMask m_borderLayerMask;
+    GameObject* m_background = nullptr;
+    float smoothTime = 0.3f;
+
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+    void OnUpdateTargetY(float y);
+    void OnFinish(Vector2 finishPoint);
+    void OnZoom(float ratio, float time);
+    void OnShake();
+
+    float targetY() const { return m_targetY; }
+    float baseSize() const { return m_baseSize; }
+
+private:
+    void SetSize(float size);
+    // Where the view's centre may go, from the borders around the camera's position.
+    void FindBorders(float halfHeight, float halfWidth);
+    static float ScreenAspect();
+
+    Camera2D* m_camera = nullptr;
+    ComponentRef<Rigidbody2D> m_target;
+    Vector3 velocity;
+    float m_targetY = 0;
+    float m_lockMinX = -std::numeric_limits<float>::max();
+    float m_lockMaxX = std::numeric_limits<float>::max();
+    float m_lockMinY = -std::numeric_limits<float>::max();
+    float m_lockMaxY = std::numeric_limits<float>::max();
+    float m_zAxis = 0;
+    Vector2 m_finishPoint;
+    bool m_stop = false;
+    float m_baseSize = 0;
+    Tween m_tweener;
+    Tween m_shake;
+};
+
+}  // namespace bopli

@@ -1,0 +1,177 @@
+#include "game/render/LevelArt.h"
+
+#include <functional>
+#include <map>
+#include <string_view>
+
+#include "engine/core/ComponentRef.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/gameplay/Player.h"
+#include "game/objects/ObjectAds.h"
+#include "game/render/BallPainter.h"
+#include "game/render/CoinPainter.h"
+#include "game/render/CollectEffectPainter.h"
+#include "game/render/DeadEffectPainter.h"
+#include "game/render/DustEffectPainter.h"
+#include "game/render/HintPainter.h"
+#include "game/render/HomePainter.h"
+#include "game/render/KeyPainter.h"
+#include "game/render/LabelPainter.h"
+#include "game/render/MagnetAuraPainter.h"
+#include "game/render/PickupPainter.h"
+#include "game/render/SavePointPainter.h"
+#include "game/render/StarPainter.h"
+#include "game/render/TerrainPainter.h"
+#include "game/render/TrappedBallPainter.h"
+
+namespace bopli {
+
+namespace {
+
+constexpr float kIconRadius = 0.26f;
+constexpr int kIconBallSkin = 3;  // the trapped ball's default look
+
+GameObject* FindChild(GameObject& parent, std::string_view name) {
+    for (Transform* child : parent.transform().children()) {
+        if (child->gameObject().name() == name)
+            return &child->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject& Graphic(GameObject& root) {
+    GameObject* graphic = FindChild(root, "graphic");
+    return graphic ? *graphic : root;
+}
+
+// Adds the painter unless the object already draws.
+template <typename T, typename... Args>
+T* Paint(GameObject& object, Args&&... args) {
+    if (object.GetComponent<ShapeRenderer>())
+        return nullptr;
+    return &object.AddComponent<T>(std::forward<Args>(args)...);
+}
+
+// The ball's effects are built when they play: they get their art as they are built.
+Prefab WithArt(std::string className, Prefab prefab) {
+    if (!prefab)
+        return prefab;
+    return [className = std::move(className), prefab = std::move(prefab)](
+               Scene& scene, GameObject* parent) -> GameObject& {
+        GameObject& effect = prefab(scene, parent);
+        AttachArt(className, effect);
+        return effect;
+    };
+}
+
+void BallSetup(GameObject& root) {
+    Paint<BallPainter>(root);
+    if (auto* player = root.GetComponent<Player>()) {
+        if (player->m_magnet)
+            Paint<MagnetAuraPainter>(*player->m_magnet);
+        player->m_effectDead = WithArt("EffectDead", std::move(player->m_effectDead));
+        player->m_effectJum = WithArt("EffectJump", std::move(player->m_effectJum));
+    }
+}
+
+void HomeSetup(GameObject& root) {
+    Paint<HomePainter>(Graphic(root));
+    if (GameObject* icon = FindChild(root, "icon-star")) {
+        if (auto* star = Paint<StarPainter>(*icon))
+            star->m_radius = kIconRadius;
+    }
+    if (GameObject* icon = FindChild(root, "icon-ball")) {
+        if (auto* ball = Paint<BallPainter>(*icon)) {
+            ball->m_radius = kIconRadius;
+            ball->m_skin = kIconBallSkin;
+        }
+    }
+}
+
+void SavePointSetup(GameObject& root) {
+    GameObject* off = FindChild(root, "off");
+    GameObject* on = FindChild(root, "on");
+    if (!off && !on) {
+        Paint<SavePointPainter>(root, false);
+        return;
+    }
+    if (off)
+        Paint<SavePointPainter>(*off, false);
+    if (on)
+        Paint<SavePointPainter>(*on, true);
+}
+
+void AdsSetup(GameObject& root) {
+    auto* painter = Paint<PickupPainter>(Graphic(root), PickupKind::Heart, true);
+    if (!painter)
+        return;
+    painter->SetKindSource([ads = ComponentRef<ObjectAds>(root.GetComponent<ObjectAds>())] {
+        const ObjectAds* pickup = ads.get();
+        if (!pickup)
+            return PickupKind::Heart;
+        switch (pickup->m_spriteType) {
+            case ObjectAds::Type::Coin:
+                return PickupKind::CoinBag;
+            case ObjectAds::Type::Magnet:
+                return PickupKind::Magnet;
+            case ObjectAds::Type::Heart:
+                break;
+        }
+        return PickupKind::Heart;
+    });
+}
+
+using ArtSetup = std::function<void(GameObject& root)>;
+
+// Class name → how its objects are drawn.
+const std::map<std::string, ArtSetup, std::less<>>& Table() {
+    static const std::map<std::string, ArtSetup, std::less<>> table = {
+        {"Terrain", [](GameObject& root) { Paint<TerrainPainter>(root); }},
+        {"Ball", BallSetup},
+        {"EffectDead", [](GameObject& root) { Paint<DeadEffectPainter>(root); }},
+        {"EffectJump", [](GameObject& root) { Paint<DustEffectPainter>(root); }},
+        {"ObjectHome", HomeSetup},
+        {"ObjectSavePoint", SavePointSetup},
+        {"ObjectStar", [](GameObject& root) { Paint<StarPainter>(Graphic(root)); }},
+        {"ObjectCoin", [](GameObject& root) { Paint<CoinPainter>(Graphic(root)); }},
+        {"ObjectKey", [](GameObject& root) { Paint<KeyPainter>(Graphic(root), KeyKind::Door); }},
+        {"ObjectKeySpecial",
+         [](GameObject& root) { Paint<KeyPainter>(Graphic(root), KeyKind::Treasure); }},
+        {"ObjectAds", AdsSetup},
+        {"ObjectAdsFree",
+         [](GameObject& root) { Paint<PickupPainter>(Graphic(root), PickupKind::Heart, false); }},
+        {"ObjectAdsSkin",
+         [](GameObject& root) {
+             Paint<PickupPainter>(Graphic(root), PickupKind::SkinToken, true);
+         }},
+        {"ObjectBall", [](GameObject& root) { Paint<TrappedBallPainter>(Graphic(root)); }},
+        {"ObjectHint",
+         [](GameObject& root) {
+             if (GameObject* hint = FindChild(root, "hint"))
+                 Paint<HintPainter>(*hint);
+         }},
+    };
+    return table;
+}
+
+// Effects and labels anywhere below the root.
+void PaintDetails(GameObject& object) {
+    if (object.name() == "effect")
+        Paint<CollectEffectPainter>(object);
+    if (object.GetComponent<ui::Text>())
+        Paint<LabelPainter>(object);
+    for (Transform* child : object.transform().children())
+        PaintDetails(child->gameObject());
+}
+
+}  // namespace
+
+void AttachArt(const std::string& className, GameObject& root) {
+    const auto& table = Table();
+    if (const auto found = table.find(className); found != table.end())
+        found->second(root);
+    PaintDetails(root);
+}
+
+}  // namespace bopli

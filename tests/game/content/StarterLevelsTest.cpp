@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/input/ScriptedInput.h"
+#include "game/gameplay/level/LevelCheck.h"
+#include "game/gameplay/level/PrefabRegistry.h"
+#include "tests/support/TestData.h"
+
+namespace bopli {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kContent = BOPLI_SOURCE_DIR "/content";
+const fs::path kGame = BOPLI_BINARY_DIR "/bopli";
+
+std::vector<std::string> DefaultOrder() {
+    std::ifstream in(kContent / "scenes/level.json");
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.contains("levelsSortDefault"))
+        return {};
+    return json["levelsSortDefault"].get<std::vector<std::string>>();
+}
+
+struct HeadlessRun {
+    int status = -1;
+    std::string output;  // stdout and stderr
+    nlohmann::json result;
+};
+
+fs::path TimelineOf(const std::string& level) {
+    return kContent / "levels" / (level + ".script");
+}
+
+// The game, headless, on one level and a timeline (by default the level's own).
+HeadlessRun PlayHeadless(const std::string& level, const fs::path& script = {},
+                         const std::string& options = "") {
+    const std::string command = kGame.string() + " --headless --level " + level + " --script " +
+                                (script.empty() ? TimelineOf(level) : script).string() + " " +
+                                options + " 2>&1";
+    HeadlessRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe))
+        run.output.append(buffer, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("{"))
+            run.result = nlohmann::json::parse(line, nullptr, false);
+    }
+    return run;
+}
+
+TEST(StarterLevelsTest, TheDefaultOrderListsLevelsWithTimelines) {
+    const std::vector<std::string> order = DefaultOrder();
+    ASSERT_EQ(order.size(), 5u);
+    for (const std::string& level : order) {
+        SCOPED_TRACE(level);
+        EXPECT_TRUE(fs::exists(kContent / "levels" / (level + ".tmj")));
+        const ScriptParseResult script = ScriptedInput::Load(TimelineOf(level).string());
+        EXPECT_TRUE(script) << script.error;
+    }
+}
+
+TEST(StarterLevelsTest, EveryLevelOfTheContentPassesTheCheck) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(kContent)) {
+        if (entry.path().extension() == ".tmj")
+            files.push_back(entry.path().string());
+    }
+    ASSERT_FALSE(files.empty());
+    std::ostringstream problems;
+    EXPECT_EQ(RunLevelCheck(files, problems), 0) << problems.str();
+}
+
+TEST(HeadlessPlayTest, ReportsATimeoutAndALevelThatCannotBePlayedAsFailures) {
+    const fs::path dir = test::FreshTempFolder("headless-play");
+    const fs::path idle = dir / "idle.script";
+    std::ofstream(idle) << "0 none\n";
+    const std::string data = "--data-dir " + (dir / "data").string();
+
+    const HeadlessRun waiting = PlayHeadless(DefaultOrder().at(0), idle, "--seconds 2 " + data);
+    ASSERT_TRUE(waiting.result.is_object()) << waiting.output;
+    EXPECT_EQ(waiting.result["outcome"], "timeout");
+    EXPECT_EQ(waiting.result["time"], 2.0);
+    EXPECT_EQ(waiting.result["stars"], 0);
+    EXPECT_EQ(waiting.result["health"], 100);
+    EXPECT_EQ(waiting.status, 1);
+
+    const HeadlessRun missing = PlayHeadless("no-such-level", idle, data);
+    ASSERT_TRUE(missing.result.is_object()) << missing.output;
+    EXPECT_EQ(missing.result["outcome"], "failed");
+    EXPECT_EQ(missing.status, 1);
+
+    EXPECT_FALSE(fs::exists(dir / "data")) << "the saved progress was touched";
+    fs::remove_all(dir);
+}
+
+class StarterLevelPlayTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(StarterLevelPlayTest, ItsTimelineCompletesItTheSameWayTwice) {
+    if (!PrefabRegistry::Global().Find("Ball"))
+        GTEST_SKIP() << "the class \"Ball\" is not registered yet, so no level can be played";
+    const HeadlessRun first = PlayHeadless(GetParam());
+    ASSERT_TRUE(first.result.is_object()) << first.output;
+    EXPECT_EQ(first.result["outcome"], "completed") << first.output;
+    EXPECT_EQ(first.result["level"], GetParam());
+    EXPECT_EQ(first.status, 0) << first.output;
+
+    const HeadlessRun second = PlayHeadless(GetParam());
+    EXPECT_EQ(second.result, first.result) << second.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultOrder, StarterLevelPlayTest, testing::ValuesIn(DefaultOrder()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             }
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace bopli
