@@ -92,9 +92,6 @@ public:
         label.fontSize = size;
         label.color = color;
         label.raycastTarget = false;
-        label.bestFit = false;
-        label.maxFontSize = size;
-        label.minFontSize = size / 2;
         if (outlined) {
             label.outlineWidth = 2;
             label.outlineColor = HudStyle::kInk;

@@ -407,6 +407,24 @@ TEST_F(GamePlaySceneTest, TheOpeningIrisCentresOnTheBallThenPlayBegins) {
     GameController::readyEvent.Remove(token);
 }
 
+TEST_F(GamePlaySceneTest, TheIrisTakesThePointerOutsideItsHole) {
+    LoadLevel();
+    GameController::levelLoadedEvent.Raise();
+    GameObject& pause = *Find(hud->gameObject(), {"button-pause"});
+    auto tap = [this](Vector2 at) {
+        fingers->SetTouch(0, at);
+        Frames(1);
+        fingers->RemoveTouch(0);
+        Frames(1);
+    };
+    Seconds(1.1f);
+    tap(ScreenCentre(pause));
+    EXPECT_FALSE(Shown(hud->m_panelPause));
+    Seconds(1);  // the opening is over
+    tap(ScreenCentre(pause));
+    EXPECT_TRUE(Shown(hud->m_panelPause));
+}
+
 TEST_F(GamePlaySceneTest, WithoutABallTheLevelNeverBecomesReady) {
     withBall = false;
     int readies = 0;
