@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/RasterRenderBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "game/core/BootScenes.h"
 #include "game/core/GameAssetManager.h"
 #include "game/core/GameConstant.h"
@@ -22,6 +24,7 @@ namespace {
 constexpr const char* kCompleted = "completed";
 constexpr const char* kFailed = "failed";
 constexpr const char* kTimeout = "timeout";
+constexpr const char* kScreenshot = "screenshot";
 // The analytics event of GameController::FailLevel.
 constexpr const char* kFailLevelEvent = "FAIL_LEVEL";
 
@@ -110,7 +113,22 @@ private:
                 break;
         }
         const float elapsed = Time::time() - m_startTime.value_or(0);
+        if (!options.screenshotPath.empty() && m_startTime &&
+            elapsed + 1e-4f >= options.screenshotAfter)
+            return TakeScreenshot(options) ? kScreenshot : kFailed;
         return elapsed + 1e-4f >= options.limitSeconds ? kTimeout : nullptr;
+    }
+
+    // Draws the next frame through the software renderer and writes it.
+    bool TakeScreenshot(const LevelPlayOptions& options) {
+        auto& render = m_engine.System<RenderSystem>();
+        render.SetBackend(
+            std::make_unique<RasterRenderBackend>(static_cast<int>(options.screenshotSize.x),
+                                                  static_cast<int>(options.screenshotSize.y)));
+        bool saved = false;
+        render.RequestScreenshot(options.screenshotPath, [&saved](bool ok) { saved = ok; });
+        m_engine.RunFrames(1);
+        return saved;
     }
 
     void OnLevelLoaded() {
@@ -156,6 +174,21 @@ LevelPlayResult PlayLevel(Settings settings, const LevelPlayOptions& options, Sc
     GameApp app(std::move(settings), true, ProgressStore::InMemory);
     LevelRun run(app.engine(), std::move(input));
     return run.Play(options);
+}
+
+int RunLevelScreenshot(Settings settings, const LevelPlayOptions& options, std::ostream& out) {
+    ScriptedInput input({});
+    if (!options.script.empty()) {
+        ScriptParseResult script = ScriptedInput::Load(options.script);
+        if (!script) {
+            Log::Error("{}", script.error);
+            return 1;
+        }
+        input = std::move(*script.input);
+    }
+    const LevelPlayResult result = PlayLevel(std::move(settings), options, std::move(input));
+    out << result.ToJson() << std::endl;
+    return result.outcome == kScreenshot ? 0 : 1;
 }
 
 int RunLevelPlay(Settings settings, const LevelPlayOptions& options, std::ostream& out) {

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/input/ScriptedInput.h"
 #include "game/core/Settings.h"
 
@@ -13,6 +14,11 @@ struct LevelPlayOptions {
     std::string level;
     std::string script;        // the input timeline (ScriptedInput)
     float limitSeconds = 120;  // game time the level may take
+    // When set: the frame this many game seconds after the level started is drawn through the
+    // software renderer at screenshotSize and written as a PNG, and the play ends there.
+    std::string screenshotPath;
+    float screenshotAfter = 0;
+    Vector2 screenshotSize{1280, 720};
 };
 
 struct LevelPlayResult {
@@ -40,5 +46,7 @@ LevelPlayResult PlayLevel(Settings settings, const LevelPlayOptions& options, Sc
 // The command: loads the timeline, plays and prints the result line. Exit status 0 when the
 // level was completed, else 1 (also for an unreadable timeline, reported on stderr).
 int RunLevelPlay(Settings settings, const LevelPlayOptions& options, std::ostream& out);
+// Without a timeline nothing is held; for screenshots.
+int RunLevelScreenshot(Settings settings, const LevelPlayOptions& options, std::ostream& out);
 
 }  // namespace bopli

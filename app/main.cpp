@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     std::string settingsFile;
     std::string dataDirectory;
     LevelPlayOptions play;
-    auto* headlessFlag = cli.add_flag("--headless", headless, "Run without a window");
+    cli.add_flag("--headless", headless, "Run without a window");
     auto* secondsOption =
         cli.add_option("--seconds", seconds,
                        "Game seconds to run headless (with --level: the time limit, default 120)")
@@ -24,16 +24,18 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDirectory, "Where the saved progress lives");
     std::string screenshot;
     cli.add_option("--screenshot", screenshot, "Render headless and write a PNG after --seconds");
+    int width = 1280, height = 720;
+    cli.add_option("--width", width, "Screenshot width in pixels")->check(CLI::Range(64, 4096));
+    cli.add_option("--height", height, "Screenshot height in pixels")->check(CLI::Range(64, 4096));
     bool fullscreen = false;
     cli.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 toggles)");
     std::vector<std::string> levelsToCheck;
     cli.add_option("--check-level", levelsToCheck, "Check level files (.tmj) and exit");
-    auto* levelOption =
-        cli.add_option("--level", play.level,
-                       "Play this level headless from --script, print the result as JSON and exit")
-            ->needs(headlessFlag);
+    auto* levelOption = cli.add_option(
+        "--level", play.level,
+        "Play this level: with --headless and --script print the result as JSON; with "
+        "--screenshot write the frame --seconds after its start");
     cli.add_option("--script", play.script, "Input timeline for --level")->needs(levelOption);
-    levelOption->needs(cli.get_option("--script"));
     CLI11_PARSE(cli, argc, argv);
 
     if (!levelsToCheck.empty())
@@ -43,7 +45,18 @@ int main(int argc, char** argv) {
     if (!dataDirectory.empty())
         settings.dataDirectory = dataDirectory;
 
+    if (!play.level.empty() && !screenshot.empty()) {
+        play.screenshotPath = screenshot;
+        play.screenshotAfter = seconds;
+        play.screenshotSize = {static_cast<float>(width), static_cast<float>(height)};
+        return RunLevelScreenshot(std::move(settings), play, std::cout);
+    }
     if (!play.level.empty()) {
+        if (!headless || play.script.empty()) {
+            std::cerr << "--level plays headless from a timeline: add --headless and --script, "
+                         "or --screenshot\n";
+            return 1;
+        }
         if (secondsOption->count() > 0)
             play.limitSeconds = seconds;
         return RunLevelPlay(std::move(settings), play, std::cout);
