@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/render/ShapeRenderer.h"
 
 namespace bopli {

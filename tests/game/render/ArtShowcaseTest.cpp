@@ -98,7 +98,7 @@ TEST(ArtShowcaseTest, RendersTheShowcaseScene) {
     // Effects caught halfway.
     world.Effect<CollectEffectPainter>({-0.8f, -0.6f}, 0.2f);
     world.Effect<DeadEffectPainter>({5.2f, -1.6f}, 0.35f);
-    world.Effect<DustEffectPainter>({-7.9f, -3.05f}, 0.35f);
+    world.Effect<DustEffectPainter>({-7.9f, -2.65f}, 0.35f);
 
     const Image frame = world.stage.Frame();
     EXPECT_TRUE(SavePng(frame, BOPLI_BINARY_DIR "/art-showcase.png"));
