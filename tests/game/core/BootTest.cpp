@@ -268,6 +268,7 @@ TEST_F(BrokenResourceTest, ABadResourceStopsTheBootAndNamesIt) {
         c.damage(m_dir);
 
         Engine run;
+        run.SetWaitForBackgroundWork(true);  // with every bundle broken, the first fails first
         BootScenes::Register(run.scenes());
         run.scenes().LoadScene(BootScenes::kLoading);
         ASSERT_TRUE(test::RunPacedUntil(
