@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFigures.h"
 #include "engine/crypto/RandomBytes.h"
 #include "engine/crypto/Rijndael256.h"
 
@@ -93,21 +94,6 @@ BENCHMARK(BM_McryptCbcDecrypt)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 
-// Keeps the median time of each benchmark for the figures.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    MedianReporter() : ConsoleReporter(OO_Tabular) {}  // no colour codes around the figures
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
-
 // Both must yield the same plain text: mcrypt keeps the padding block that ours strips.
 bool SamePlainText() {
     const Input& in = TheInput();
@@ -138,7 +124,7 @@ int main(int argc, char** argv) {
         return 1;
     std::printf("plain text identical for ours and libmcrypt (%zu bytes)\n", kPlainSize);
 
-    MedianReporter reporter;
+    bopli::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const double ours = reporter.medians["BM_OursCbcDecrypt"];

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFigures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -246,21 +247,6 @@ BENCHMARK(BM_RawStep)
     ->Repetitions(7)
     ->ReportAggregatesOnly()
     ->Unit(benchmark::kMicrosecond);
-
-// Keeps the median time of each benchmark for the figures.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    MedianReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
 
 }  // namespace
 }  // namespace bopli

@@ -1,12 +1,12 @@
 // Saving the whole progress of a long-time player to the on-disk store.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
 
+#include "BenchFigures.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/MainModel.h"
 
@@ -51,10 +51,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (!g_samplesUs.empty()) {
-        std::sort(g_samplesUs.begin(), g_samplesUs.end());
-        std::printf("FIGURE save_all_info_median_us %.1f us\n",
-                    g_samplesUs[g_samplesUs.size() / 2]);
-    }
+    std::printf("FIGURE save_all_info_median_us %.1f us\n", bopli::Median(g_samplesUs));
     return 0;
 }

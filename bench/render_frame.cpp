@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchFigures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera2D.h"
@@ -208,11 +209,6 @@ void BM_RenderFrameSdlSoftware(benchmark::State& state) {
     Measure(state, SdlRenderBackend::CreateOffscreen(kWidth, kHeight), g_sdl);
 }
 BENCHMARK(BM_RenderFrameSdlSoftware)->Iterations(20)->Unit(benchmark::kMillisecond);
-
-double Median(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    return samples.empty() ? 0 : samples[samples.size() / 2];
-}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchFigures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -143,11 +144,6 @@ void BM_UiDraw(benchmark::State& state) {
     Measure(state, g_draw, [](Engine&, RenderSystem& render) { render.Render(); });
 }
 BENCHMARK(BM_UiDraw)->Iterations(2000)->Unit(benchmark::kMicrosecond);
-
-double Median(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    return samples.empty() ? 0 : samples[samples.size() / 2];
-}
 
 }  // namespace
 
