@@ -20,6 +20,15 @@ Tone Blip(Wave wave, float from, float to, float hold, float decay, float gain =
             .gain = gain};
 }
 
+// The same sweep an octave higher, on another wave and quieter: a bright second layer.
+Tone OctaveAbove(Tone tone, Wave wave, float gain) {
+    tone.wave = wave;
+    tone.frequency *= 2;
+    tone.endFrequency *= 2;
+    tone.gain = gain;
+    return tone;
+}
+
 Tone Hiss(float hold, float attack, float decay, float sustain, std::uint32_t seed,
           float gain = 1) {
     return {.wave = Wave::Noise,
@@ -77,12 +86,7 @@ Samples Springs() {
     boing.vibratoRate = 14;
     boing.vibratoDepth = 1.5f;
     boing.envelope.release = 0.1f;
-    Tone twang = boing;
-    twang.wave = Wave::Triangle;
-    twang.frequency *= 2;
-    twang.endFrequency *= 2;
-    twang.gain = 0.25f;
-    const Cue cues[] = {{0, boing}, {0, twang}};
+    const Cue cues[] = {{0, boing}, {0, OctaveAbove(boing, Wave::Triangle, 0.25f)}};
     return RenderCues(cues);
 }
 
@@ -106,12 +110,7 @@ Samples BallJump() {
     Tone spring = Blip(Wave::Triangle, 260, 780, 0.16f, 0.12f);
     spring.envelope.sustain = 0.3f;
     spring.envelope.release = 0.06f;
-    Tone shine = spring;
-    shine.wave = Wave::Sine;
-    shine.frequency *= 2;
-    shine.endFrequency *= 2;
-    shine.gain = 0.2f;
-    const Cue cues[] = {{0, spring}, {0, shine}};
+    const Cue cues[] = {{0, spring}, {0, OctaveAbove(spring, Wave::Sine, 0.2f)}};
     return RenderCues(cues);
 }
 
