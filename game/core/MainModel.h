@@ -79,6 +79,9 @@ public:
     static void FindNextBossLevel(const std::vector<std::string>& sortDefault);
     static bool IsShowNoInternetMain();
     static bool IsShowNoInternetGame();
+    // The rescue skin reached by the level just completed (the first rescue entry whose level
+    // is GetMapLevel() - 1), or -1.
+    static int GetUnlockRescueSkin();
 
     // Position in an order of `count` entries from which map level `mapLevel` is played:
     // two full passes, then passes over positions 1..count-1.
