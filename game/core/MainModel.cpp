@@ -133,6 +133,10 @@ void MainModel::BuySkin(int skin) {
     SaveAllInfo();
 }
 
+bool MainModel::HasSkin(int skin) {
+    return std::find(unlockSkins.begin(), unlockSkins.end(), skin) != unlockSkins.end();
+}
+
 bool MainModel::HasKey(const std::string& key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }

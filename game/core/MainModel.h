@@ -72,6 +72,8 @@ public:
     static void UpdateHeart(int heart);
     static void UpdateKeyTreasure(int count);
     static void BuySkin(int skin);
+    // Whether the player owns the skin.
+    static bool HasSkin(int skin);
     static bool HasKey(const std::string& key);
     static void AddKey(const std::string& key);
     static void RemoveKey(const std::string& key);

@@ -31,8 +31,8 @@ public:
         }
         auto [it, added] = m_seen.emplace(skin, path);
         if (!added)
-            m_problems.push_back(fmt::format("{}/skin: skin {} is listed already at {}", path,
-                                             skin, it->second));
+            m_problems.push_back(
+                fmt::format("{}/skin: skin {} is listed already at {}", path, skin, it->second));
     }
 
     void Price(const std::string& path, int price) {

@@ -25,7 +25,8 @@ protected:
     template <typename Ball>
     Ball& Make() {
         GameObject& object = engine.activeScene().CreateObject("ball");
-        skeleton = &object.AddComponent<SkeletonAnimation>(SkeletonData::Parse(kBallData, "ball").data);
+        skeleton =
+            &object.AddComponent<SkeletonAnimation>(SkeletonData::Parse(kBallData, "ball").data);
         skeleton->state().startEvent.Add(
             [this](const TrackEntry& entry) { started.push_back(entry.name()); });
         Ball& ball = object.AddComponent<Ball>();
