@@ -74,13 +74,15 @@ int main(int argc, char** argv) {
         options.headless = true;
         options.screenshotAfter = seconds;
         options.screenshotPath = screenshot;
-        return FrontEnd(app.engine(), options).Run();
+        const int status = FrontEnd(app.engine(), options).Run();
+        return app.bootFailed() ? 1 : status;
     }
     if (headless) {
         app.RunHeadless(seconds);
-        return 0;
+        return app.bootFailed() ? 1 : 0;
     }
     FrontEndOptions options;
     options.window.fullscreen = fullscreen;
-    return FrontEnd(app.engine(), options).Run();
+    const int status = FrontEnd(app.engine(), options).Run();
+    return app.bootFailed() ? 1 : status;
 }

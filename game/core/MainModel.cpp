@@ -67,9 +67,14 @@ void MainModel::LoadUserInfo() {
     lastMapBoss = prefs.GetInt(GC::PLAYER_PREF_PREV_MAP_BOSS, 0);
     nexMapBoss = prefs.GetInt(GC::PLAYER_PREF_NEXT_MAP_BOSS, -1);
     nextBossName = prefs.GetString(GC::PLAYER_PREF_NEXT_BOSS_NAME, "");
+    progressLoaded = true;
 }
 
 void MainModel::SaveAllInfo() {
+    if (!progressLoaded) {
+        Log::Warning("the saved progress was never loaded; not overwriting it");
+        return;
+    }
     KeyValueStore& prefs = Preferences::Store();
     prefs.SetInt(GC::PLAYER_PREF_CURRENT_SKIN, currentSkin);
     if (std::string skins = JoinSkinList(unlockSkins); !skins.empty())
@@ -227,6 +232,7 @@ int MainModel::GetUnlockRescueSkin() {
 
 void MainModel::ResetToDefaults() {
     configLoaded = false;
+    progressLoaded = false;
     storeConfig = "{}";
     forcePlayBegin = false;
     timeDelayNothanks = 0;

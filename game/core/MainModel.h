@@ -22,6 +22,10 @@ public:
 
     // Configuration.
     static inline bool configLoaded = false;
+    // Set once the saved progress was read from the store. Until then, and again once a failed
+    // boot clears it, SaveAllInfo writes nothing: the fields hold defaults, not the player's
+    // progress.
+    static inline bool progressLoaded = false;
     static inline std::string storeConfig = "{}";
 
     // Remote-tunable.
