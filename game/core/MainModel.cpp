@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/GameConstant.h"
+#include "game/store/StoreConfig.h"
 
 namespace bopli {
 
@@ -137,6 +138,10 @@ void MainModel::BuySkin(int skin) {
     SaveAllInfo();
 }
 
+bool MainModel::HasSkin(int skin) {
+    return std::find(unlockSkins.begin(), unlockSkins.end(), skin) != unlockSkins.end();
+}
+
 bool MainModel::HasKey(const std::string& key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
@@ -213,6 +218,16 @@ bool MainModel::IsShowNoInternetMain() {
 
 bool MainModel::IsShowNoInternetGame() {
     return showNoInternet && showNoInternetAtLevel < mapLevel - 1;
+}
+
+int MainModel::GetUnlockRescueSkin() {
+    const StoreConfig config = StoreConfig::Parse(storeConfig);
+    const int completed = GetMapLevel() - 1;
+    for (const RescueSkinConfig& entry : config.rescue_skins) {
+        if (entry.level == completed)
+            return entry.skin;
+    }
+    return -1;
 }
 
 void MainModel::ResetToDefaults() {
