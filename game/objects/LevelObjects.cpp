@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/GameConstant.h"
+#include "game/gameplay/GameController.h"
 
 namespace bopli {
 
@@ -13,6 +14,10 @@ bool LevelObjects::IsPlayer(const Collider2D& collider) {
 void LevelObjects::Show(GameObject* object, bool show) {
     if (object)
         object->SetActive(show);
+}
+
+void LevelObjects::Hurt(int damage) {
+    GameController::UpdateHealth(-damage);
 }
 
 }  // namespace bopli

@@ -12,6 +12,8 @@ namespace LevelObjects {
 bool IsPlayer(const Collider2D& collider);
 // Shows or hides the object; nothing for none.
 void Show(GameObject* object, bool show);
+// Hurts the ball by `damage` health points.
+void Hurt(int damage);
 
 }  // namespace LevelObjects
 

@@ -3,6 +3,7 @@
 #include "game/gameplay/level/StructuralPrefabs.h"
 #include "game/objects/GoalPrefabs.h"
 #include "game/objects/PickupPrefabs.h"
+#include "game/objects/TerrainPrefabs.h"
 
 namespace bopli {
 
@@ -25,6 +26,13 @@ void RegisterAllPrefabs(PrefabRegistry& registry) {
     registry.Register("ObjectAdsFree", BuildObjectAdsFree);
     registry.Register("ObjectAdsSkin", BuildObjectAdsSkin);
     registry.Register("ObjectBall", BuildObjectBall);
+    registry.Register("ObjectCloud", BuildObjectCloud);
+    registry.Register("ObjectSprings", BuildObjectSprings);
+    registry.Register("ObjectBox", BuildObjectBox);
+    registry.Register("ObjecPillar", BuildObjecPillar);
+    registry.Register("ObjectFlax", BuildObjectFlax);
+    registry.Register("ObjectFlaxFall", BuildObjectFlaxFall);
+    registry.Register("ObjectTeleport", BuildObjectTeleport);
 }
 
 }  // namespace bopli
