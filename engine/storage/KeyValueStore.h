@@ -36,6 +36,8 @@ public:
     void SetString(const std::string& key, const std::string& value);
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
 
+    // The value as stored, of whichever type; empty when absent.
+    std::optional<StoredValue> GetValue(const std::string& key) const { return Lookup(key); }
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
