@@ -6,6 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/CircleLoading.h"
@@ -23,6 +26,24 @@ namespace bopli {
 
 namespace {
 
+GameObject& UiNode(Scene& scene, const char* name, GameObject& parent, Vector2 anchorMin,
+                   Vector2 anchorMax, Vector2 offsetMin, Vector2 offsetMax) {
+    GameObject& object = scene.CreateObject(name, &parent);
+    auto& rect = ui::RectTransform::Of(object);
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetOffsets(offsetMin, offsetMax);
+    return object;
+}
+
+ui::Image& Fill(GameObject& object, Color color) {
+    auto& image = object.AddComponent<ui::Image>();
+    image.color = color;
+    image.cornerRadius = 8;
+    return image;
+}
+
+// A calm sky, the progress bar across the lower third and, above it, the reason when the boot
+// stops.
 void BuildLoading(Scene& scene) {
     if (const auto& directory = Settings::Current().resourceDirectory; !directory.empty())
         Engine::Current().System<ResourceLoader>().SetDirectory(directory);
@@ -30,9 +51,29 @@ void BuildLoading(Scene& scene) {
     scene.CreateObject("GameAssetManager").AddComponent<GameAssetManager>();
 
     GameObject& canvas = scene.CreateObject("Canvas");
+    auto& screen = canvas.AddComponent<ui::Canvas>();
+    screen.scaleMode = ui::CanvasScaleMode::MatchWidthOrHeight;
+    screen.matchWidthOrHeight = 0.5f;
     auto& loading = canvas.AddComponent<LoadingScene>();
-    loading.m_process = &scene.CreateObject("Process", &canvas).AddComponent<ui::Slider>();
-    loading.m_message = &scene.CreateObject("Message", &canvas).AddComponent<ui::Text>();
+    Fill(UiNode(scene, "Sky", canvas, {0, 0}, {1, 1}, {}, {}), Color{0.36f, 0.62f, 0.86f, 1})
+        .cornerRadius = 0;
+
+    GameObject& bar =
+        UiNode(scene, "Process", canvas, {0.2f, 0.3f}, {0.8f, 0.3f}, {0, -12}, {0, 12});
+    Fill(bar, Color{0.1f, 0.2f, 0.35f, 0.6f});
+    GameObject& fill = UiNode(scene, "Fill", bar, {0, 0}, {0, 1}, {}, {});
+    Fill(fill, Color{1, 0.8f, 0.25f, 1});
+    loading.m_process = &bar.AddComponent<ui::Slider>();
+    loading.m_process->SetFillRect(&ui::RectTransform::Of(fill));
+
+    GameObject& message = UiNode(scene, "Message", canvas, {0.1f, 0.4f}, {0.9f, 0.8f}, {}, {});
+    auto& text = message.AddComponent<ui::Text>();
+    text.font = kBoldFont;
+    text.fontSize = 28;
+    text.color = Color::White();
+    text.outlineWidth = 2;
+    text.outlineColor = Color{0.1f, 0.15f, 0.3f, 1};
+    loading.m_message = &text;
 }
 
 void BuildMain(Scene& scene) {

@@ -19,6 +19,7 @@ class MainModel {
 public:
     static constexpr int S_TIME_RIVIVE = 10;
     static constexpr int S_MAX_HEALTH = 100;
+    static constexpr int kSkinCount = 110;  // skins are numbered 1 to kSkinCount
 
     // Configuration.
     static inline bool configLoaded = false;
