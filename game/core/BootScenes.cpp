@@ -8,7 +8,6 @@
 #include "engine/render/Camera2D.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/core/CircleLoading.h"
 #include "game/core/GameAssetManager.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/Settings.h"
@@ -16,7 +15,7 @@
 #include "game/gameplay/GamePlayHud.h"
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/LevelManager.h"
-#include "game/home/PlayButton.h"
+#include "game/home/HomeScene.h"
 #include "game/render/BackgroundPainter.h"
 
 namespace bopli {
@@ -33,16 +32,6 @@ void BuildLoading(Scene& scene) {
     auto& loading = canvas.AddComponent<LoadingScene>();
     loading.m_process = &scene.CreateObject("Process", &canvas).AddComponent<ui::Slider>();
     loading.m_message = &scene.CreateObject("Message", &canvas).AddComponent<ui::Text>();
-}
-
-void BuildMain(Scene& scene) {
-    GameObject& canvas = scene.CreateObject("Canvas");
-    scene.CreateObject("PlayButton", &canvas).AddComponent<PlayButton>();
-
-    GameObject& overlay = scene.CreateObject("CircleLoading", &canvas);
-    GameObject& fader = scene.CreateObject("Fader", &overlay);
-    fader.SetActive(false);
-    overlay.AddComponent<CircleLoading>().m_fader = &fader;
 }
 
 // "levelsSortDefault" of the level scene's data: the default level order.
@@ -99,7 +88,7 @@ void BuildLevel(Scene& scene) {
 
 void BootScenes::Register(SceneManager& scenes) {
     scenes.Register(kLoading, BuildLoading);
-    scenes.Register(kMain, BuildMain);
+    scenes.Register(kMain, BuildHomeScene);
     scenes.Register(kLevel, BuildLevel);
 }
 
