@@ -11,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/core/CircleLoading.h"
 #include "game/core/GameAssetManager.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/Settings.h"
@@ -19,7 +18,7 @@
 #include "game/gameplay/GamePlayHud.h"
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/LevelManager.h"
-#include "game/home/PlayButton.h"
+#include "game/home/HomeScene.h"
 #include "game/render/BackgroundPainter.h"
 
 namespace bopli {
@@ -74,16 +73,6 @@ void BuildLoading(Scene& scene) {
     text.outlineWidth = 2;
     text.outlineColor = Color{0.1f, 0.15f, 0.3f, 1};
     loading.m_message = &text;
-}
-
-void BuildMain(Scene& scene) {
-    GameObject& canvas = scene.CreateObject("Canvas");
-    scene.CreateObject("PlayButton", &canvas).AddComponent<PlayButton>();
-
-    GameObject& overlay = scene.CreateObject("CircleLoading", &canvas);
-    GameObject& fader = scene.CreateObject("Fader", &overlay);
-    fader.SetActive(false);
-    overlay.AddComponent<CircleLoading>().m_fader = &fader;
 }
 
 // "levelsSortDefault" of the level scene's data: the default level order.
@@ -141,7 +130,7 @@ void BuildLevel(Scene& scene) {
 
 void BootScenes::Register(SceneManager& scenes) {
     scenes.Register(kLoading, BuildLoading);
-    scenes.Register(kMain, BuildMain);
+    scenes.Register(kMain, BuildHomeScene);
     scenes.Register(kLevel, BuildLevel);
 }
 
