@@ -2,6 +2,7 @@
 #include "game/gameplay/level/PrefabRegistry.h"
 #include "game/gameplay/level/StructuralPrefabs.h"
 #include "game/objects/GoalPrefabs.h"
+#include "game/objects/MachineryPrefabs.h"
 #include "game/objects/PickupPrefabs.h"
 #include "game/objects/TerrainPrefabs.h"
 
@@ -33,6 +34,15 @@ void RegisterAllPrefabs(PrefabRegistry& registry) {
     registry.Register("ObjectFlax", BuildObjectFlax);
     registry.Register("ObjectFlaxFall", BuildObjectFlaxFall);
     registry.Register("ObjectTeleport", BuildObjectTeleport);
+    registry.Register("ObjectSwitch", BuildObjectSwitch);
+    registry.Register("ObjectSwitchPress", BuildObjectSwitchPress);
+    registry.Register("ObjectDoor", BuildObjectDoor);
+    registry.Register("ObjectDoorKey", BuildObjectDoorKey);
+    registry.Register("ObjectElevator", BuildObjectElevator);
+    registry.Register("ObjectElevatorPath", BuildObjectElevatorPath);
+    registry.Register("ObjectMirror", BuildObjectMirror);
+    registry.Register("ObjectLaserProjecter", BuildObjectLaserProjecter);
+    registry.Register("ObjectLaserReceiver", BuildObjectLaserReceiver);
 }
 
 }  // namespace bopli
