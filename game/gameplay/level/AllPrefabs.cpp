@@ -2,29 +2,31 @@
 #include "game/gameplay/level/PrefabRegistry.h"
 #include "game/gameplay/level/StructuralPrefabs.h"
 #include "game/objects/GoalPrefabs.h"
+#include "game/objects/MonsterPrefabs.h"
 #include "game/objects/PickupPrefabs.h"
 
 namespace bopli {
 
-void RegisterAllPrefabs(PrefabRegistry& registry) {
-    registry.Register("Terrain", BuildTerrain);
-    registry.Register("Border", BuildBorder);
-    registry.Register("Background", BuildBackground);
-    registry.Register("MapConfig", BuildMapConfig);
-    registry.Register("Ball", BuildBallPrefab);
-    registry.Register("ObjectHome", BuildObjectHome);
-    registry.Register("ObjectSavePoint", BuildObjectSavePoint);
-    registry.Register("ObjectLevel", BuildObjectLevel);
-    registry.Register("ObjectHint", BuildObjectHint);
-    registry.Register("ObjectZoomCamera", BuildObjectZoomCamera);
-    registry.Register("ObjectCoin", BuildObjectCoin);
-    registry.Register("ObjectStar", BuildObjectStar);
-    registry.Register("ObjectKey", BuildObjectKey);
-    registry.Register("ObjectKeySpecial", BuildObjectKeySpecial);
-    registry.Register("ObjectAds", BuildObjectAds);
-    registry.Register("ObjectAdsFree", BuildObjectAdsFree);
-    registry.Register("ObjectAdsSkin", BuildObjectAdsSkin);
-    registry.Register("ObjectBall", BuildObjectBall);
+void RegisterAllPrefabs(PrefabRegistry &registry) {
+  registry.Register("Terrain", BuildTerrain);
+  registry.Register("Border", BuildBorder);
+  registry.Register("Background", BuildBackground);
+  registry.Register("MapConfig", BuildMapConfig);
+  registry.Register("Ball", BuildBallPrefab);
+  registry.Register("ObjectHome", BuildObjectHome);
+  registry.Register("ObjectSavePoint", BuildObjectSavePoint);
+  registry.Register("ObjectLevel", BuildObjectLevel);
+  registry.Register("ObjectHint", BuildObjectHint);
+  registry.Register("ObjectZoomCamera", BuildObjectZoomCamera);
+  registry.Register("ObjectCoin", BuildObjectCoin);
+  registry.Register("ObjectStar", BuildObjectStar);
+  registry.Register("ObjectKey", BuildObjectKey);
+  registry.Register("ObjectKeySpecial", BuildObjectKeySpecial);
+  registry.Register("ObjectAds", BuildObjectAds);
+  registry.Register("ObjectAdsFree", BuildObjectAdsFree);
+  registry.Register("ObjectAdsSkin", BuildObjectAdsSkin);
+  registry.Register("ObjectBall", BuildObjectBall);
+  registry.Register("ObjectMonsterFire", BuildObjectMonsterFire);
 }
 
-}  // namespace bopli
+} // namespace bopli
