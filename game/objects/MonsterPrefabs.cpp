@@ -1,12 +1,14 @@
 #include "game/objects/MonsterPrefabs.h"
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PointEffector2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/GameConstant.h"
 #include "game/gameplay/Layers.h"
 #include "game/objects/ObjectMonsterFire.h"
 #include "game/objects/ObjectMonsterFireBullet.h"
+#include "game/objects/ObjectMonsterFollow.h"
 #include "game/objects/ObjectSkeletons.h"
 #include "game/objects/PrefabParts.h"
 
@@ -70,6 +72,25 @@ PrefabBuild BuildObjectMonsterFire(const PrefabContext &context) {
   Child(root, "body");
   Muzzle(shooter, root, {0, 0.15f}, {-0.65f, 0.15f});
   return {&root, &shooter};
+}
+
+PrefabBuild BuildObjectMonsterFollow(const PrefabContext &context) {
+  GameObject &root = context.CreateRoot();
+  root.SetTag(GameConstant::TAG_MONSTER_MOVE_GROUND);
+  TriggerCircle(root, 0.65f);
+  root.SetLayer(Layers::Monster);
+  auto &body = root.AddComponent<Rigidbody2D>();
+  body.SetFixedRotation(true);
+  body.SetGravityScale(3);
+  body.SetMass(2);
+  body.SetDrag(5);
+  body.SetInterpolation(RigidbodyInterpolation2D::Interpolate);
+  auto &solid = root.AddComponent<CircleCollider2D>();
+  solid.SetRadius(0.5f);
+  solid.SetFriction(0);
+  Animate(root, "monster-follow", "idle");
+  Child(root, "body");
+  return {&root, &root.AddComponent<ObjectMonsterFollow>()};
 }
 
 } // namespace bopli

@@ -19,5 +19,8 @@ Prefab MonsterBulletPrefab(GameObject &shootPoint, GameObject &startShootPoint);
 // "ObjectMonsterFire": trigger box and a muzzle pointing left; rotate it to
 // aim.
 PrefabBuild BuildObjectMonsterFire(const PrefabContext &context);
+// "ObjectMonsterFollow": tag "monster-move-ground", a dynamic solid circle and
+// a slightly larger trigger circle.
+PrefabBuild BuildObjectMonsterFollow(const PrefabContext &context);
 
 } // namespace bopli

@@ -27,6 +27,7 @@ void RegisterAllPrefabs(PrefabRegistry &registry) {
   registry.Register("ObjectAdsSkin", BuildObjectAdsSkin);
   registry.Register("ObjectBall", BuildObjectBall);
   registry.Register("ObjectMonsterFire", BuildObjectMonsterFire);
+  registry.Register("ObjectMonsterFollow", BuildObjectMonsterFollow);
 }
 
 } // namespace bopli
