@@ -2,32 +2,41 @@
 #include "game/gameplay/level/PrefabRegistry.h"
 #include "game/gameplay/level/StructuralPrefabs.h"
 #include "game/objects/GoalPrefabs.h"
+#include "game/objects/HazardPrefabs.h"
 #include "game/objects/MonsterPrefabs.h"
 #include "game/objects/PickupPrefabs.h"
 
 namespace bopli {
 
-void RegisterAllPrefabs(PrefabRegistry &registry) {
-  registry.Register("Terrain", BuildTerrain);
-  registry.Register("Border", BuildBorder);
-  registry.Register("Background", BuildBackground);
-  registry.Register("MapConfig", BuildMapConfig);
-  registry.Register("Ball", BuildBallPrefab);
-  registry.Register("ObjectHome", BuildObjectHome);
-  registry.Register("ObjectSavePoint", BuildObjectSavePoint);
-  registry.Register("ObjectLevel", BuildObjectLevel);
-  registry.Register("ObjectHint", BuildObjectHint);
-  registry.Register("ObjectZoomCamera", BuildObjectZoomCamera);
-  registry.Register("ObjectCoin", BuildObjectCoin);
-  registry.Register("ObjectStar", BuildObjectStar);
-  registry.Register("ObjectKey", BuildObjectKey);
-  registry.Register("ObjectKeySpecial", BuildObjectKeySpecial);
-  registry.Register("ObjectAds", BuildObjectAds);
-  registry.Register("ObjectAdsFree", BuildObjectAdsFree);
-  registry.Register("ObjectAdsSkin", BuildObjectAdsSkin);
-  registry.Register("ObjectBall", BuildObjectBall);
-  registry.Register("ObjectMonsterFire", BuildObjectMonsterFire);
-  registry.Register("ObjectMonsterFollow", BuildObjectMonsterFollow);
+void RegisterAllPrefabs(PrefabRegistry& registry) {
+    registry.Register("Terrain", BuildTerrain);
+    registry.Register("Border", BuildBorder);
+    registry.Register("Background", BuildBackground);
+    registry.Register("MapConfig", BuildMapConfig);
+    registry.Register("Ball", BuildBallPrefab);
+    registry.Register("ObjectHome", BuildObjectHome);
+    registry.Register("ObjectSavePoint", BuildObjectSavePoint);
+    registry.Register("ObjectLevel", BuildObjectLevel);
+    registry.Register("ObjectHint", BuildObjectHint);
+    registry.Register("ObjectZoomCamera", BuildObjectZoomCamera);
+    registry.Register("ObjectCoin", BuildObjectCoin);
+    registry.Register("ObjectStar", BuildObjectStar);
+    registry.Register("ObjectKey", BuildObjectKey);
+    registry.Register("ObjectKeySpecial", BuildObjectKeySpecial);
+    registry.Register("ObjectAds", BuildObjectAds);
+    registry.Register("ObjectAdsFree", BuildObjectAdsFree);
+    registry.Register("ObjectAdsSkin", BuildObjectAdsSkin);
+    registry.Register("ObjectBall", BuildObjectBall);
+    registry.Register("ObjectMonsterFly1", BuildObjectMonsterFly1);
+    registry.Register("ObjectMonsterFly2", BuildObjectMonsterFly2);
+    registry.Register("ObjectMonsterFly3", BuildObjectMonsterFly3);
+    registry.Register("ObjectMonsterFire", BuildObjectMonsterFire);
+    registry.Register("ObjectMonsterMoveFlat", BuildObjectMonsterMoveFlat);
+    registry.Register("ObjectMonsterMoveUpDown", BuildObjectMonsterMoveUpDown);
+    registry.Register("ObjectMonsterFollow", BuildObjectMonsterFollow);
+    registry.Register("ObjectMonsterStatic", BuildObjectMonsterStatic);
+    registry.Register("ObjectSaw", BuildObjectSaw);
+    registry.Register("ObjectMace", BuildObjectMace);
 }
 
-} // namespace bopli
+}  // namespace bopli
