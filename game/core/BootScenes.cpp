@@ -82,7 +82,8 @@ void BuildLevel(Scene& scene) {
     GameObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
     camera.transform().SetPosition({0, 0, kLevelCameraDepth});
-    camera.AddComponent<Camera2D>().SetOrthographicSize(CameraMovement::DESIGN_SIZE);
+    camera.AddComponent<Camera2D>().SetOrthographicSize(
+        CameraMovement::BaseSizeFor(CameraMovement::ScreenAspect()));
     auto& movement = camera.AddComponent<CameraMovement>();
     movement.m_borderLayerMask = LayerMask::Of(Layers::Border);
     movement.m_background = &scene.CreateObject("Background", &camera);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/GameConstant.h"
+#include "game/store/StoreConfig.h"
 
 namespace bopli {
 
@@ -66,9 +67,14 @@ void MainModel::LoadUserInfo() {
     lastMapBoss = prefs.GetInt(GC::PLAYER_PREF_PREV_MAP_BOSS, 0);
     nexMapBoss = prefs.GetInt(GC::PLAYER_PREF_NEXT_MAP_BOSS, -1);
     nextBossName = prefs.GetString(GC::PLAYER_PREF_NEXT_BOSS_NAME, "");
+    progressLoaded = true;
 }
 
 void MainModel::SaveAllInfo() {
+    if (!progressLoaded) {
+        Log::Warning("the saved progress was never loaded; not overwriting it");
+        return;
+    }
     KeyValueStore& prefs = Preferences::Store();
     prefs.SetInt(GC::PLAYER_PREF_CURRENT_SKIN, currentSkin);
     if (std::string skins = JoinSkinList(unlockSkins); !skins.empty())
@@ -130,6 +136,10 @@ void MainModel::UpdateKeyTreasure(int count) {
 void MainModel::BuySkin(int skin) {
     unlockSkins.push_back(skin);
     SaveAllInfo();
+}
+
+bool MainModel::HasSkin(int skin) {
+    return std::find(unlockSkins.begin(), unlockSkins.end(), skin) != unlockSkins.end();
 }
 
 bool MainModel::HasKey(const std::string& key) {
@@ -210,8 +220,19 @@ bool MainModel::IsShowNoInternetGame() {
     return showNoInternet && showNoInternetAtLevel < mapLevel - 1;
 }
 
+int MainModel::GetUnlockRescueSkin() {
+    const StoreConfig config = StoreConfig::Parse(storeConfig);
+    const int completed = GetMapLevel() - 1;
+    for (const RescueSkinConfig& entry : config.rescue_skins) {
+        if (entry.level == completed)
+            return entry.skin;
+    }
+    return -1;
+}
+
 void MainModel::ResetToDefaults() {
     configLoaded = false;
+    progressLoaded = false;
     storeConfig = "{}";
     forcePlayBegin = false;
     timeDelayNothanks = 0;

@@ -12,9 +12,25 @@ protected:
     void SetUp() override {
         Preferences::Use(KeyValueStore::InMemory());
         MainModel::ResetToDefaults();
+        MainModel::LoadUserInfo();
     }
     KeyValueStore& prefs() { return Preferences::Store(); }
 };
+
+TEST_F(MainModelTest, AModelThatWasNeverLoadedSavesNothing) {
+    prefs().SetInt(GameConstant::PLAYER_PREF_USER_COIN, 777);
+    ASSERT_TRUE(prefs().Save());
+    MainModel::ResetToDefaults();
+    MainModel::UpdateHeart(1);
+    MainModel::SaveAllInfo();
+    EXPECT_EQ(prefs().GetInt(GameConstant::PLAYER_PREF_USER_COIN), 777);
+    EXPECT_FALSE(prefs().HasKey(GameConstant::PLAYER_PREF_USER_HEART));
+
+    MainModel::LoadUserInfo();
+    MainModel::UpdateHeart(1);
+    EXPECT_EQ(prefs().GetInt(GameConstant::PLAYER_PREF_USER_HEART), 1);
+    EXPECT_EQ(prefs().GetInt(GameConstant::PLAYER_PREF_USER_COIN), 777);
+}
 
 TEST_F(MainModelTest, FreshInstallationStartsFromTheDefaults) {
     MainModel::LoadConfig("{\"store\":1}");

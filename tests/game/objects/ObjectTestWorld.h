@@ -41,6 +41,7 @@ protected:
     ObjectTestWorld() {
         Preferences::Use(KeyValueStore::InMemory());
         MainModel::ResetToDefaults();
+        MainModel::LoadUserInfo();  // a fresh installation, booted
         engine.System<ResourceLoader>().SetDirectory(BOPLI_BINARY_DIR "/resources");
         engine.System<PhysicsWorld>().SetGravity({0, 0});
         InstallSoundManager();
