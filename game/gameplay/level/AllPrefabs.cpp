@@ -33,6 +33,8 @@ void RegisterAllPrefabs(PrefabRegistry& registry) {
     registry.Register("ObjectFlax", BuildObjectFlax);
     registry.Register("ObjectFlaxFall", BuildObjectFlaxFall);
     registry.Register("ObjectTeleport", BuildObjectTeleport);
+    registry.Register("ObjectIsland", BuildObjectIsland);
+    registry.Register("ObjectCar", BuildObjectCar);
 }
 
 }  // namespace bopli
