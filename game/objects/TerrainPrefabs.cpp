@@ -12,9 +12,9 @@
 #include "game/gameplay/BallPrefab.h"
 #include "game/gameplay/Layers.h"
 #include "game/objects/ObjecPillar.h"
+#include "game/objects/ObjectBox.h"
 #include "game/objects/ObjectCar.h"
 #include "game/objects/ObjectCarTruckle.h"
-#include "game/objects/ObjectBox.h"
 #include "game/objects/ObjectCloud.h"
 #include "game/objects/ObjectFlax.h"
 #include "game/objects/ObjectFlaxChild.h"
@@ -41,7 +41,7 @@ constexpr float kSpikeGravity = 3;  // falls as fast as the ball
 constexpr float kFlaxHeight = 0.5f;
 constexpr float kFlaxPushAngle = 45;  // from the horizontal, outwards
 constexpr float kColumnWidth = 0.9f;
-constexpr float kColumnHeight = 6;  // kept when no ground lies below
+constexpr float kColumnHeight = 6;   // kept when no ground lies below
 constexpr float kRideHeight = 0.6f;  // of the riding area over a carrier
 constexpr const char* kSeasons[] = {"spring", "summer", "autumn", "winter"};
 constexpr float kBedHeight = 0.45f;  // of the cart's floor over its track
@@ -50,7 +50,7 @@ constexpr float kWheelX = 0.75f;
 // The cart's bed: a floor with two low walls, its origin on the floor's middle.
 std::vector<Vector2> CartBed() {
     const float h = ObjectCarTruckle::kCartLength / 2, wall = 0.15f;
-    return {{-h, -0.25f}, {h, -0.25f},     {h, 0.6f},  {h - wall, 0.6f},
+    return {{-h, -0.25f},  {h, -0.25f},    {h, 0.6f},         {h - wall, 0.6f},
             {h - wall, 0}, {-h + wall, 0}, {-h + wall, 0.6f}, {-h, 0.6f}};
 }
 
@@ -152,9 +152,8 @@ PrefabBuild BuildObjectIsland(const PrefabContext& context) {
     GameObject& root = context.CreateRoot();
     root.SetTag(GameConstant::TAG_GROUND);
     const Vector2 size = AreaSize(context, {4, 1});
-    root.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
     SolidBox(root, size);
-    TriggerBox(Child(root, "area", {0, (size.y + kRideHeight) / 2}), {size.x, kRideHeight});
+    PrefabParts::RideArea(root, {size.x, kRideHeight}, {0, (size.y + kRideHeight) / 2});
     auto& island = root.AddComponent<ObjectIsland>();
     for (const char* season : kSeasons)
         island.m_sprites.push_back(&Child(root, season));
@@ -182,7 +181,6 @@ PrefabBuild BuildObjectCar(const PrefabContext& context) {
     const Vector2 start = car.m_startPoint + Vector2{ObjectCarTruckle::kCartLength / 2, kBedHeight};
     GameObject& truckle = Child(root, "truckle", start);
     truckle.SetLayer(Layers::Ground);
-    truckle.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
     truckle.AddComponent<PolygonCollider2D>().SetPoints(CartBed());
     car.m_truckle = &truckle;
     auto& cart = truckle.AddComponent<ObjectCarTruckle>();
