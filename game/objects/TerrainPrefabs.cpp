@@ -6,17 +6,21 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PlatformEffector2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/GameConstant.h"
 #include "game/gameplay/BallPrefab.h"
 #include "game/gameplay/Layers.h"
 #include "game/objects/ObjecPillar.h"
 #include "game/objects/ObjectBox.h"
+#include "game/objects/ObjectCar.h"
+#include "game/objects/ObjectCarTruckle.h"
 #include "game/objects/ObjectCloud.h"
 #include "game/objects/ObjectFlax.h"
 #include "game/objects/ObjectFlaxChild.h"
 #include "game/objects/ObjectFlaxFall.h"
 #include "game/objects/ObjectFlaxFallChild.h"
+#include "game/objects/ObjectIsland.h"
 #include "game/objects/ObjectSkeletons.h"
 #include "game/objects/ObjectSprings.h"
 #include "game/objects/ObjectTeleport.h"
@@ -37,7 +41,18 @@ constexpr float kSpikeGravity = 3;  // falls as fast as the ball
 constexpr float kFlaxHeight = 0.5f;
 constexpr float kFlaxPushAngle = 45;  // from the horizontal, outwards
 constexpr float kColumnWidth = 0.9f;
-constexpr float kColumnHeight = 6;  // kept when no ground lies below
+constexpr float kColumnHeight = 6;   // kept when no ground lies below
+constexpr float kRideHeight = 0.6f;  // of the riding area over a carrier
+constexpr const char* kSeasons[] = {"spring", "summer", "autumn", "winter"};
+constexpr float kBedHeight = 0.45f;  // of the cart's floor over its track
+constexpr float kWheelX = 0.75f;
+
+// The cart's bed: a floor with two low walls, its origin on the floor's middle.
+std::vector<Vector2> CartBed() {
+    const float h = ObjectCarTruckle::kCartLength / 2, wall = 0.15f;
+    return {{-h, -0.25f},  {h, -0.25f},    {h, 0.6f},         {h - wall, 0.6f},
+            {h - wall, 0}, {-h + wall, 0}, {-h + wall, 0.6f}, {-h, 0.6f}};
+}
 
 SkeletonAnimation& Graphic(GameObject& root, std::string_view name) {
     return ObjectSkeletons::Add(Child(root, "graphic"), name);
@@ -131,6 +146,49 @@ PrefabBuild BuildObjectTeleport(const PrefabContext& context) {
     zone.AddComponent<ObjectTeleportChild>().m_teleport = &teleport;
     Graphic(root, "teleport").state().SetAnimation(0, "idle", true);
     return {&root, &teleport};
+}
+
+PrefabBuild BuildObjectIsland(const PrefabContext& context) {
+    GameObject& root = context.CreateRoot();
+    root.SetTag(GameConstant::TAG_GROUND);
+    const Vector2 size = AreaSize(context, {4, 1});
+    SolidBox(root, size);
+    PrefabParts::RideArea(root, {size.x, kRideHeight}, {0, (size.y + kRideHeight) / 2});
+    auto& island = root.AddComponent<ObjectIsland>();
+    for (const char* season : kSeasons)
+        island.m_sprites.push_back(&Child(root, season));
+    return {&root, &island};
+}
+
+PrefabBuild BuildObjectCar(const PrefabContext& context) {
+    const auto& points = context.pose.points;
+    if (context.shape != TiledShape::Polyline || points.size() < 2 ||
+        Vector2::Distance(points.front(), points.back()) < ObjectCarTruckle::kCartLength) {
+        context.Problem("a cart needs a track: a polyline from its start to its end, at least " +
+                        std::to_string(ObjectCarTruckle::kCartLength) + " long");
+        return {};
+    }
+    GameObject& root = context.CreateRoot();
+    auto& car = root.AddComponent<ObjectCar>();
+    car.m_startPoint = points.front();
+    car.m_endPoint = points.back();
+    car.m_startPointObj = &Child(root, "start-point");
+    car.m_endPointObj = &Child(root, "end-point");
+    car.m_line = &Child(root, "line").AddComponent<SizedSprite>();
+    car.m_line->size = {1, 0.2f};
+    car.UpdateLine();
+
+    const Vector2 start = car.m_startPoint + Vector2{ObjectCarTruckle::kCartLength / 2, kBedHeight};
+    GameObject& truckle = Child(root, "truckle", start);
+    truckle.SetLayer(Layers::Ground);
+    truckle.AddComponent<PolygonCollider2D>().SetPoints(CartBed());
+    car.m_truckle = &truckle;
+    auto& cart = truckle.AddComponent<ObjectCarTruckle>();
+    cart.m_truckle = &truckle.transform();
+    cart.m_line = car.m_line;
+    cart.m_wheelLeft = &Child(truckle, "wheel-left", {-kWheelX, -0.25f}).transform();
+    cart.m_wheelRight = &Child(truckle, "wheel-right", {kWheelX, -0.25f}).transform();
+    return {&root, &car};
 }
 
 }  // namespace bopli

@@ -38,4 +38,15 @@ PrefabBuild BuildObjectFlaxFall(const PrefabContext& context);
 // turns the exit.
 PrefabBuild BuildObjectTeleport(const PrefabContext& context);
 
+// "ObjectIsland": a solid box of the map rectangle (4 x 1 without one) on layer Ground with
+// the riding area over its top (a trigger 0.6 tall), and one look per season ("spring",
+// "summer", "autumn", "winter"). Moved by its transform, it carries its riders exactly.
+PrefabBuild BuildObjectIsland(const PrefabContext& context);
+
+// "ObjectCar": a polyline from the track's start to its end; the markers "start-point" and
+// "end-point", the track "line", and the cart "truckle" at the start: a U-shaped bed (2.3
+// long, layer Ground) with ObjectCarTruckle and the wheels "wheel-left" and
+// "wheel-right". Without a polyline of two points there is no track: a problem of the map.
+PrefabBuild BuildObjectCar(const PrefabContext& context);
+
 }  // namespace bopli

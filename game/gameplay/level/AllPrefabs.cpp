@@ -55,6 +55,8 @@ void RegisterAllPrefabs(PrefabRegistry& registry) {
     registry.Register("ObjectMonsterStatic", BuildObjectMonsterStatic);
     registry.Register("ObjectSaw", BuildObjectSaw);
     registry.Register("ObjectMace", BuildObjectMace);
+    registry.Register("ObjectIsland", BuildObjectIsland);
+    registry.Register("ObjectCar", BuildObjectCar);
 }
 
 }  // namespace bopli

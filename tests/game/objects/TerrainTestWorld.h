@@ -36,6 +36,22 @@ protected:
     }
     ~TerrainTestWorld() override { BallAssets::Shared() = BallAssets{}; }
 
+    // Builds a registered class drawn as a polyline through `points` (relative to `position`).
+    template <typename T>
+    T* BuildPolyline(const std::string& className, Vector2 position, std::vector<Vector2> points,
+                     std::vector<std::string>* problems = nullptr) {
+        scene().BeginBuild();
+        TiledPose pose;
+        pose.position = position;
+        pose.points = std::move(points);
+        const PrefabContext context{scene(),   &level,    PrefabRegistry::Global(),
+                                    className, className, TiledShape::Polyline,
+                                    pose,      problems,  className};
+        T* main = dynamic_cast<T*>(PrefabRegistry::Global().Build(context).main);
+        scene().EndBuild();
+        return main;
+    }
+
     // The ball under the level, its centre at `position`, started.
     GameObject& PlayerBall(Vector2 position) {
         ball = &scene().Instantiate(BuildBall, &level);
