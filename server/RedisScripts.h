@@ -54,7 +54,8 @@ local own = redis.call('HMGET', KEYS[2], 'name', 'avatar', 'level', 'point', 'sk
                        'm_' .. ARGV[3])
 if not own[1] then return nil end
 local out = {redis.call('ZREVRANK', KEYS[1], own[7]) + 1, own}
-local members = redis.call('ZREVRANGE', KEYS[1], 0, tonumber(ARGV[1]) - 1)
+local count = tonumber(ARGV[1])
+local members = count > 0 and redis.call('ZREVRANGE', KEYS[1], 0, count - 1) or {}
 for i, m in ipairs(members) do
   out[i + 2] = redis.call('HMGET', ARGV[2] .. string.sub(m, 17), 'name', 'avatar', 'level',
                           'point', 'skin', 'coin')

@@ -18,6 +18,7 @@
 #include "game/gameplay/LevelManager.h"
 #include "game/home/PlayButton.h"
 #include "game/render/BackgroundPainter.h"
+#include "game/services/LeaderBoardManager.h"
 
 namespace bopli {
 
@@ -28,6 +29,7 @@ void BuildLoading(Scene& scene) {
         Engine::Current().System<ResourceLoader>().SetDirectory(directory);
 
     scene.CreateObject("GameAssetManager").AddComponent<GameAssetManager>();
+    scene.CreateObject("LeaderBoardManager").AddComponent<LeaderBoardManager>();
 
     GameObject& canvas = scene.CreateObject("Canvas");
     auto& loading = canvas.AddComponent<LoadingScene>();
