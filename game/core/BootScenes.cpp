@@ -20,6 +20,7 @@
 #include "game/gameplay/LevelManager.h"
 #include "game/home/HomeScene.h"
 #include "game/render/BackgroundPainter.h"
+#include "game/services/LeaderBoardManager.h"
 
 namespace bopli {
 
@@ -48,6 +49,7 @@ void BuildLoading(Scene& scene) {
         Engine::Current().System<ResourceLoader>().SetDirectory(directory);
 
     scene.CreateObject("GameAssetManager").AddComponent<GameAssetManager>();
+    scene.CreateObject("LeaderBoardManager").AddComponent<LeaderBoardManager>();
 
     GameObject& canvas = scene.CreateObject("Canvas");
     auto& screen = canvas.AddComponent<ui::Canvas>();

@@ -31,9 +31,14 @@ std::filesystem::path Settings::DefaultDataDirectory() {
     return std::filesystem::temp_directory_path() / "bopli";
 }
 
+std::filesystem::path Settings::DefaultLeaderboardCaFile() {
+    return DefaultDataDirectory().parent_path() / "bopli-server" / "certificate.pem";
+}
+
 Settings Settings::Load(const std::filesystem::path& file) {
     Settings s;
     s.dataDirectory = DefaultDataDirectory();
+    s.leaderboardCaFile = DefaultLeaderboardCaFile();
     s.passPhrase = GameConstant::DECODE_STRING;
     if (!file.empty() && std::filesystem::exists(file)) {
         std::ifstream in(file);
@@ -49,6 +54,10 @@ Settings Settings::Load(const std::filesystem::path& file) {
             if (!resources.empty())
                 s.resourceDirectory = resources;
             ReadString(json, "leaderboardAddress", s.leaderboardAddress);
+            std::string caFile;
+            ReadString(json, "leaderboardCaFile", caFile);
+            if (!caFile.empty())
+                s.leaderboardCaFile = caFile;
             ReadString(json, "remoteConfigAddress", s.remoteConfigAddress);
             ReadString(json, "adProvider", s.adProvider);
             ReadString(json, "passPhrase", s.passPhrase);
@@ -60,6 +69,10 @@ Settings Settings::Load(const std::filesystem::path& file) {
     if (!dataDir.empty())
         s.dataDirectory = dataDir;
     ReadEnvironment("BOPLI_LEADERBOARD_ADDRESS", s.leaderboardAddress);
+    std::string caFile;
+    ReadEnvironment("BOPLI_LEADERBOARD_CA_FILE", caFile);
+    if (!caFile.empty())
+        s.leaderboardCaFile = caFile;
     ReadEnvironment("BOPLI_REMOTE_CONFIG_ADDRESS", s.remoteConfigAddress);
     ReadEnvironment("BOPLI_AD_PROVIDER", s.adProvider);
     ReadEnvironment("BOPLI_PASS_PHRASE", s.passPhrase);
@@ -70,6 +83,7 @@ Settings& Settings::Current() {
     static Settings current = [] {
         Settings s;
         s.dataDirectory = DefaultDataDirectory();
+        s.leaderboardCaFile = DefaultLeaderboardCaFile();
         s.passPhrase = GameConstant::DECODE_STRING;
         return s;
     }();

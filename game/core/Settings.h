@@ -10,7 +10,10 @@ namespace bopli {
 struct Settings {
     std::filesystem::path dataDirectory;
     std::filesystem::path resourceDirectory;
-    std::string leaderboardAddress;
+    std::string leaderboardAddress = "https://localhost:8443";
+    // The certificate the leaderboard server is checked against; empty: the system's store.
+    // The default is the pair a local bopli-server makes at its first start.
+    std::filesystem::path leaderboardCaFile;
     std::string remoteConfigAddress;
     std::string adProvider = "test";  // "test" (desktop test provider) or "off"
     std::string passPhrase;           // never logged
@@ -20,6 +23,7 @@ struct Settings {
     // logged and leave the defaults in place.
     static Settings Load(const std::filesystem::path& file);
     static std::filesystem::path DefaultDataDirectory();
+    static std::filesystem::path DefaultLeaderboardCaFile();
 
     static Settings& Current();
 };
