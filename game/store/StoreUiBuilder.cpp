@@ -50,7 +50,7 @@ Item& Card(UiBuilder& b, GameObject* parent, const std::string& name) {
     auto& item = card.AddComponent<Item>();
     SkinCard* actions = &item;
 
-    GameObject& ball = b.Node(card, "ball", kTop, {0, -4}, {130, 100});
+    GameObject& ball = b.Node(card, "ball", kTop, {0, 0}, {150, 112});
     item.m_ball = &ObjectSkeletons::Add(ball, "ball");
     ball.AddComponent<BallGraphic>();
     ball.AddComponent<BallStoreUi>().m_ball = item.m_ball;
@@ -105,9 +105,11 @@ GameObject& CoinsTab(UiBuilder& b, GameObject& parent) {
     GameObject& panel = b.Stretched(parent, "tab-coins");
     ui::RectTransform::Of(panel).SetOffsets({0, 0}, {0, -kTabHeight - 12});
     auto& tab = panel.AddComponent<TabStoreCoins>();
+    b.Text(panel, "text", "Watch a short video to get coins", 30, kTop, {0, -8}, {600, 50},
+           HudStyle::kInk, false);
     for (int i = 0; i < 3; ++i) {
         GameObject& offer = b.Node(panel, "offer-" + std::to_string(i), kCentre,
-                                   {-196.0f + 196 * i, 0}, {180, 260});
+                                   {-196.0f + 196 * i, -30}, {180, 260});
         UiBuilder::Fill(offer, HudStyle::kInk.WithAlpha(0.08f), 24).raycastTarget = false;
         UiBuilder::Picture(b.Node(offer, "coin", kTop, {0, -20}, {96, 96}),
                            HudIcons::Get(HudIcon::Coin));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,14 @@ inline constexpr const char* kStoreConfig = R"({
                    {"id": 3, "price": 1200, "skin": 2, "coin_ads": 250}],
     "rescue_skins": [{"id": 1, "skin": 5, "level": 5, "coin_ads": 500},
                      {"id": 2, "skin": 12, "level": 12, "coin_ads": 500}]})";
+
+// The text of content/store/store.json.
+inline std::string ReadShippedStore() {
+    std::ifstream in(BOPLI_SOURCE_DIR "/content/store/store.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 // The home scene's canvas with the popup queue and the home's popups, the real store among
 // them; the configuration above is loaded with a fresh player's progress.
