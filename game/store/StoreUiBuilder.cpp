@@ -15,12 +15,16 @@
 #include "game/objects/ObjectSkeletons.h"
 #include "game/render/BallGraphic.h"
 #include "game/store/BallStoreUi.h"
+#include "game/store/ChangeSkinUI.h"
 #include "game/store/ItemGrid.h"
 #include "game/store/PopupStore.h"
 #include "game/store/StoreCoinSkinItem.h"
 #include "game/store/StorePremiumSkinItem.h"
 #include "game/store/StoreRescueSkinItem.h"
 #include "game/store/StoreTabs.h"
+#include "game/store/TrySkinCoin.h"
+#include "game/store/TrySkinPremium.h"
+#include "game/store/TrySkinRescue.h"
 
 namespace bopli::StoreUiBuilder {
 
@@ -125,6 +129,23 @@ GameObject& CoinsTab(UiBuilder& b, GameObject& parent) {
     return panel;
 }
 
+// A try-skin panel between the changer's arrows: wear and try share the spot, the price sits
+// under them.
+template <typename Panel>
+Panel& Offer(UiBuilder& b, GameObject& changer, const std::string& name) {
+    GameObject& object = b.Node(changer, name, kCentre, {}, {300, kChangerSize.y});
+    auto& panel = object.AddComponent<Panel>();
+    SkinCard* actions = &panel;
+    panel.m_buttonSelect = &b.Button(object, "button-select", kTop, {}, {240, 64}, HudStyle::kBlue,
+                                     HudIcon::Right, "WEAR");
+    panel.m_buttonSelect->onClick.Add(actions, &SkinCard::OnclickSelect);
+    panel.m_buttonTry =
+        &b.Button(object, "button-try", kTop, {}, {240, 64}, kPurple, HudIcon::Video, "TRY");
+    panel.m_buttonTry->onClick.Add(actions, &SkinCard::OnclickTry);
+    object.SetActive(false);
+    return panel;
+}
+
 void Tabs(UiBuilder& b, GameObject& content, PopupStore& store) {
     static constexpr const char* kCaptions[] = {"COINS", "PREMIUM", "SKINS", "RESCUE"};
     GameObject& row = b.Node(content, "tabs", kTop, {}, {616, kTabHeight});
@@ -193,6 +214,38 @@ PopupStore& BuildPopupStore(UiBuilder& b, GameObject& canvas) {
     store.m_tabRescueSkin =
         &SkinTab<TabStoreRescueSkins>(b, content, "tab-rescue-skins", BuildRescueItem);
     return store;
+}
+
+ChangeSkinUI& BuildChangeSkinUI(UiBuilder& b, GameObject& parent, Vector2 anchor,
+                                Vector2 position) {
+    GameObject& object = b.Node(parent, "try-skin-ui", anchor, position, kChangerSize);
+    auto& changer = object.AddComponent<ChangeSkinUI>();
+    b.Button(object, "button-left", kLeft, {}, {80, 80}, HudStyle::kOrange, HudIcon::Left)
+        .onClick.Add(&changer, &ChangeSkinUI::LeftOnclick);
+    b.Button(object, "button-right", kRight, {}, {80, 80}, HudStyle::kOrange, HudIcon::Right)
+        .onClick.Add(&changer, &ChangeSkinUI::RightOnclick);
+
+    changer.m_premium = &Offer<TrySkinPremium>(b, object, "try-skin-premium");
+    auto& coin = Offer<TrySkinCoin>(b, object, "try-skin-coin");
+    GameObject& price = b.Node(coin.gameObject(), "price", kBottom, {}, {200, 44});
+    UiBuilder::Picture(b.Node(price, "icon", kLeft, {}, {40, 40}), HudIcons::Get(HudIcon::Coin));
+    coin.m_textPrice = &UiBuilder::Label(b.Node(price, "text", kRight, {}, {150, 40}), "0", 30);
+    coin.m_buttonBuy = &b.Button(coin.gameObject(), "button-buy", kTop, {}, {240, 64},
+                                 HudStyle::kOrange, HudIcon::Coin, "BUY");
+    coin.m_buttonBuy->onClick.Add(&coin, &TrySkinCoin::OnClickBuy);
+    coin.m_buttonBuy->gameObject().SetActive(false);
+    changer.m_coin = &coin;
+
+    auto& rescue = Offer<TrySkinRescue>(b, object, "try-skin-rescue");
+    rescue.m_buttonGetFree = &b.Button(rescue.gameObject(), "button-get-free", kTop, {}, {240, 64},
+                                       HudStyle::kGreen, HudIcon::Video, "FREE");
+    rescue.m_buttonGetFree->onClick.Add(&rescue, &TrySkinRescue::OnClickGetFree);
+    rescue.m_buttonGetFree->gameObject().SetActive(false);
+    GameObject& unlock = b.Text(rescue.gameObject(), "text-unlock", "", 26, kBottom, {}, {280, 44});
+    unlock.SetActive(false);
+    rescue.m_textUnlock = unlock.GetComponent<ui::Text>();
+    changer.m_rescue = &rescue;
+    return changer;
 }
 
 }  // namespace bopli::StoreUiBuilder
