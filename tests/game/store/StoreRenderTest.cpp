@@ -4,8 +4,15 @@
 
 #include <string>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/RasterRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "game/core/GameExtension.h"
+#include "game/objects/ObjectSkeletons.h"
+#include "game/render/BallGraphic.h"
+#include "game/store/BallUi.h"
+#include "game/store/ChangeSkinUI.h"
+#include "game/store/StoreUiBuilder.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/game/store/StoreTestSupport.h"
 
@@ -50,6 +57,29 @@ TEST_P(StoreRenderTest, EveryTabOfTheStore) {
         EXPECT_GE(panel.y, 0);
         EXPECT_LE(panel.y + panel.height, GetParam().height);
     }
+}
+
+TEST_P(StoreRenderTest, SkinChangerUnderThePreviewBall) {
+    MainModel::storeConfig = test::ReadShippedStore();
+    MainModel::unlockSkins = {24, 6};
+    UiBuilder b(engine.activeScene());
+    GameObject& canvas = engine.activeScene().FindObjectOfType<ui::Canvas>()->gameObject();
+    // The home ball as the result screen shows it: it wears the skin the changer previews.
+    GameObject& ball = b.Node(canvas, "ball", UiAnchors::kCentre, {0, 80}, {360, 300});
+    auto& skeleton = ObjectSkeletons::Add(ball, "ball");
+    ball.AddComponent<BallGraphic>();
+    ball.AddComponent<BallUi>().m_ball = &skeleton;
+    const auto preview = MainController::trySkinUIEvent.Add(
+        [&skeleton](int skin) { GameExtension::SetSkin(skeleton, std::to_string(skin)); });
+    ChangeSkinUI& changer =
+        StoreUiBuilder::BuildChangeSkinUI(b, canvas, UiAnchors::kBottom, {0, 60});
+    changer.LeftOnclick();  // the last skin not owned: a rescue skin
+    Draw(std::string("store-changer-rescue-") + GetParam().name + ".png");
+    changer.RightOnclick();  // the worn skin: no button
+    changer.RightOnclick();  // an owned coin skin: wear it
+    Draw(std::string("store-changer-owned-") + GetParam().name + ".png");
+    EXPECT_EQ(skeleton.skinName(), "6");
+    MainController::trySkinUIEvent.Remove(preview);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, StoreRenderTest,
