@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
 #include "game/store/ItemGrid.h"
 #include "game/store/StoreCoinSkinItem.h"
@@ -145,6 +148,29 @@ TEST_F(PopupStoreTest, BoughtAndWornSkinsAreSeenAfterAReload) {
     EXPECT_FALSE(Shown(items[1]->m_buttonBuy));
     SelectTab(PopupStore::PremiumSkins);
     EXPECT_TRUE(Shown(Items<StorePremiumSkinItem>(PremiumContent())[1]->m_check));
+}
+
+TEST_F(PopupStoreTest, EveryShippedSkinIsOfferedOnceInTheLookOfItsNumber) {
+    MainModel::storeConfig = ReadShippedStore();
+    OpenStore();
+    std::multiset<std::string> worn;
+    auto collect = [&](GameObject* content) {
+        for (Transform* child : content->transform().children()) {
+            const auto* card = child->gameObject().GetComponent<SkinCard>();
+            worn.insert(card->m_ball->skinName());
+            EXPECT_EQ(card->m_ball->skinName(), std::to_string(card->skin()));
+        }
+    };
+    SelectTab(PopupStore::PremiumSkins);
+    collect(PremiumContent());
+    SelectTab(PopupStore::RescueSkins);
+    collect(RescueContent());
+    SelectTab(PopupStore::CoinSkins);
+    Frames(120);
+    collect(CoinContent());
+    ASSERT_EQ(worn.size(), 110u);
+    for (int skin = 1; skin <= 110; ++skin)
+        EXPECT_EQ(worn.count(std::to_string(skin)), 1u) << skin;
 }
 
 TEST_F(PopupStoreTest, TheGridShowsOnePageOfItemsAtATime) {
