@@ -10,6 +10,8 @@
 #include "game/home/PopupCheat.h"
 #include "game/home/PopupFrame.h"
 #include "game/home/PopupManager.h"
+#include "game/store/PopupStore.h"
+#include "game/store/StoreUiBuilder.h"
 
 namespace bopli {
 
@@ -59,7 +61,7 @@ GameObject& BuildNoInternet(UiBuilder& b, GameObject& canvas) {
 }  // namespace
 
 void BuildHomePopups(UiBuilder& b, GameObject& canvas, PopupManager& manager) {
-    manager.m_store = &ComingSoon(b, canvas, "popup-store", PopupType::Store, "STORE");
+    manager.m_store = &StoreUiBuilder::BuildPopupStore(b, canvas).gameObject();
     manager.m_dailyReward =
         &ComingSoon(b, canvas, "popup-daily-reward", PopupType::DailyReward, "DAILY REWARD");
     manager.m_luckySpin =
