@@ -1,5 +1,7 @@
 #include "app/LevelPlay.h"
 
+#include <fmt/ranges.h>
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -67,6 +69,7 @@ public:
         LevelPlayResult result;
         result.level = options.level;
         result.outcome = outcome;
+        result.error = m_error;
         result.time = m_startTime ? Time::time() - *m_startTime : 0;
         result.stars = std::clamp(m_starTotal - MainModel::remainPoint, 0, m_starTotal);
         result.coins = MainModel::levelCoin;
@@ -78,8 +81,20 @@ public:
 private:
     enum class Stage { Booting, Opening, Playing };
 
-    // One frame further; the outcome once there is one.
+    // One frame further; the outcome once there is one. A play asked for a screenshot that ends
+    // before its time takes the frame of the end.
     const char* Advance(const LevelPlayOptions& options) {
+        const char* outcome = Outcome(options);
+        if (!outcome || options.screenshotPath.empty() || outcome == kScreenshot || !m_startTime)
+            return outcome;
+        Log::Info(
+            "level {}: {} after {:.2f} s, before the {} s asked for; the screenshot shows "
+            "the end",
+            options.level, outcome, Time::time() - *m_startTime, options.screenshotAfter);
+        return TakeScreenshot(options) ? kScreenshot : kFailed;
+    }
+
+    const char* Outcome(const LevelPlayOptions& options) {
         const std::string& scene = m_engine.activeScene().name();
         if (MainModel::levelResult && MainModel::levelResult->isComplete && m_startTime)
             return kCompleted;
@@ -93,6 +108,12 @@ private:
         }
         switch (m_stage) {
             case Stage::Booting:
+                if (scene == BootScenes::kMain && GameAssetManager::api &&
+                    !GameAssetManager::api->GetLevel(options.level)) {
+                    m_error = fmt::format("unknown level '{}'; the levels are: {}", options.level,
+                                          fmt::join(GameAssetManager::api->LevelNames(), ", "));
+                    return kFailed;
+                }
                 if (scene == BootScenes::kMain && GameAssetManager::api) {
                     // Set here, after the boot, so that nothing loaded during it replaces it.
                     MainModel::mapSortOrder = {options.level};
@@ -150,6 +171,7 @@ private:
     std::optional<float> m_startTime;
     int m_starTotal = 0;
     std::optional<std::string> m_failure;
+    std::string m_error;
     Event<>::Token m_loadedToken = 0;
     Event<int>::Token m_reviveToken = 0;
     Event<const AnalyticsEvent&>::Token m_analyticsToken = 0;
@@ -176,6 +198,20 @@ LevelPlayResult PlayLevel(Settings settings, const LevelPlayOptions& options, Sc
     return run.Play(options);
 }
 
+namespace {
+
+// The result line, or the one line of an error that kept the level from being played.
+int Report(const LevelPlayResult& result, std::ostream& out, const char* success) {
+    if (!result.error.empty()) {
+        Log::Error("{}", result.error);
+        return 1;
+    }
+    out << result.ToJson() << std::endl;
+    return result.outcome == success ? 0 : 1;
+}
+
+}  // namespace
+
 int RunLevelScreenshot(Settings settings, const LevelPlayOptions& options, std::ostream& out) {
     ScriptedInput input({});
     if (!options.script.empty()) {
@@ -186,9 +222,7 @@ int RunLevelScreenshot(Settings settings, const LevelPlayOptions& options, std::
         }
         input = std::move(*script.input);
     }
-    const LevelPlayResult result = PlayLevel(std::move(settings), options, std::move(input));
-    out << result.ToJson() << std::endl;
-    return result.outcome == kScreenshot ? 0 : 1;
+    return Report(PlayLevel(std::move(settings), options, std::move(input)), out, kScreenshot);
 }
 
 int RunLevelPlay(Settings settings, const LevelPlayOptions& options, std::ostream& out) {
@@ -197,10 +231,8 @@ int RunLevelPlay(Settings settings, const LevelPlayOptions& options, std::ostrea
         Log::Error("{}", script.error);
         return 1;
     }
-    const LevelPlayResult result =
-        PlayLevel(std::move(settings), options, std::move(*script.input));
-    out << result.ToJson() << std::endl;
-    return result.completed() ? 0 : 1;
+    return Report(PlayLevel(std::move(settings), options, std::move(*script.input)), out,
+                  kCompleted);
 }
 
 }  // namespace bopli
