@@ -69,7 +69,6 @@ public:
         LevelPlayResult result;
         result.level = options.level;
         result.outcome = outcome;
-        result.error = m_error;
         result.time = m_startTime ? Time::time() - *m_startTime : 0;
         result.stars = std::clamp(m_starTotal - MainModel::remainPoint, 0, m_starTotal);
         result.coins = MainModel::levelCoin;
@@ -110,8 +109,8 @@ private:
             case Stage::Booting:
                 if (scene == BootScenes::kMain && GameAssetManager::api &&
                     !GameAssetManager::api->GetLevel(options.level)) {
-                    m_error = fmt::format("unknown level '{}'; the levels are: {}", options.level,
-                                          fmt::join(GameAssetManager::api->LevelNames(), ", "));
+                    Log::Error("unknown level '{}'; the levels are: {}", options.level,
+                               fmt::join(GameAssetManager::api->LevelNames(), ", "));
                     return kFailed;
                 }
                 if (scene == BootScenes::kMain && GameAssetManager::api) {
@@ -171,12 +170,17 @@ private:
     std::optional<float> m_startTime;
     int m_starTotal = 0;
     std::optional<std::string> m_failure;
-    std::string m_error;
     Event<>::Token m_loadedToken = 0;
     Event<int>::Token m_reviveToken = 0;
     Event<const AnalyticsEvent&>::Token m_analyticsToken = 0;
     Event<std::string>::Token m_bootToken = 0;
 };
+
+// The result line; the exit status is 0 for the outcome asked for.
+int Report(const LevelPlayResult& result, std::ostream& out, const char* success) {
+    out << result.ToJson() << std::endl;
+    return result.outcome == success ? 0 : 1;
+}
 
 }  // namespace
 
@@ -197,20 +201,6 @@ LevelPlayResult PlayLevel(Settings settings, const LevelPlayOptions& options, Sc
     LevelRun run(app.engine(), std::move(input));
     return run.Play(options);
 }
-
-namespace {
-
-// The result line, or the one line of an error that kept the level from being played.
-int Report(const LevelPlayResult& result, std::ostream& out, const char* success) {
-    if (!result.error.empty()) {
-        Log::Error("{}", result.error);
-        return 1;
-    }
-    out << result.ToJson() << std::endl;
-    return result.outcome == success ? 0 : 1;
-}
-
-}  // namespace
 
 int RunLevelScreenshot(Settings settings, const LevelPlayOptions& options, std::ostream& out) {
     ScriptedInput input({});

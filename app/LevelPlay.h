@@ -29,7 +29,6 @@ struct LevelPlayResult {
     int coins = 0;        // coins of the level
     int health = 0;
     int hearts = 0;
-    std::string error;  // set when the level could not be played at all (an unknown name)
 
     bool completed() const { return outcome == "completed"; }
     // One line: {"level":..., "outcome":..., "time":..., "stars":..., ...}.

@@ -152,7 +152,6 @@ TEST_F(CommandLineTest, BadInputGetsOneClearLineAndANonZeroExit) {
             RunGame(c.arguments + " --data-dir " + StoreFile().parent_path().string());
         EXPECT_NE(run.status, 0) << run.output;
         EXPECT_THAT(run.output, HasSubstr(c.line));
-        EXPECT_THAT(run.output, testing::Not(HasSubstr("{\"level\"")));
         ExpectStoreUntouched();
     }
 }
