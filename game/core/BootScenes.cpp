@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ResourceLoader.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera2D.h"
@@ -120,6 +121,11 @@ void BuildLevel(Scene& scene) {
     movement.m_borderLayerMask = LayerMask::Of(Layers::Border);
     movement.m_background = &scene.CreateObject("Background", &camera);
     movement.m_background->AddComponent<BackgroundPainter>();
+    // Heard from the level's plane where the camera looks, so that placed sounds fade with
+    // their distance across the level, not with the camera's depth.
+    GameObject& ears = scene.CreateObject("Audio Listener", &camera);
+    ears.transform().SetLocalPosition({0, 0, -kLevelCameraDepth});
+    ears.AddComponent<AudioListener>();
 
     scene.CreateObject("LevelManager").AddComponent<LevelManager>().m_levelsSortDefault =
         DefaultLevelOrder();
