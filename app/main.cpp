@@ -6,6 +6,7 @@
 #include "app/LevelPlay.h"
 #include "engine/platform/FrontEnd.h"
 #include "game/gameplay/level/LevelCheck.h"
+#include "game/store/StoreConfigCheck.h"
 
 int main(int argc, char** argv) {
     using namespace bopli;
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 toggles)");
     std::vector<std::string> levelsToCheck;
     cli.add_option("--check-level", levelsToCheck, "Check level files (.tmj) and exit");
+    std::string contentToCheck;
+    cli.add_option("--check-content", contentToCheck,
+                   "Check a content folder (store/store.json, levels/*.tmj) and exit");
     auto* levelOption = cli.add_option(
         "--level", play.level,
         "Play this level: with --headless and --script print the result as JSON; with "
@@ -40,6 +44,8 @@ int main(int argc, char** argv) {
 
     if (!levelsToCheck.empty())
         return RunLevelCheck(levelsToCheck, std::cout);
+    if (!contentToCheck.empty())
+        return RunContentCheck(contentToCheck, std::cout);
 
     Settings settings = Settings::Load(settingsFile);
     if (!dataDirectory.empty())
@@ -68,13 +74,15 @@ int main(int argc, char** argv) {
         options.headless = true;
         options.screenshotAfter = seconds;
         options.screenshotPath = screenshot;
-        return FrontEnd(app.engine(), options).Run();
+        const int status = FrontEnd(app.engine(), options).Run();
+        return app.bootFailed() ? 1 : status;
     }
     if (headless) {
         app.RunHeadless(seconds);
-        return 0;
+        return app.bootFailed() ? 1 : 0;
     }
     FrontEndOptions options;
     options.window.fullscreen = fullscreen;
-    return FrontEnd(app.engine(), options).Run();
+    const int status = FrontEnd(app.engine(), options).Run();
+    return app.bootFailed() ? 1 : status;
 }

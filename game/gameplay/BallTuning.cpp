@@ -38,7 +38,9 @@ Result<BallTuning> BallTuning::Parse(std::string_view json) {
         return Result<BallTuning>::Failure("ball tuning: not valid JSON");
     if (!root.is_object())
         return Result<BallTuning>::Failure("ball tuning: must be an object");
-    for (const auto& [key, value] : root.items()) {
+    for (const auto& item : root.items()) {
+        const std::string& key = item.key();
+        const nlohmann::json& value = item.value();
         const auto* entry = std::find_if(std::begin(kKeys), std::end(kKeys),
                                          [&](const auto& k) { return key == k.first; });
         if (entry == std::end(kKeys))

@@ -55,6 +55,13 @@ float KeyShape(Vector2 p) {
     return Unite(Unite(ring, shaft), Unite(tooth1, tooth2));
 }
 
+// A hand pointing up with one finger.
+float HandShape(Vector2 p) {
+    const float finger = Box(p, {S * 0.42f, S * 0.32f}, {S * 0.08f, S * 0.24f}, 7);
+    const float palm = Box(p, {S * 0.52f, S * 0.66f}, {S * 0.2f, S * 0.2f}, 12);
+    return Unite(finger, palm);
+}
+
 void PaintKey(Canvas& canvas, Color body, Color rim) {
     canvas.Fill([](Vector2 p) { return KeyShape(p) - 3; }, rim);
     canvas.Fill(KeyShape, body);
@@ -169,6 +176,72 @@ Canvas Paint(HudIcon icon) {
                     return Box(p, {S / 2, S / 2}, {S * 0.06f, S * 0.18f}, 3);
                 },
                 kGoldDark);
+            break;
+        case HudIcon::Bag:
+            canvas.Fill(
+                [](Vector2 p) {
+                    return shapes::Arc(p, {S / 2, S * 0.36f}, S * 0.14f, kPi, 2 * kPi, S * 0.05f);
+                },
+                kGlyph);
+            canvas.Fill(Rounded({{0.2f, 0.36f}, {0.8f, 0.36f}, {0.86f, 0.84f}, {0.14f, 0.84f}}, 6),
+                        kGlyph);
+            break;
+        case HudIcon::Gift:
+            canvas.Fill(
+                [](Vector2 p) {
+                    const float lid = Box(p, {S / 2, S * 0.36f}, {S * 0.36f, S * 0.1f}, 4);
+                    const float box = Box(p, {S / 2, S * 0.64f}, {S * 0.3f, S * 0.18f}, 4);
+                    const float ribbon = Box(p, {S / 2, S * 0.55f}, {S * 0.05f, S * 0.4f}, 0);
+                    return Subtract(Unite(lid, box), ribbon);
+                },
+                kGlyph);
+            for (float x : {0.38f, 0.62f})
+                canvas.Fill(
+                    [x](Vector2 p) {
+                        return shapes::Arc(p, {S * x, S * 0.2f}, S * 0.08f, 0, 2 * kPi, S * 0.04f);
+                    },
+                    kGlyph);
+            break;
+        case HudIcon::Wheel: {
+            const Vector2 c{S / 2, S / 2};
+            canvas.Fill(
+                [c](Vector2 p) { return shapes::Arc(p, c, S * 0.34f, 0, 2 * kPi, S * 0.06f); },
+                kGlyph);
+            for (int i = 0; i < 4; ++i) {
+                const float turn = static_cast<float>(i) * kPi / 4;
+                const Vector2 along{std::cos(turn), std::sin(turn)};
+                canvas.Fill(
+                    [c, along](Vector2 p) {
+                        const Vector2 q = p - c;
+                        const Vector2 local{Vector2::Dot(q, along),
+                                            Vector2::Dot(q, {-along.y, along.x})};
+                        return Box(local, {}, {S * 0.32f, S * 0.03f}, 2);
+                    },
+                    kGlyph);
+            }
+            canvas.Fill([c](Vector2 p) { return Circle(p, c, S * 0.08f); }, kGlyph);
+            break;
+        }
+        case HudIcon::Trophy:
+            canvas.Fill(Rounded({{0.26f, 0.18f}, {0.74f, 0.18f}, {0.66f, 0.5f}, {0.34f, 0.5f}}, 5),
+                        kGlyph);
+            canvas.Fill(
+                [](Vector2 p) {
+                    const float stem = Box(p, {S / 2, S * 0.6f}, {S * 0.05f, S * 0.1f}, 0);
+                    const float base = Box(p, {S / 2, S * 0.76f}, {S * 0.2f, S * 0.07f}, 4);
+                    return Unite(stem, base);
+                },
+                kGlyph);
+            for (float x : {0.24f, 0.76f})
+                canvas.Fill(
+                    [x](Vector2 p) {
+                        return shapes::Arc(p, {S * x, S * 0.3f}, S * 0.1f, 0, 2 * kPi, S * 0.035f);
+                    },
+                    kGlyph);
+            break;
+        case HudIcon::Hand:
+            canvas.Fill([](Vector2 p) { return HandShape(p) - 2; }, Color::Hex(0x2B2D42));
+            canvas.Fill(HandShape, kGlyph);
             break;
     }
     return canvas;

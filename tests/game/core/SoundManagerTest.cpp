@@ -15,6 +15,7 @@ protected:
     void SetUp() override {
         Preferences::Use(KeyValueStore::InMemory());
         MainModel::ResetToDefaults();
+        MainModel::LoadUserInfo();  // a fresh installation, booted
         engine.scenes().Register("Level", [](Scene&) {});
         engine.scenes().LoadScene("Level");
         engine.RunFrames(1);
