@@ -57,6 +57,9 @@ HttpServer::HttpServer(RequestHandler& handler, const HttpOptions& options) {
     m_server->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     m_server->set_payload_max_length(options.maxBodyBytes);
     m_server->set_keep_alive_max_count(kMaxRequestsPerConnection);
+    // Headers and body go out in separate writes; without this, Nagle's algorithm holds the
+    // body back until the peer's delayed acknowledgement.
+    m_server->set_tcp_nodelay(true);
 
     auto serve = [&handler](const httplib::Request& in, httplib::Response& out) {
         Send(out, handler.Handle(ToRequest(in)));

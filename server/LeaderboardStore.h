@@ -26,8 +26,18 @@ public:
     virtual bool CreateUser(const User& user) = 0;
     // False when there is no such user.
     virtual bool UpdateCriteria(const std::string& id, const Criteria& criteria) = 0;
-    // The top `count` rows and the user's own row with its true rank; none for an unknown id.
-    virtual std::optional<Standing> List(const std::string& id, Ordering ordering, int count) = 0;
+    // The first `count` rows, ranked from 1.
+    virtual std::vector<RankRow> Top(Ordering ordering, int count) = 0;
+    // The user's own row with its true rank; none for an unknown id.
+    virtual std::optional<RankRow> Rank(const std::string& id, Ordering ordering) = 0;
+
+    // The top rows and the user's own row; none for an unknown id.
+    std::optional<Standing> List(const std::string& id, Ordering ordering, int count) {
+        std::optional<RankRow> own = Rank(id, ordering);
+        if (!own)
+            return std::nullopt;
+        return Standing{Top(ordering, count), std::move(*own)};
+    }
 };
 
 }  // namespace bopli::server

@@ -46,21 +46,26 @@ return 1
 
 #undef BOPLI_MEMBER_FUNCTION
 
-// KEYS: the ordering's set, the caller's hash. ARGV: rows, user key prefix, ordering field.
-// Returns nil for an unknown caller, else {rank, caller's fields, fields of each top row};
-// fields are name, avatar, level, point, skin, coin.
-inline constexpr const char* kList = R"(
-local own = redis.call('HMGET', KEYS[2], 'name', 'avatar', 'level', 'point', 'skin', 'coin',
-                       'm_' .. ARGV[3])
-if not own[1] then return nil end
-local out = {redis.call('ZREVRANK', KEYS[1], own[7]) + 1, own}
+// KEYS: the ordering's set. ARGV: rows, user key prefix. Returns the fields of each top row:
+// name, avatar, level, point, skin, coin.
+inline constexpr const char* kTop = R"(
 local count = tonumber(ARGV[1])
 local members = count > 0 and redis.call('ZREVRANGE', KEYS[1], 0, count - 1) or {}
+local rows = {}
 for i, m in ipairs(members) do
-  out[i + 2] = redis.call('HMGET', ARGV[2] .. string.sub(m, 17), 'name', 'avatar', 'level',
-                          'point', 'skin', 'coin')
+  rows[i] = redis.call('HMGET', ARGV[2] .. string.sub(m, 17), 'name', 'avatar', 'level',
+                       'point', 'skin', 'coin')
 end
-return out
+return rows
+)";
+
+// KEYS: the ordering's set, the user's hash. ARGV: the ordering's field. Returns nil for an
+// unknown user, else {rank, fields as above}.
+inline constexpr const char* kRank = R"(
+local own = redis.call('HMGET', KEYS[2], 'name', 'avatar', 'level', 'point', 'skin', 'coin',
+                       'm_' .. ARGV[1])
+if not own[1] then return nil end
+return {redis.call('ZREVRANK', KEYS[1], own[7]) + 1, own}
 )";
 
 }  // namespace bopli::server::redis_scripts

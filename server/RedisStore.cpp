@@ -126,9 +126,9 @@ std::vector<std::string> RedisStore::CreateArguments(const User& user) const {
             "6",
             UserKey(user.id),
             p + "names",
-            p + "rank:level",
-            p + "rank:coin",
-            p + "rank:skin",
+            RankKey(Ordering::Level),
+            RankKey(Ordering::Coin),
+            RankKey(Ordering::Skin),
             p + "clock",
             user.id,
             user.name,
@@ -168,30 +168,40 @@ void RedisStore::Import(const std::vector<User>& users) {
 
 bool RedisStore::UpdateCriteria(const std::string& id, const Criteria& criteria) {
     const std::string& p = m_address.keyPrefix;
-    return Command({"EVAL", redis_scripts::kUpdate, "5", UserKey(id), p + "rank:level",
-                    p + "rank:coin", p + "rank:skin", p + "clock", id,
+    return Command({"EVAL", redis_scripts::kUpdate, "5", UserKey(id), RankKey(Ordering::Level),
+                    RankKey(Ordering::Coin), RankKey(Ordering::Skin), p + "clock", id,
                     std::to_string(criteria.level), std::to_string(criteria.point),
                     std::to_string(criteria.skin), std::to_string(criteria.coin)})
                ->integer == 1;
 }
 
-std::optional<Standing> RedisStore::List(const std::string& id, Ordering ordering, int count) {
-    const std::string name = OrderingName(ordering);
-    Reply reply =
-        Command({"EVAL", redis_scripts::kList, "2", m_address.keyPrefix + "rank:" + name,
-                 UserKey(id), std::to_string(count), m_address.keyPrefix + "user:", name});
+std::string RedisStore::RankKey(Ordering ordering) const {
+    return m_address.keyPrefix + "rank:" + OrderingName(ordering);
+}
+
+std::vector<RankRow> RedisStore::Top(Ordering ordering, int count) {
+    Reply reply = Command({"EVAL", redis_scripts::kTop, "1", RankKey(ordering),
+                           std::to_string(count), m_address.keyPrefix + "user:"});
+    if (reply->type != REDIS_REPLY_ARRAY)
+        throw StoreError("redis: a top list has the wrong shape");
+    std::vector<RankRow> rows;
+    for (std::size_t i = 0; i < reply->elements; ++i) {
+        rows.push_back(ReadRow(reply->element[i]));
+        rows.back().rank = static_cast<int64_t>(i + 1);
+    }
+    return rows;
+}
+
+std::optional<RankRow> RedisStore::Rank(const std::string& id, Ordering ordering) {
+    Reply reply = Command({"EVAL", redis_scripts::kRank, "2", RankKey(ordering), UserKey(id),
+                           OrderingName(ordering)});
     if (reply->type != REDIS_REPLY_ARRAY)
         return std::nullopt;
     if (reply->elements < 2 || reply->element[0]->type != REDIS_REPLY_INTEGER)
-        throw StoreError("redis: a list answer has the wrong shape");
-    Standing standing;
-    standing.own = ReadRow(reply->element[1]);
-    standing.own.rank = reply->element[0]->integer;
-    for (std::size_t i = 2; i < reply->elements; ++i) {
-        standing.top.push_back(ReadRow(reply->element[i]));
-        standing.top.back().rank = static_cast<int64_t>(i - 1);
-    }
-    return standing;
+        throw StoreError("redis: a rank has the wrong shape");
+    RankRow own = ReadRow(reply->element[1]);
+    own.rank = reply->element[0]->integer;
+    return own;
 }
 
 }  // namespace bopli::server

@@ -34,7 +34,8 @@ public:
     std::optional<User> FindUser(const std::string& id) override;
     bool CreateUser(const User& user) override;
     bool UpdateCriteria(const std::string& id, const Criteria& criteria) override;
-    std::optional<Standing> List(const std::string& id, Ordering ordering, int count) override;
+    std::vector<RankRow> Top(Ordering ordering, int count) override;
+    std::optional<RankRow> Rank(const std::string& id, Ordering ordering) override;
 
     // Adds many users in pipelined batches (seeding, imports).
     void Import(const std::vector<User>& users);
@@ -55,6 +56,7 @@ private:
     // Runs a command on a pooled connection; a broken connection is dropped, not pooled.
     Reply Command(const std::vector<std::string>& arguments);
     std::string UserKey(const std::string& id) const;
+    std::string RankKey(Ordering ordering) const;
     std::vector<std::string> CreateArguments(const User& user) const;
 
     RedisAddress m_address;

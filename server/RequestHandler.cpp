@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "server/RowJson.h"
 #include "server/ServerLog.h"
 #include "server/UserIdentity.h"
 
@@ -71,17 +72,6 @@ Criteria ReadCriteria(const json& body) {
                     .coin = ReadCount(*it, "coin", kMaxAmount)};
 }
 
-json CriteriaJson(const Criteria& c) {
-    return {{"level", c.level}, {"point", c.point}, {"skin", c.skin}, {"coin", c.coin}};
-}
-
-json RowJson(const RankRow& row) {
-    return {{"name", row.name},
-            {"avatar", std::to_string(row.avatar)},
-            {"rank", row.rank},
-            {"criteria", CriteriaJson(row.criteria)}};
-}
-
 const std::string* QueryValue(const Request& request, const char* name) {
     const auto it = request.query.find(name);
     return it == request.query.end() ? nullptr : &it->second;
@@ -91,7 +81,12 @@ const std::string* QueryValue(const Request& request, const char* name) {
 
 RequestHandler::RequestHandler(LeaderboardStore& store, HandlerLimits limits,
                                RateLimiter& rateLimiter)
-    : m_store(store), m_limits(std::move(limits)), m_rateLimiter(rateLimiter) {}
+    : m_store(store),
+      m_limits(std::move(limits)),
+      m_rateLimiter(rateLimiter),
+      m_topRows(store, m_limits.topCount,
+                std::chrono::duration_cast<TopRowsCache::Clock::duration>(
+                    std::chrono::duration<double>(m_limits.topRowsMaxAgeSeconds))) {}
 
 Response RequestHandler::Error(int httpStatus, const std::string& message) {
     json envelope = {{"status", 0}, {"code", httpStatus}, {"message", message}, {"data", nullptr}};
@@ -164,15 +159,15 @@ Response RequestHandler::List(const Request& request) {
     const std::optional<Ordering> ordering = order ? ParseOrdering(*order) : std::nullopt;
     if (!ordering)
         return Error(400, "order_by must be level, coin or skin");
-    std::optional<Standing> standing;
+    std::optional<RankRow> own;
     if (id && IsUserId(*id))
-        standing = m_store.List(*id, *ordering, m_limits.topCount);
-    if (!standing)
+        own = m_store.Rank(*id, *ordering);
+    if (!own)
         return Error(404, "unknown user_id");
-    json top = json::array();
-    for (const RankRow& row : standing->top)
-        top.push_back(RowJson(row));
-    return Accepted({{"top_users", std::move(top)}, {"current_user", RowJson(standing->own)}});
+    const std::shared_ptr<const std::string> top = m_topRows.Get(*ordering);
+    // The shared rows go in as text, so that they are not written out again for each answer.
+    return Response{200, R"({"status":1,"code":0,"message":"ok","data":{"top_users":)" + *top +
+                             R"(,"current_user":)" + RowJson(*own).dump() + "}}"};
 }
 
 }  // namespace bopli::server

@@ -7,6 +7,7 @@
 
 #include "server/LeaderboardStore.h"
 #include "server/RateLimiter.h"
+#include "server/TopRowsCache.h"
 
 namespace bopli::server {
 
@@ -30,6 +31,7 @@ struct HandlerLimits {
     std::set<std::string> packages;  // the package names served
     int topCount = 50;
     std::size_t maxBodyBytes = 4096;
+    double topRowsMaxAgeSeconds = 0;  // how stale the shared top rows of a list may be
 };
 
 // The leaderboard protocol over a store. Validates everything before touching the store, so a
@@ -52,6 +54,7 @@ private:
     LeaderboardStore& m_store;
     HandlerLimits m_limits;
     RateLimiter& m_rateLimiter;
+    TopRowsCache m_topRows;
 };
 
 }  // namespace bopli::server

@@ -55,6 +55,7 @@ void ServerSettings::ReadFile(const std::filesystem::path& file) {
     ReadPath(settings, "keyFile", keyFile);
     Read(settings, "packages", packages);
     Read(settings, "topCount", topCount);
+    Read(settings, "topRowsMaxAgeSeconds", topRowsMaxAgeSeconds);
     Read(settings, "maxBodyBytes", maxBodyBytes);
     Read(settings, "ratePerSecond", ratePerSecond);
     Read(settings, "rateBurst", rateBurst);

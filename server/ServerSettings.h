@@ -17,6 +17,7 @@ struct ServerSettings {
     std::filesystem::path keyFile;
     std::set<std::string> packages = {"com.bopli.game"};
     int topCount = 50;
+    double topRowsMaxAgeSeconds = 1;  // the top rows of a list are shared for this long
     std::size_t maxBodyBytes = 4096;
     double ratePerSecond = 20;  // per client address; 0 turns the limit off
     double rateBurst = 40;

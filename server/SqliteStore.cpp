@@ -23,6 +23,9 @@ CREATE INDEX IF NOT EXISTS users_by_skin ON users(skin DESC, skin_at);
 )";
 
 constexpr const char* kColumns = "name, avatar, level, point, skin, coin";
+// In the order of Ordering.
+constexpr const char* kPositionColumns = "level, level_at, coin, coin_at, skin, skin_at";
+constexpr Ordering kOrderings[] = {Ordering::Level, Ordering::Coin, Ordering::Skin};
 
 Criteria ReadCriteria(const SqliteStatement& row, int first) {
     return Criteria{.level = static_cast<int32_t>(row.ColumnInt(first)),
@@ -38,6 +41,15 @@ RankRow ReadRow(const SqliteStatement& row) {
 }
 
 }  // namespace
+
+SqliteStore::Positions SqliteStore::ReadPositions(const SqliteStatement& row, int first) {
+    Positions positions;
+    for (int i = 0; i < 3; ++i) {
+        positions.values[i] = static_cast<int32_t>(row.ColumnInt(first + 2 * i));
+        positions.reachedAt[i] = row.ColumnInt(first + 2 * i + 1);
+    }
+    return positions;
+}
 
 SqliteStore::SqliteStore(const std::filesystem::path& file) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
@@ -64,26 +76,32 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) {
     prepare(m_insert,
             "INSERT INTO users VALUES(?1, ?2, ?3, ?4, ?8, ?7, ?8, ?6, ?8, ?5) "
             "ON CONFLICT DO NOTHING");
-    // Right-hand sides read the row as it was, so a moment changes only with its value.
+    prepare(m_positions, std::string("SELECT ") + kPositionColumns + " FROM users WHERE id = ?1");
     prepare(m_update,
-            "UPDATE users SET "
-            "level_at = CASE WHEN level = ?2 THEN level_at ELSE ?6 END, level = ?2, "
-            "coin_at = CASE WHEN coin = ?5 THEN coin_at ELSE ?6 END, coin = ?5, "
-            "skin_at = CASE WHEN skin = ?4 THEN skin_at ELSE ?6 END, skin = ?4, "
-            "point = ?3 WHERE id = ?1");
-    prepare(m_own, fmt::format("SELECT {}, level_at, coin_at, skin_at FROM users WHERE id = ?1",
-                               kColumns));
-    for (Ordering ordering : {Ordering::Level, Ordering::Coin, Ordering::Skin}) {
-        const std::string column = OrderingName(ordering);
-        OrderingStatements& statements = m_orderings[static_cast<int>(ordering)];
-        prepare(statements.top, fmt::format("SELECT {0} FROM users ORDER BY {1} DESC, {1}_at "
-                                            "LIMIT ?1",
-                                            kColumns, column));
-        prepare(statements.ahead,
-                fmt::format("SELECT (SELECT count(*) FROM users WHERE {0} > ?1) + "
-                            "(SELECT count(*) FROM users WHERE {0} = ?1 AND {0}_at < ?2)",
-                            column));
+            "UPDATE users SET level = ?2, level_at = ?3, coin = ?4, coin_at = ?5, skin = ?6, "
+            "skin_at = ?7, point = ?8 WHERE id = ?1");
+    prepare(m_own,
+            fmt::format("SELECT {}, {} FROM users WHERE id = ?1", kColumns, kPositionColumns));
+    for (Ordering ordering : kOrderings) {
+        prepare(m_top[static_cast<int>(ordering)],
+                fmt::format("SELECT {0} FROM users ORDER BY {1} DESC, {1}_at LIMIT ?1", kColumns,
+                            OrderingName(ordering)));
     }
+    LoadRankIndexes();
+}
+
+void SqliteStore::LoadRankIndexes() {
+    SqliteStatement all;
+    if (all.Prepare(m_db, std::string("SELECT ") + kPositionColumns + " FROM users") != SQLITE_OK)
+        Fail("read the ranks");
+    int step;
+    while ((step = all.Step()) == SQLITE_ROW) {
+        const Positions positions = ReadPositions(all, 0);
+        for (int i = 0; i < 3; ++i)
+            m_ranks[i].Insert(positions.values[i], positions.reachedAt[i]);
+    }
+    if (step != SQLITE_DONE)
+        Fail("read the ranks");
 }
 
 SqliteStore::~SqliteStore() {
@@ -130,10 +148,15 @@ bool SqliteStore::Insert(const User& user) {
     m_insert.BindInt(5, c.point);
     m_insert.BindInt(6, c.skin);
     m_insert.BindInt(7, c.coin);
-    m_insert.BindInt(8, ++m_clock);
+    const int64_t reachedAt = ++m_clock;
+    m_insert.BindInt(8, reachedAt);
     if (m_insert.Execute() != SQLITE_OK)
         Fail("add a user");
-    return sqlite3_changes(m_db) == 1;
+    if (sqlite3_changes(m_db) != 1)
+        return false;
+    for (Ordering ordering : kOrderings)
+        m_ranks[static_cast<int>(ordering)].Insert(c.ValueOf(ordering), reachedAt);
+    return true;
 }
 
 bool SqliteStore::CreateUser(const User& user) {
@@ -152,57 +175,80 @@ void SqliteStore::Import(std::span<const User> users) {
         Execute("COMMIT");
     } catch (...) {
         Execute("ROLLBACK");
+        m_ranks = {};
+        LoadRankIndexes();
         throw;
     }
 }
 
 bool SqliteStore::UpdateCriteria(const std::string& id, const Criteria& criteria) {
     std::lock_guard lock(m_mutex);
-    m_update.BindText(1, id);
-    m_update.BindInt(2, criteria.level);
-    m_update.BindInt(3, criteria.point);
-    m_update.BindInt(4, criteria.skin);
-    m_update.BindInt(5, criteria.coin);
-    m_update.BindInt(6, ++m_clock);
-    if (m_update.Execute() != SQLITE_OK)
-        Fail("update a user");
-    return sqlite3_changes(m_db) == 1;
-}
-
-std::optional<Standing> SqliteStore::List(const std::string& id, Ordering ordering, int count) {
-    std::lock_guard lock(m_mutex);
-    m_own.BindText(1, id);
-    int step = m_own.Step();
+    m_positions.BindText(1, id);
+    const int step = m_positions.Step();
+    const Positions old = step == SQLITE_ROW ? ReadPositions(m_positions, 0) : Positions{};
+    m_positions.Reset();
     if (step != SQLITE_ROW) {
-        m_own.Reset();
         if (step != SQLITE_DONE)
             Fail("read a user");
-        return std::nullopt;
+        return false;
     }
-    Standing standing;
-    standing.own = ReadRow(m_own);
-    const int64_t reachedAt = m_own.ColumnInt(6 + static_cast<int>(ordering));
+    // A moment changes only with its value.
+    Positions now = old;
+    const int64_t tick = ++m_clock;
+    for (Ordering ordering : kOrderings) {
+        const int i = static_cast<int>(ordering);
+        now.values[i] = criteria.ValueOf(ordering);
+        if (now.values[i] != old.values[i])
+            now.reachedAt[i] = tick;
+    }
+    m_update.BindText(1, id);
+    for (int i = 0; i < 3; ++i) {
+        m_update.BindInt(2 + 2 * i, now.values[i]);
+        m_update.BindInt(3 + 2 * i, now.reachedAt[i]);
+    }
+    m_update.BindInt(8, criteria.point);
+    if (m_update.Execute() != SQLITE_OK)
+        Fail("update a user");
+    for (int i = 0; i < 3; ++i) {
+        if (now.reachedAt[i] == old.reachedAt[i])
+            continue;
+        m_ranks[i].Erase(old.values[i], old.reachedAt[i]);
+        m_ranks[i].Insert(now.values[i], now.reachedAt[i]);
+    }
+    return true;
+}
+
+std::optional<RankRow> SqliteStore::Rank(const std::string& id, Ordering ordering) {
+    std::lock_guard lock(m_mutex);
+    m_own.BindText(1, id);
+    const int step = m_own.Step();
+    std::optional<RankRow> own;
+    if (step == SQLITE_ROW) {
+        own = ReadRow(m_own);
+        const Positions positions = ReadPositions(m_own, 6);
+        const int i = static_cast<int>(ordering);
+        own->rank = m_ranks[i].Ahead(positions.values[i], positions.reachedAt[i]) + 1;
+    }
     m_own.Reset();
+    if (step != SQLITE_ROW && step != SQLITE_DONE)
+        Fail("read a user");
+    return own;
+}
 
-    OrderingStatements& statements = m_orderings[static_cast<int>(ordering)];
-    statements.ahead.BindInt(1, standing.own.criteria.ValueOf(ordering));
-    statements.ahead.BindInt(2, reachedAt);
-    step = statements.ahead.Step();
-    if (step == SQLITE_ROW)
-        standing.own.rank = statements.ahead.ColumnInt(0) + 1;
-    statements.ahead.Reset();
-    if (step != SQLITE_ROW)
-        Fail("rank a user");
-
-    statements.top.BindInt(1, count);
-    while ((step = statements.top.Step()) == SQLITE_ROW) {
-        standing.top.push_back(ReadRow(statements.top));
-        standing.top.back().rank = static_cast<int64_t>(standing.top.size());
+std::vector<RankRow> SqliteStore::Top(Ordering ordering, int count) {
+    std::lock_guard lock(m_mutex);
+    SqliteStatement& top = m_top[static_cast<int>(ordering)];
+    top.BindInt(1, count);
+    std::vector<RankRow> rows;
+    int step;
+    while ((step = top.Step()) == SQLITE_ROW) {
+        rows.push_back(ReadRow(top));
+        rows.back().rank = static_cast<int64_t>(rows.size());
     }
-    statements.top.Reset();
+    top.Reset();
     if (step != SQLITE_DONE)
         Fail("list the top rows");
-    return standing;
+    return rows;
 }
 
 }  // namespace bopli::server

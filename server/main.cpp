@@ -52,7 +52,8 @@ int Serve(ServerSettings& settings) {
     RequestHandler handler(*store,
                            HandlerLimits{.packages = settings.packages,
                                          .topCount = settings.topCount,
-                                         .maxBodyBytes = settings.maxBodyBytes},
+                                         .maxBodyBytes = settings.maxBodyBytes,
+                                         .topRowsMaxAgeSeconds = settings.topRowsMaxAgeSeconds},
                            rateLimiter);
     HttpServer server(handler, HttpOptions{.tls = !settings.plainHttp,
                                            .certificateFile = settings.certificateFile,
@@ -103,6 +104,8 @@ int main(int argc, char** argv) {
     app.add_option("--redis-host", settings.redisHost);
     app.add_option("--redis-port", settings.redisPort);
     app.add_option("--top", settings.topCount, "rows in a list");
+    app.add_option("--top-max-age", settings.topRowsMaxAgeSeconds,
+                   "seconds the shared top rows of a list may be stale");
     app.add_option("--rate", settings.ratePerSecond, "requests a second per client (0: no limit)");
     app.add_option("--burst", settings.rateBurst, "requests at once per client");
     app.add_option("--threads", settings.threads, "connections served at once");
