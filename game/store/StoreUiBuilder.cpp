@@ -15,6 +15,7 @@
 #include "game/objects/ObjectSkeletons.h"
 #include "game/render/BallGraphic.h"
 #include "game/store/BallStoreUi.h"
+#include "game/store/BallUi.h"
 #include "game/store/ChangeSkinUI.h"
 #include "game/store/ItemGrid.h"
 #include "game/store/PopupStore.h"
@@ -248,6 +249,16 @@ ChangeSkinUI& BuildChangeSkinUI(UiBuilder& b, GameObject& parent, Vector2 anchor
     rescue.m_textUnlock = unlock.GetComponent<ui::Text>();
     changer.m_rescue = &rescue;
     return changer;
+}
+
+BallUi& BuildMenuBall(UiBuilder& b, GameObject& parent, Vector2 anchor, Vector2 position,
+                      Vector2 size) {
+    GameObject& object = b.Node(parent, "ball", anchor, position, size);
+    auto& skeleton = ObjectSkeletons::Add(object, "ball");
+    object.AddComponent<BallGraphic>();
+    auto& ball = object.AddComponent<BallUi>();
+    ball.m_ball = &skeleton;
+    return ball;
 }
 
 }  // namespace bopli::StoreUiBuilder
