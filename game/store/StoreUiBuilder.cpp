@@ -15,6 +15,7 @@
 #include "game/objects/ObjectSkeletons.h"
 #include "game/render/BallGraphic.h"
 #include "game/store/BallStoreUi.h"
+#include "game/store/BallUi.h"
 #include "game/store/ChangeSkinUI.h"
 #include "game/store/ItemGrid.h"
 #include "game/store/PopupStore.h"
@@ -173,7 +174,7 @@ GameObject& BuildCoinItem(Scene& scene, GameObject* parent) {
     auto& item = Card<StoreCoinSkinItem>(b, parent, "item-coin-skin");
     item.m_buttonBuy = &b.Button(item.gameObject(), "button-buy", kBottom, kUpperSlot, kSlotSize,
                                  HudStyle::kOrange, HudIcon::Coin, "0");
-    item.m_buttonBuy->onClick.Add(&item, &StoreCoinSkinItem::OnClickBuy);
+    item.m_buttonBuy->onClick.Add(static_cast<CoinSkinCard*>(&item), &CoinSkinCard::OnClickBuy);
     item.m_textPrice = CaptionOf(*item.m_buttonBuy);
     return item.gameObject();
 }
@@ -188,7 +189,8 @@ GameObject& BuildRescueItem(Scene& scene, GameObject* parent) {
     auto& item = Card<StoreRescueSkinItem>(b, parent, "item-rescue-skin");
     item.m_buttonGetFree = &b.Button(item.gameObject(), "button-get-free", kBottom, kUpperSlot,
                                      kSlotSize, HudStyle::kGreen, HudIcon::Video, "FREE");
-    item.m_buttonGetFree->onClick.Add(&item, &StoreRescueSkinItem::OnClickGetFree);
+    item.m_buttonGetFree->onClick.Add(static_cast<RescueSkinCard*>(&item),
+                                      &RescueSkinCard::OnClickGetFree);
     GameObject& unlock = b.Text(item.gameObject(), "text-unlock", "", 19, kBottom, kUpperSlot,
                                 kSlotSize, HudStyle::kInk, false);
     item.m_textUnlock = unlock.GetComponent<ui::Text>();
@@ -232,20 +234,31 @@ ChangeSkinUI& BuildChangeSkinUI(UiBuilder& b, GameObject& parent, Vector2 anchor
     coin.m_textPrice = &UiBuilder::Label(b.Node(price, "text", kRight, {}, {150, 40}), "0", 30);
     coin.m_buttonBuy = &b.Button(coin.gameObject(), "button-buy", kTop, {}, {240, 64},
                                  HudStyle::kOrange, HudIcon::Coin, "BUY");
-    coin.m_buttonBuy->onClick.Add(&coin, &TrySkinCoin::OnClickBuy);
+    coin.m_buttonBuy->onClick.Add(static_cast<CoinSkinCard*>(&coin), &CoinSkinCard::OnClickBuy);
     coin.m_buttonBuy->gameObject().SetActive(false);
     changer.m_coin = &coin;
 
     auto& rescue = Offer<TrySkinRescue>(b, object, "try-skin-rescue");
     rescue.m_buttonGetFree = &b.Button(rescue.gameObject(), "button-get-free", kTop, {}, {240, 64},
                                        HudStyle::kGreen, HudIcon::Video, "FREE");
-    rescue.m_buttonGetFree->onClick.Add(&rescue, &TrySkinRescue::OnClickGetFree);
+    rescue.m_buttonGetFree->onClick.Add(static_cast<RescueSkinCard*>(&rescue),
+                                        &RescueSkinCard::OnClickGetFree);
     rescue.m_buttonGetFree->gameObject().SetActive(false);
     GameObject& unlock = b.Text(rescue.gameObject(), "text-unlock", "", 26, kBottom, {}, {280, 44});
     unlock.SetActive(false);
     rescue.m_textUnlock = unlock.GetComponent<ui::Text>();
     changer.m_rescue = &rescue;
     return changer;
+}
+
+BallUi& BuildMenuBall(UiBuilder& b, GameObject& parent, Vector2 anchor, Vector2 position,
+                      Vector2 size) {
+    GameObject& object = b.Node(parent, "ball", anchor, position, size);
+    auto& skeleton = ObjectSkeletons::Add(object, "ball");
+    object.AddComponent<BallGraphic>();
+    auto& ball = object.AddComponent<BallUi>();
+    ball.m_ball = &skeleton;
+    return ball;
 }
 
 }  // namespace bopli::StoreUiBuilder

@@ -5,6 +5,7 @@
 
 namespace bopli {
 
+class BallUi;
 class ChangeSkinUI;
 class GameObject;
 class PopupStore;
@@ -25,6 +26,11 @@ PopupStore& BuildPopupStore(UiBuilder& b, GameObject& canvas);
 // the arrows on either side of the three try-skin panels, which start hidden.
 inline constexpr Vector2 kChangerSize{460, 120};
 ChangeSkinUI& BuildChangeSkinUI(UiBuilder& b, GameObject& parent, Vector2 anchor, Vector2 position);
+
+// The home screen's ball: a skeletal ball drawn by BallGraphic and animated by BallUi, placed
+// by `anchor` (also its pivot).
+BallUi& BuildMenuBall(UiBuilder& b, GameObject& parent, Vector2 anchor, Vector2 position,
+                      Vector2 size);
 
 }  // namespace StoreUiBuilder
 

@@ -8,8 +8,6 @@
 #include "engine/render/RasterRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "game/core/GameExtension.h"
-#include "game/objects/ObjectSkeletons.h"
-#include "game/render/BallGraphic.h"
 #include "game/store/BallUi.h"
 #include "game/store/ChangeSkinUI.h"
 #include "game/store/StoreUiBuilder.h"
@@ -65,10 +63,8 @@ TEST_P(StoreRenderTest, SkinChangerUnderThePreviewBall) {
     UiBuilder b(engine.activeScene());
     GameObject& canvas = engine.activeScene().FindObjectOfType<ui::Canvas>()->gameObject();
     // The home ball as the result screen shows it: it wears the skin the changer previews.
-    GameObject& ball = b.Node(canvas, "ball", UiAnchors::kCentre, {0, 80}, {360, 300});
-    auto& skeleton = ObjectSkeletons::Add(ball, "ball");
-    ball.AddComponent<BallGraphic>();
-    ball.AddComponent<BallUi>().m_ball = &skeleton;
+    SkeletonAnimation& skeleton =
+        *StoreUiBuilder::BuildMenuBall(b, canvas, UiAnchors::kCentre, {0, 80}, {360, 300}).m_ball;
     const auto preview = MainController::trySkinUIEvent.Add(
         [&skeleton](int skin) { GameExtension::SetSkin(skeleton, std::to_string(skin)); });
     ChangeSkinUI& changer =
