@@ -8,6 +8,7 @@
 #include "app/LevelPlay.h"
 #include "engine/platform/FrontEnd.h"
 #include "game/gameplay/level/LevelCheck.h"
+#include "game/store/StoreConfigCheck.h"
 
 namespace {
 
@@ -55,6 +56,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 toggles)");
     std::vector<std::string> levelsToCheck;
     cli.add_option("--check-level", levelsToCheck, "Check level files (.tmj) and exit");
+    std::string contentToCheck;
+    cli.add_option("--check-content", contentToCheck,
+                   "Check a content folder (store/store.json, levels/*.tmj) and exit");
     auto* levelOption = cli.add_option(
         "--level", play.level,
         "Play this level: with --headless and --script print the result as JSON; with "
@@ -70,6 +74,8 @@ int main(int argc, char** argv) {
 
     if (!levelsToCheck.empty())
         return RunLevelCheck(levelsToCheck, std::cout);
+    if (!contentToCheck.empty())
+        return RunContentCheck(contentToCheck, std::cout);
 
     Result<Settings> loaded = Settings::Load(settingsFile);
     if (!loaded.ok())

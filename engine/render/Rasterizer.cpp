@@ -69,6 +69,23 @@ uint32_t PackColor(const float* rgba) {
     return Pack(channel(rgba[0]), channel(rgba[1]), channel(rgba[2]), a);
 }
 
+// A triangle edge, kept by its upper end whichever way round it is given: the triangles on
+// either side of an edge find the same x on every row, so they meet without gap or overlap.
+struct Edge {
+    float x, y, slope;  // the upper end, and dx/dy
+
+    Edge(float ax, float ay, float bx, float by) {
+        if (by < ay || (by == ay && bx < ax)) {
+            std::swap(ax, bx);
+            std::swap(ay, by);
+        }
+        x = ax;
+        y = ay;
+        slope = by > ay ? (bx - ax) / (by - ay) : 0;
+    }
+    float At(float rowY) const { return x + (rowY - y) * slope; }
+};
+
 // Per-triangle state. Interpolated attributes are planes a(x, y) = base + dx (x - ox) +
 // dy (y - oy) over the premultiplied colour channels (0..255) and the texel coordinates.
 struct Setup {
@@ -315,37 +332,33 @@ void Rasterizer::DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
         }
     }
 
-    const float slope02 = (x2 - x0) / (y2 - y0);
-    const float slope01 = y1 > y0 ? (x1 - x0) / (y1 - y0) : 0;
-    const float slope12 = y2 > y1 ? (x2 - x1) / (y2 - y1) : 0;
     // Rows whose centres lie above y1 are bounded by the edges 0-1 and 0-2, the others by 1-2
-    // and 0-2; the long edge 0-2 is on the right when v1 lies left of it.
+    // and 0-2; the long edge 0-2 is on the right when v1 lies left of it (told by the sign of
+    // the area, which stays right for slivers whose edges run nearly along the rows).
+    const Edge e02(x0, y0, x2, y2), e01(x0, y0, x1, y1), e12(x1, y1, x2, y2);
     const int yMiddle = std::clamp(CeilToInt(std::clamp(y1, top, bottom) - 0.5f), yStart, yEnd);
-    const bool longOnRight = x1 < x0 + (y1 - y0) * slope02;
+    const bool longOnRight = area < 0;
     // Calls span(row, y, x0, x1) for the covered pixels of each row.
     const int clipX0 = m_clip.x, clipX1 = m_clip.right();
     uint32_t* const pixels = m_pixels;
     const int stride = m_width;
     auto scan = [&](auto&& span) {
-        auto half = [&](int from, int to, float shortX, float shortSlope, float shortY) {
-            const float first = static_cast<float>(from) + 0.5f;
-            const float longX = x0 + (first - y0) * slope02;
-            const float shortAt = shortX + (first - shortY) * shortSlope;
-            float left = longOnRight ? shortAt : longX, right = longOnRight ? longX : shortAt;
-            const float leftStep = longOnRight ? shortSlope : slope02;
-            const float rightStep = longOnRight ? slope02 : shortSlope;
+        auto half = [&](int from, int to, const Edge& shortEdge) {
+            const Edge& left = longOnRight ? shortEdge : e02;
+            const Edge& right = longOnRight ? e02 : shortEdge;
             uint32_t* row = pixels + static_cast<std::size_t>(from) * stride;
-            for (int y = from; y < to; ++y, left += leftStep, right += rightStep, row += stride) {
-                const int xs =
-                    std::max(clipX0, CeilToInt(std::clamp(left, clipLeft, clipRight) - 0.5f));
-                const int xe =
-                    std::min(clipX1, CeilToInt(std::clamp(right, clipLeft, clipRight) - 0.5f));
+            for (int y = from; y < to; ++y, row += stride) {
+                const float centre = static_cast<float>(y) + 0.5f;
+                const int xs = std::max(
+                    clipX0, CeilToInt(std::clamp(left.At(centre), clipLeft, clipRight) - 0.5f));
+                const int xe = std::min(
+                    clipX1, CeilToInt(std::clamp(right.At(centre), clipLeft, clipRight) - 0.5f));
                 if (xs < xe)
                     span(row, y, xs, xe);
             }
         };
-        half(yStart, yMiddle, x0, slope01, y0);
-        half(yMiddle, yEnd, x1, slope12, y1);
+        half(yStart, yMiddle, e01);
+        half(yMiddle, yEnd, e12);
     };
     switch (s.mode) {
         case Setup::Mode::Flat:

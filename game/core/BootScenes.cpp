@@ -1,6 +1,7 @@
 #include "game/core/BootScenes.h"
 
 #include "engine/assets/ResourceLoader.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera2D.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/core/CircleLoading.h"
 #include "game/core/GameAssetManager.h"
 #include "game/core/LevelOrder.h"
 #include "game/core/LoadingScene.h"
@@ -18,8 +18,9 @@
 #include "game/gameplay/GamePlayHud.h"
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/LevelManager.h"
-#include "game/home/PlayButton.h"
+#include "game/home/HomeScene.h"
 #include "game/render/BackgroundPainter.h"
+#include "game/services/LeaderBoardManager.h"
 
 namespace bopli {
 
@@ -48,6 +49,7 @@ void BuildLoading(Scene& scene) {
         Engine::Current().System<ResourceLoader>().SetDirectory(directory);
 
     scene.CreateObject("GameAssetManager").AddComponent<GameAssetManager>();
+    scene.CreateObject("LeaderBoardManager").AddComponent<LeaderBoardManager>();
 
     GameObject& canvas = scene.CreateObject("Canvas");
     auto& screen = canvas.AddComponent<ui::Canvas>();
@@ -75,16 +77,6 @@ void BuildLoading(Scene& scene) {
     loading.m_message = &text;
 }
 
-void BuildMain(Scene& scene) {
-    GameObject& canvas = scene.CreateObject("Canvas");
-    scene.CreateObject("PlayButton", &canvas).AddComponent<PlayButton>();
-
-    GameObject& overlay = scene.CreateObject("CircleLoading", &canvas);
-    GameObject& fader = scene.CreateObject("Fader", &overlay);
-    fader.SetActive(false);
-    overlay.AddComponent<CircleLoading>().m_fader = &fader;
-}
-
 // The default level order of the level scene's data.
 std::vector<std::string> DefaultLevelOrder() {
     const std::string* data =
@@ -108,11 +100,17 @@ void BuildLevel(Scene& scene) {
     GameObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
     camera.transform().SetPosition({0, 0, kLevelCameraDepth});
-    camera.AddComponent<Camera2D>().SetOrthographicSize(CameraMovement::DESIGN_SIZE);
+    camera.AddComponent<Camera2D>().SetOrthographicSize(
+        CameraMovement::BaseSizeFor(CameraMovement::ScreenAspect()));
     auto& movement = camera.AddComponent<CameraMovement>();
     movement.m_borderLayerMask = LayerMask::Of(Layers::Border);
     movement.m_background = &scene.CreateObject("Background", &camera);
     movement.m_background->AddComponent<BackgroundPainter>();
+    // Heard from the level's plane where the camera looks, so that placed sounds fade with
+    // their distance across the level, not with the camera's depth.
+    GameObject& ears = scene.CreateObject("Audio Listener", &camera);
+    ears.transform().SetLocalPosition({0, 0, -kLevelCameraDepth});
+    ears.AddComponent<AudioListener>();
 
     scene.CreateObject("LevelManager").AddComponent<LevelManager>().m_levelsSortDefault =
         DefaultLevelOrder();
@@ -125,7 +123,7 @@ void BuildLevel(Scene& scene) {
 
 void BootScenes::Register(SceneManager& scenes) {
     scenes.Register(kLoading, BuildLoading);
-    scenes.Register(kMain, BuildMain);
+    scenes.Register(kMain, BuildHomeScene);
     scenes.Register(kLevel, BuildLevel);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/core/GameConstant.h"
 #include "game/core/StoredProgress.h"
+#include "game/store/StoreConfig.h"
 
 namespace bopli {
 
@@ -125,6 +126,10 @@ void MainModel::BuySkin(int skin) {
     SaveAllInfo();
 }
 
+bool MainModel::HasSkin(int skin) {
+    return std::find(unlockSkins.begin(), unlockSkins.end(), skin) != unlockSkins.end();
+}
+
 bool MainModel::HasKey(const std::string& key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
@@ -157,39 +162,32 @@ void MainModel::FindNextBossLevel(const std::vector<std::string>& sortDefault) {
     const int m = GetMapLevel();
     const std::vector<std::string>& order = mapSortOrder.empty() ? sortDefault : mapSortOrder;
     const int n = static_cast<int>(order.size());
-    const int p = OrderPosition(m, n);
-    auto boss = [&](int i) { return i >= 0 && i < n && IsBossEntry(order[i]); };
+    // The markers are the map levels at which a boss entry is actually played.
+    auto entryAt = [&](int level) -> const std::string* {
+        const int p = OrderPosition(level, n);
+        return p >= 0 && p < n && IsBossEntry(order[p]) ? &order[p] : nullptr;
+    };
 
+    // Every position still played comes up again within two passes.
     int next = -1;
-    for (int j = p; j < n; ++j) {
-        if (boss(j)) {
-            nextBossName = order[j];
-            next = m + (j - p);
-            break;
-        }
+    for (int level = m; level <= m + 2 * n && next < 0; ++level) {
+        if (entryAt(level))
+            next = level;
     }
-    if (next < 0 && p > 1) {
-        for (int k = 1; k < p; ++k) {
-            if (boss(k)) {
-                nextBossName = order[k];
-                next = m + (n - p) + k;
-                break;
-            }
-        }
-    }
-
-    int last = -1;
-    for (int k = p - 1; k >= 1 && last < 0; --k) {
-        if (boss(k))
-            last = m - (p - k);
-    }
-    for (int k = n - 1; k >= p && last < 0; --k) {
-        if (k >= 1 && boss(k))
-            last = m - p - (n - k);
-    }
-
     if (next < 0)
         return;
+
+    int last = -1;
+    const int lowest = std::max(0, m - 2 * n);
+    for (int level = m - 1; level >= lowest && last < 0; --level) {
+        if (entryAt(level))
+            last = level;
+    }
+    // Below that window only position 0, played at map levels 0 and n, can add a boss.
+    if (last < 0 && lowest > n && entryAt(n))
+        last = n;
+
+    nextBossName = *entryAt(next);
     nexMapBoss = next;
     lastMapBoss = last >= 0 ? last : 0;
     SaveAllInfo();
@@ -201,6 +199,16 @@ bool MainModel::IsShowNoInternetMain() {
 
 bool MainModel::IsShowNoInternetGame() {
     return showNoInternet && showNoInternetAtLevel < mapLevel - 1;
+}
+
+int MainModel::GetUnlockRescueSkin() {
+    const StoreConfig config = StoreConfig::Parse(storeConfig);
+    const int completed = GetMapLevel() - 1;
+    for (const RescueSkinConfig& entry : config.rescue_skins) {
+        if (entry.level == completed)
+            return entry.skin;
+    }
+    return -1;
 }
 
 void MainModel::ResetToDefaults() {
@@ -230,7 +238,7 @@ void MainModel::ResetToDefaults() {
     remainPoint = levelCoin = levelTreasureKeys = 0;
     keys.clear();
     savePoint.reset();
-    levelResult = LevelResult{};
+    levelResult.reset();
 }
 
 }  // namespace bopli

@@ -38,10 +38,12 @@ Result<Settings> ReadFile(const std::filesystem::path& file, Settings s) {
         return R::Failure(fmt::format("settings file {} is not a JSON object", file.string()));
     std::string dataDir = s.dataDirectory.string();
     std::string resources = s.resourceDirectory.string();
+    std::string caFile = s.leaderboardCaFile.string();
     const std::pair<const char*, std::string*> members[] = {
         {"dataDirectory", &dataDir},
         {"resourceDirectory", &resources},
         {"leaderboardAddress", &s.leaderboardAddress},
+        {"leaderboardCaFile", &caFile},
         {"remoteConfigAddress", &s.remoteConfigAddress},
         {"adProvider", &s.adProvider},
         {"passPhrase", &s.passPhrase},
@@ -54,6 +56,7 @@ Result<Settings> ReadFile(const std::filesystem::path& file, Settings s) {
     }
     s.dataDirectory = dataDir;
     s.resourceDirectory = resources;
+    s.leaderboardCaFile = caFile;
     return s;
 }
 
@@ -67,9 +70,14 @@ std::filesystem::path Settings::DefaultDataDirectory() {
     return std::filesystem::temp_directory_path() / "bopli";
 }
 
+std::filesystem::path Settings::DefaultLeaderboardCaFile() {
+    return DefaultDataDirectory().parent_path() / "bopli-server" / "certificate.pem";
+}
+
 Result<Settings> Settings::Load(const std::filesystem::path& file) {
     Settings s;
     s.dataDirectory = DefaultDataDirectory();
+    s.leaderboardCaFile = DefaultLeaderboardCaFile();
     s.passPhrase = GameConstant::DECODE_STRING;
     if (!file.empty()) {
         Result<Settings> read = ReadFile(file, std::move(s));
@@ -82,6 +90,10 @@ Result<Settings> Settings::Load(const std::filesystem::path& file) {
     if (!dataDir.empty())
         s.dataDirectory = dataDir;
     ReadEnvironment("BOPLI_LEADERBOARD_ADDRESS", s.leaderboardAddress);
+    std::string caFile;
+    ReadEnvironment("BOPLI_LEADERBOARD_CA_FILE", caFile);
+    if (!caFile.empty())
+        s.leaderboardCaFile = caFile;
     ReadEnvironment("BOPLI_REMOTE_CONFIG_ADDRESS", s.remoteConfigAddress);
     ReadEnvironment("BOPLI_AD_PROVIDER", s.adProvider);
     ReadEnvironment("BOPLI_PASS_PHRASE", s.passPhrase);
@@ -92,6 +104,7 @@ Settings& Settings::Current() {
     static Settings current = [] {
         Settings s;
         s.dataDirectory = DefaultDataDirectory();
+        s.leaderboardCaFile = DefaultLeaderboardCaFile();
         s.passPhrase = GameConstant::DECODE_STRING;
         return s;
     }();

@@ -12,7 +12,10 @@ namespace bopli {
 struct Settings {
     std::filesystem::path dataDirectory;
     std::filesystem::path resourceDirectory;
-    std::string leaderboardAddress;
+    std::string leaderboardAddress = "https://localhost:8443";
+    // The certificate the leaderboard server is checked against; empty: the system's store.
+    // The default is the pair a local bopli-server makes at its first start.
+    std::filesystem::path leaderboardCaFile;
     std::string remoteConfigAddress;
     std::string adProvider = "test";  // "test" (desktop test provider) or "off"
     std::string passPhrase;           // never logged
@@ -22,6 +25,7 @@ struct Settings {
     // read, is not a JSON object or holds a member of the wrong type is an error naming it.
     static Result<Settings> Load(const std::filesystem::path& file);
     static std::filesystem::path DefaultDataDirectory();
+    static std::filesystem::path DefaultLeaderboardCaFile();
 
     static Settings& Current();
 };

@@ -9,19 +9,27 @@
 #include "engine/ui/Text.h"
 #include "game/gameplay/Player.h"
 #include "game/objects/ObjectAds.h"
+#include "game/objects/ObjectFlaxFallChild.h"
 #include "game/render/BallPainter.h"
+#include "game/render/BoxPainter.h"
+#include "game/render/CloudPainter.h"
 #include "game/render/CoinPainter.h"
 #include "game/render/CollectEffectPainter.h"
 #include "game/render/DeadEffectPainter.h"
 #include "game/render/DustEffectPainter.h"
+#include "game/render/FlaxFallPainter.h"
+#include "game/render/FlaxPainter.h"
 #include "game/render/HintPainter.h"
 #include "game/render/HomePainter.h"
 #include "game/render/KeyPainter.h"
 #include "game/render/LabelPainter.h"
 #include "game/render/MagnetAuraPainter.h"
 #include "game/render/PickupPainter.h"
+#include "game/render/PillarPainter.h"
 #include "game/render/SavePointPainter.h"
+#include "game/render/SpringPainter.h"
 #include "game/render/StarPainter.h"
+#include "game/render/TeleportPainter.h"
 #include "game/render/TerrainPainter.h"
 #include "game/render/TrappedBallPainter.h"
 
@@ -122,6 +130,21 @@ void AdsSetup(GameObject& root) {
     });
 }
 
+// Paints the named child of the root, if it has one.
+template <typename T>
+void PaintChild(GameObject& root, std::string_view name) {
+    if (GameObject* child = FindChild(root, name))
+        Paint<T>(*child);
+}
+
+void FlaxFallSetup(GameObject& root) {
+    PaintChild<FlaxFallPainter>(root, "render");
+    if (GameObject* tip = FindChild(root, "tip")) {
+        if (auto* child = tip->GetComponent<ObjectFlaxFallChild>())
+            child->m_effectDead = WithArt("EffectDead", std::move(child->m_effectDead));
+    }
+}
+
 using ArtSetup = std::function<void(GameObject& root)>;
 
 // Class name → how its objects are drawn.
@@ -151,6 +174,13 @@ const std::map<std::string, ArtSetup, std::less<>>& Table() {
              if (GameObject* hint = FindChild(root, "hint"))
                  Paint<HintPainter>(*hint);
          }},
+        {"ObjectCloud", [](GameObject& root) { Paint<CloudPainter>(Graphic(root)); }},
+        {"ObjectSprings", [](GameObject& root) { Paint<SpringPainter>(Graphic(root)); }},
+        {"ObjectBox", [](GameObject& root) { Paint<BoxPainter>(root); }},
+        {"ObjecPillar", [](GameObject& root) { Paint<PillarPainter>(root); }},
+        {"ObjectFlax", [](GameObject& root) { PaintChild<FlaxPainter>(root, "item"); }},
+        {"ObjectFlaxFall", FlaxFallSetup},
+        {"ObjectTeleport", [](GameObject& root) { Paint<TeleportPainter>(Graphic(root)); }},
     };
     return table;
 }
