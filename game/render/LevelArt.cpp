@@ -12,6 +12,7 @@
 #include "game/objects/ObjectFlaxFallChild.h"
 #include "game/render/BallPainter.h"
 #include "game/render/BoxPainter.h"
+#include "game/render/CartPainter.h"
 #include "game/render/CloudPainter.h"
 #include "game/render/CoinPainter.h"
 #include "game/render/CollectEffectPainter.h"
@@ -21,6 +22,7 @@
 #include "game/render/FlaxPainter.h"
 #include "game/render/HintPainter.h"
 #include "game/render/HomePainter.h"
+#include "game/render/IslandPainter.h"
 #include "game/render/KeyPainter.h"
 #include "game/render/LabelPainter.h"
 #include "game/render/MagnetAuraPainter.h"
@@ -145,6 +147,29 @@ void FlaxFallSetup(GameObject& root) {
     }
 }
 
+void IslandSetup(GameObject& root) {
+    constexpr std::pair<const char*, Season> kLooks[] = {{"spring", Season::Spring},
+                                                         {"summer", Season::Summer},
+                                                         {"autumn", Season::Autumn},
+                                                         {"winter", Season::Winter}};
+    for (const auto& [name, season] : kLooks) {
+        if (GameObject* look = FindChild(root, name))
+            Paint<IslandPainter>(*look, season);
+    }
+}
+
+void CarSetup(GameObject& root) {
+    PaintChild<TrackPainter>(root, "line");
+    GameObject* truckle = FindChild(root, "truckle");
+    if (!truckle)
+        return;
+    Paint<CartPainter>(*truckle, CartPainter::Part::Bed);
+    for (const char* wheel : {"wheel-left", "wheel-right"}) {
+        if (GameObject* found = FindChild(*truckle, wheel))
+            Paint<CartPainter>(*found, CartPainter::Part::Wheel);
+    }
+}
+
 using ArtSetup = std::function<void(GameObject& root)>;
 
 // Class name → how its objects are drawn.
@@ -181,6 +206,8 @@ const std::map<std::string, ArtSetup, std::less<>>& Table() {
         {"ObjectFlax", [](GameObject& root) { PaintChild<FlaxPainter>(root, "item"); }},
         {"ObjectFlaxFall", FlaxFallSetup},
         {"ObjectTeleport", [](GameObject& root) { Paint<TeleportPainter>(Graphic(root)); }},
+        {"ObjectIsland", IslandSetup},
+        {"ObjectCar", CarSetup},
     };
     return table;
 }
