@@ -17,6 +17,7 @@
 #include "game/render/BallPainter.h"
 #include "game/render/BoxPainter.h"
 #include "game/render/BulletPainter.h"
+#include "game/render/CartPainter.h"
 #include "game/render/CloudPainter.h"
 #include "game/render/CoinPainter.h"
 #include "game/render/CollectEffectPainter.h"
@@ -31,6 +32,7 @@
 #include "game/render/HangingMonsterPainter.h"
 #include "game/render/HintPainter.h"
 #include "game/render/HomePainter.h"
+#include "game/render/IslandPainter.h"
 #include "game/render/KeyPainter.h"
 #include "game/render/LabelPainter.h"
 #include "game/render/LaserPainter.h"
@@ -213,6 +215,29 @@ void MirrorSetup(GameObject& root) {
     PaintChild<MirrorPainter>(root, "mirror", MirrorPainter::Part::Glass);
 }
 
+void IslandSetup(GameObject& root) {
+    constexpr std::pair<const char*, Season> kLooks[] = {{"spring", Season::Spring},
+                                                         {"summer", Season::Summer},
+                                                         {"autumn", Season::Autumn},
+                                                         {"winter", Season::Winter}};
+    for (const auto& [name, season] : kLooks) {
+        if (GameObject* look = FindChild(root, name))
+            Paint<IslandPainter>(*look, season);
+    }
+}
+
+void CarSetup(GameObject& root) {
+    PaintChild<TrackPainter>(root, "line");
+    GameObject* truckle = FindChild(root, "truckle");
+    if (!truckle)
+        return;
+    Paint<CartPainter>(*truckle, CartPainter::Part::Bed);
+    for (const char* wheel : {"wheel-left", "wheel-right"}) {
+        if (GameObject* found = FindChild(*truckle, wheel))
+            Paint<CartPainter>(*found, CartPainter::Part::Wheel);
+    }
+}
+
 using ArtSetup = std::function<void(GameObject& root)>;
 
 // Class name → how its objects are drawn.
@@ -280,6 +305,8 @@ const std::map<std::string, ArtSetup, std::less<>>& Table() {
         {"ObjectMonsterStatic", [](GameObject& root) { Paint<SpikyMonsterPainter>(root); }},
         {"ObjectSaw", SawSetup},
         {"ObjectMace", [](GameObject& root) { Paint<MacePainter>(root); }},
+        {"ObjectIsland", IslandSetup},
+        {"ObjectCar", CarSetup},
     };
     return table;
 }
