@@ -87,6 +87,9 @@ Routine PopupLeaderBoard::FillBoard(LeaderBoard type, std::shared_ptr<const Rank
     co_await NextFrame{};
     for (Transform* child : container.transform().children())
         GameObject::Destroy(&child->gameObject());
+    auto& list = ui::RectTransform::Of(container);
+    list.sizeDelta.y = 0;
+    list.anchoredPosition.y = 0;  // a new list starts at its top
     if (!data)
         co_return;
     for (std::size_t i = 0; i < data->top_users.size(); ++i) {
@@ -102,6 +105,8 @@ void PopupLeaderBoard::AddRow(GameObject& container, const Prefab& item, const R
     object.SetActive(true);
     auto& rect = ui::RectTransform::Of(object);
     rect.anchoredPosition.y = -rect.sizeDelta.y * static_cast<float>(position);
+    ui::RectTransform::Of(container).sizeDelta.y =
+        rect.sizeDelta.y * static_cast<float>(position + 1);
     if (auto* background = object.GetComponent<ui::Image>())
         background->color = Color::Hex(position % 2 == 0 ? kEvenRowColor : kOddRowColor);
     const bool you = row.rank == player.rank;

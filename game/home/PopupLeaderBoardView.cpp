@@ -1,5 +1,7 @@
 // The leaderboard popup's controls, in the shared popup frame.
+#include "engine/ui/DragScroll.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/gameplay/GamePlayHud.h"
@@ -16,7 +18,7 @@ namespace {
 constexpr Vector2 kPanelSize{640, 660};
 constexpr float kListWidth = 560;
 constexpr float kRowHeight = 46;
-constexpr int kRowsShown = 8;
+constexpr int kRowsShown = 7;
 
 // A row template: its background, then rank, name and the board's value from left to right.
 Prefab RowTemplate(const std::string& valueName) {
@@ -43,7 +45,8 @@ GameObject& BuildTab(UiBuilder& b, GameObject& content, const std::string& name,
     GameObject& viewport =
         b.Node(tab, "viewport", kTop, {0, -40}, {kListWidth, kRowHeight * kRowsShown});
     viewport.AddComponent<ui::Mask>();
-    container = &b.Node(viewport, "container", kTop, {}, {kListWidth, kRowHeight * kRowsShown});
+    container = &b.Node(viewport, "container", kTop, {}, {kListWidth, 0});
+    viewport.AddComponent<ui::DragScroll>().content = &ui::RectTransform::Of(*container);
     return tab;
 }
 
