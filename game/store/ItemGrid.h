@@ -22,6 +22,7 @@ public:
     int pageCount() const;
     void NextPage();
     void PreviousPage();
+    void FirstPage() { m_page = 0; }
 
     void LateUpdate() override;
 

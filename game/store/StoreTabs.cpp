@@ -5,6 +5,7 @@
 #include "game/core/GameConstant.h"
 #include "game/core/MainModel.h"
 #include "game/services/AdsManager.h"
+#include "game/store/ItemGrid.h"
 #include "game/store/SkinActions.h"
 #include "game/store/StoreCoinSkinItem.h"
 #include "game/store/StorePremiumSkinItem.h"
@@ -15,6 +16,8 @@ namespace bopli {
 void StoreSkinTab::ClearItems() {
     if (!m_content)
         return;
+    if (auto* grid = m_content->GetComponent<ItemGrid>())
+        grid->FirstPage();
     for (Transform* child : m_content->transform().children())
         GameObject::Destroy(&child->gameObject());
 }

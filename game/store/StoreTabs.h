@@ -9,7 +9,8 @@
 namespace bopli {
 
 // A skin tab of the store: copies of the item template `m_item` under `m_content`, one per
-// entry of its group, rebuilt every time the tab is selected.
+// entry of its group, rebuilt every time the tab is selected (from the first page when the
+// content is an ItemGrid).
 class StoreSkinTab : public Component {
 public:
     Prefab m_item;  // builds an object carrying the tab's item component

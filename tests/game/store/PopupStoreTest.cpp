@@ -197,6 +197,10 @@ TEST_F(PopupStoreTest, TheGridShowsOnePageOfItemsAtATime) {
     EXPECT_EQ(grid->m_pageLabel->text, "3/3");
     EXPECT_FALSE(items[11]->gameObject().activeSelf());
     EXPECT_TRUE(items[13]->gameObject().activeSelf());
+    SelectTab(PopupStore::CoinSkins);
+    SelectTab(PopupStore::PremiumSkins);  // rebuilt from the first page
+    Frames(1);
+    EXPECT_EQ(grid->m_pageLabel->text, "1/3");
 }
 
 }  // namespace
