@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RasterRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/BootScenes.h"
 #include "game/core/GameAssetManager.h"
 #include "game/core/GameConstant.h"
@@ -136,6 +137,9 @@ private:
             return;  // a reload of the same run: the timeline goes on
         m_startTime = Time::time();
         m_starTotal = CountStars(m_engine);
+        m_input.SetLocator([&engine = m_engine](std::string_view name) {
+            return engine.System<ui::UiSystem>().FindShown(name);
+        });
         m_engine.System<Input>().SetBackend(std::make_unique<ScriptedInput>(std::move(m_input)));
     }
 

@@ -4,6 +4,7 @@
 
 #include "app/GameApp.h"
 #include "app/LevelPlay.h"
+#include "app/ScriptRun.h"
 #include "engine/platform/FrontEnd.h"
 #include "game/gameplay/level/LevelCheck.h"
 
@@ -31,11 +32,11 @@ int main(int argc, char** argv) {
     cli.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 toggles)");
     std::vector<std::string> levelsToCheck;
     cli.add_option("--check-level", levelsToCheck, "Check level files (.tmj) and exit");
-    auto* levelOption = cli.add_option(
-        "--level", play.level,
-        "Play this level: with --headless and --script print the result as JSON; with "
-        "--screenshot write the frame --seconds after its start");
-    cli.add_option("--script", play.script, "Input timeline for --level")->needs(levelOption);
+    cli.add_option("--level", play.level,
+                   "Play this level: with --headless and --script print the result as JSON; with "
+                   "--screenshot write the frame --seconds after its start");
+    cli.add_option("--script", play.script,
+                   "Input timeline: for --level, or with --headless alone from the boot");
     CLI11_PARSE(cli, argc, argv);
 
     if (!levelsToCheck.empty())
@@ -60,6 +61,16 @@ int main(int argc, char** argv) {
         if (secondsOption->count() > 0)
             play.limitSeconds = seconds;
         return RunLevelPlay(std::move(settings), play, std::cout);
+    }
+
+    if (!play.script.empty()) {
+        if (!headless) {
+            std::cerr << "--script plays headless: add --headless\n";
+            return 1;
+        }
+        return RunScript(std::move(settings), play.script,
+                         secondsOption->count() > 0 ? std::optional<float>(seconds) : std::nullopt,
+                         std::cout);
     }
 
     GameApp app(std::move(settings), headless || !screenshot.empty());
