@@ -48,6 +48,10 @@ void TrackingManager::UnlockSkin(int skin) {
     Analytics::LogEvent("UNLOCK_SKIN", "skin", skin);
 }
 
+void TrackingManager::WatchAdsUnlockSkin(int skin) {
+    Analytics::LogEvent("WATCH_AD_UNLOCK_SKIN", "skin", skin);
+}
+
 void TrackingManager::WatchAdsGameLive() {
     Analytics::LogEvent("WATCH_AD_INGAME_LIVE");
 }

@@ -13,6 +13,8 @@ public:
     static void SkipLevel(int level);
     static void TrySkin(int skin);
     static void UnlockSkin(int skin);
+    // A rescue skin asked for with a rewarded video, logged at the request.
+    static void WatchAdsUnlockSkin(int skin);
     // In-level pickups paid with a rewarded video.
     static void WatchAdsGameLive();
     static void WatchAdsGameCoin();

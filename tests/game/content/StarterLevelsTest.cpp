@@ -43,7 +43,7 @@ HeadlessRun PlayHeadless(const std::string& level, const fs::path& script = {},
 
 TEST(StarterLevelsTest, TheDefaultOrderListsLevelsWithTimelines) {
     const std::vector<std::string> order = DefaultOrder();
-    ASSERT_EQ(order.size(), 5u);
+    ASSERT_GE(order.size(), 8u);
     for (const std::string& level : order) {
         SCOPED_TRACE(level);
         EXPECT_TRUE(fs::exists(kContent / "levels" / (level + ".tmj")));
@@ -84,6 +84,18 @@ TEST(HeadlessPlayTest, ReportsATimeoutAndALevelThatCannotBePlayedAsFailures) {
 
     EXPECT_FALSE(fs::exists(dir / "data")) << "the saved progress was touched";
     fs::remove_all(dir);
+}
+
+TEST(HeadlessPlayTest, LosingAllHealthWithoutHeartsEndsInTheReviveOffer) {
+    const HeadlessRun caught =
+        PlayHeadless("walkers-and-follower",
+                     BOPLI_SOURCE_DIR "/tests/game/content/walkers-and-follower-caught.script");
+    ASSERT_TRUE(caught.result.is_object()) << caught.output;
+    EXPECT_EQ(caught.result["outcome"], "failed");
+    EXPECT_EQ(caught.result["health"], 0);
+    EXPECT_EQ(caught.result["hearts"], 0);
+    EXPECT_NE(caught.output.find("no hearts left"), std::string::npos) << caught.output;
+    EXPECT_EQ(caught.status, 1);
 }
 
 class StarterLevelPlayTest : public testing::TestWithParam<std::string> {};
