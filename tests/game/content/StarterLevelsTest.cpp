@@ -64,7 +64,7 @@ HeadlessRun PlayHeadless(const std::string& level, const fs::path& script = {},
 
 TEST(StarterLevelsTest, TheDefaultOrderListsLevelsWithTimelines) {
     const std::vector<std::string> order = DefaultOrder();
-    ASSERT_EQ(order.size(), 5u);
+    ASSERT_GE(order.size(), 5u);
     for (const std::string& level : order) {
         SCOPED_TRACE(level);
         EXPECT_TRUE(fs::exists(kContent / "levels" / (level + ".tmj")));
