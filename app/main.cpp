@@ -40,6 +40,9 @@ int main(int argc, char** argv) {
         "Play this level: with --headless and --script print the result as JSON; with "
         "--screenshot write the frame --seconds after its start");
     cli.add_option("--script", play.script, "Input timeline for --level")->needs(levelOption);
+    cli.add_option("--hearts", play.hearts, "Hearts the player owns for --level (default 0)")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(levelOption);
     CLI11_PARSE(cli, argc, argv);
 
     if (!levelsToCheck.empty())

@@ -107,6 +107,24 @@ TEST(HeadlessPlayTest, ReportsATimeoutAndALevelThatCannotBePlayedAsFailures) {
     fs::remove_all(dir);
 }
 
+TEST(HeadlessPlayTest, ABallDyingOnSpikesSpendsAHeartAndRevivesAtTheSavePoint) {
+    const fs::path script =
+        BOPLI_SOURCE_DIR "/tests/game/content/data/teleports-and-spikes-die.script";
+    const HeadlessRun withHeart = PlayHeadless("teleports-and-spikes", script, "--hearts 1");
+    ASSERT_TRUE(withHeart.result.is_object()) << withHeart.output;
+    EXPECT_EQ(withHeart.result["outcome"], "completed") << withHeart.output;
+    EXPECT_EQ(withHeart.result["hearts"], 0);
+    EXPECT_EQ(withHeart.result["health"], 100);
+    // The revive is at the save point: the level is not built again.
+    EXPECT_EQ(withHeart.output.find("scene 'Level' loaded",
+                                    withHeart.output.find("scene 'Level' loaded") + 1),
+              std::string::npos);
+
+    const HeadlessRun noHeart = PlayHeadless("teleports-and-spikes", script);
+    EXPECT_EQ(noHeart.result["outcome"], "failed") << noHeart.output;
+    EXPECT_EQ(noHeart.result["health"], 0);
+}
+
 class StarterLevelPlayTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(StarterLevelPlayTest, ItsTimelineCompletesItTheSameWayTwice) {
