@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/gameplay/level/LevelBuilder.h"
+#include "game/gameplay/level/MoverCheck.h"
 
 namespace bopli {
 
@@ -32,7 +33,8 @@ void CheckCount(const TiledMap& map, std::string_view className, bool exactlyOne
 
 }  // namespace
 
-std::vector<std::string> CheckLevel(const std::string& path, const PrefabRegistry& registry) {
+std::vector<std::string> CheckLevel(const std::string& path, const PrefabRegistry& registry,
+                                    std::vector<std::string>* warnings) {
     std::vector<std::string> problems;
     const auto map = TiledMap::Load(path, problems);
     if (!map)
@@ -41,6 +43,8 @@ std::vector<std::string> CheckLevel(const std::string& path, const PrefabRegistr
     CheckCount(*map, kLevelBallClass, true, problems);
     CheckCount(*map, kLevelHomeClass, true, problems);
     CheckCount(*map, kLevelBorderClass, false, problems);
+    std::vector<std::string> unwanted;
+    CheckMovers(*map, problems, warnings ? *warnings : unwanted);
     return problems;
 }
 
@@ -52,10 +56,13 @@ int RunLevelCheck(const std::vector<std::string>& files, std::ostream& out,
         engine.emplace();
     bool anyProblem = false;
     for (const std::string& file : files) {
-        for (const std::string& problem : CheckLevel(file, registry)) {
+        std::vector<std::string> warnings;
+        for (const std::string& problem : CheckLevel(file, registry, &warnings)) {
             out << problem << '\n';
             anyProblem = true;
         }
+        for (const std::string& warning : warnings)
+            out << "warning: " << warning << '\n';
     }
     return anyProblem ? 1 : 0;
 }

@@ -14,12 +14,14 @@ inline constexpr const char* kLevelHomeClass = "ObjectHome";
 inline constexpr const char* kLevelBorderClass = "Border";
 
 // Everything wrong with a level file, one line each: what stops it from parsing or building
-// (LevelBuilder), and the classes above when their counts are wrong. Empty for a good level.
+// (LevelBuilder), the classes above when their counts are wrong, and pieces that cannot work
+// (CheckMovers). Empty for a good level. What is only doubtful goes to `warnings`, if given.
 std::vector<std::string> CheckLevel(const std::string& path,
-                                    const PrefabRegistry& registry = PrefabRegistry::Global());
+                                    const PrefabRegistry& registry = PrefabRegistry::Global(),
+                                    std::vector<std::string>* warnings = nullptr);
 
-// `bopli --check-level FILE...`: prints each problem of each file on its own line and returns
-// the exit status, 1 if any file has a problem, else 0.
+// `bopli --check-level FILE...`: prints each problem of each file on its own line, and each
+// warning after "warning: ", and returns the exit status, 1 if any file has a problem, else 0.
 int RunLevelCheck(const std::vector<std::string>& files, std::ostream& out,
                   const PrefabRegistry& registry = PrefabRegistry::Global());
 
