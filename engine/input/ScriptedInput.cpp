@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/TextFile.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputState.h"
 
@@ -109,12 +110,10 @@ ScriptParseResult ScriptedInput::Parse(std::string_view text, std::string_view s
 }
 
 ScriptParseResult ScriptedInput::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return {std::nullopt, fmt::format("{}: cannot open", path)};
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path);
+    const Result<std::string> text = ReadTextFile(path);
+    if (!text.ok())
+        return {std::nullopt, text.error()};
+    return Parse(text.value(), path);
 }
 
 KeySet ScriptedInput::HeldAt(float elapsed) const {

@@ -19,6 +19,7 @@ class MainModel {
 public:
     static constexpr int S_TIME_RIVIVE = 10;
     static constexpr int S_MAX_HEALTH = 100;
+    static constexpr int kSkinCount = 110;  // skins are numbered 1 to kSkinCount
 
     // Configuration.
     static inline bool configLoaded = false;
@@ -61,7 +62,8 @@ public:
     static inline int levelTreasureKeys = 0;
     static inline std::vector<std::string> keys;
     static inline std::optional<Vector2> savePoint;
-    static inline std::optional<LevelResult> levelResult = LevelResult{};
+    // None until a level ends (and after a level is quit): the home then shows no result.
+    static inline std::optional<LevelResult> levelResult;
 
     static void LoadConfig(const std::string& store);
     static void LoadUserInfo();

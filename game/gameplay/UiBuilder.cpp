@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/TextStyle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -103,6 +104,12 @@ GameObject& UiBuilder::Panel(GameObject& parent, const std::string& name, Vector
     GameObject& card = Node(panel, "card", kCentre, {}, cardSize);
     Fill(card, HudStyle::kPanel, 36);
     Text(card, "heading", title, 48, kTop, {0, -24}, {cardSize.x - 120, 64}, HudStyle::kInk, false);
+    // Keys and gamepads work its buttons; backing out presses its close button.
+    panel.AddComponent<ui::FocusNavigator>().onBack = [&card] {
+        Transform* close = card.transform().Find("button-close");
+        if (auto* button = close ? close->gameObject().GetComponent<ui::Button>() : nullptr)
+            button->Submit();
+    };
     panel.SetActive(false);
     return panel;
 }

@@ -68,4 +68,16 @@ void TrackingManager::TrySkinAdsInGame(int skin) {
     Analytics::LogEvent("WATCH_AD_INGAME_TRY_SKIN", "skin", skin);
 }
 
+void TrackingManager::WatchAdsMenuLive() {
+    Analytics::LogEvent("WATCH_AD_MENU_LIVE");
+}
+
+void TrackingManager::WatchAdsMenuCoin() {
+    Analytics::LogEvent("WATCH_AD_MENU_COIN");
+}
+
+void TrackingManager::WatchAdsX2Reward() {
+    Analytics::LogEvent("WATCH_AD_X2REWARD");
+}
+
 }  // namespace bopli

@@ -20,6 +20,10 @@ public:
     static void WatchAdsGameCoin();
     static void WatchAdsGameMagnet();
     static void TrySkinAdsInGame(int skin);
+    // Advert buttons of the home screen.
+    static void WatchAdsMenuLive();
+    static void WatchAdsMenuCoin();
+    static void WatchAdsX2Reward();
 };
 
 }  // namespace bopli

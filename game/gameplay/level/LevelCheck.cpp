@@ -39,7 +39,7 @@ std::vector<std::string> CheckLevel(const std::string& path, const PrefabRegistr
     const auto map = TiledMap::Load(path, problems);
     if (!map)
         return problems;
-    problems = LevelBuilder(registry).Check(*map);
+    problems = LevelBuilder(registry).Check(*map, warnings);
     CheckCount(*map, kLevelBallClass, true, problems);
     CheckCount(*map, kLevelHomeClass, true, problems);
     CheckCount(*map, kLevelBorderClass, false, problems);

@@ -70,7 +70,9 @@ TEST(ScriptedInputParse, LoadsFilesAndNamesThemInErrors) {
     { std::ofstream(path) << "0 right\n1 jump\n"; }
     EXPECT_TRUE(ScriptedInput::Load(path));
     std::remove(path.c_str());
-    EXPECT_EQ(ScriptedInput::Load(path).error, path + ": cannot open");
+    EXPECT_EQ(ScriptedInput::Load(path).error,
+              "cannot open " + path + ": No such file or directory");
+    EXPECT_EQ(ScriptedInput::Load("/tmp").error, "cannot read /tmp: it is a folder");
 }
 
 class ScriptedInputReplay : public ::testing::Test {

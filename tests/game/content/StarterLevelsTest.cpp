@@ -64,7 +64,7 @@ HeadlessRun PlayHeadless(const std::string& level, const fs::path& script = {},
 
 TEST(StarterLevelsTest, TheDefaultOrderListsLevelsWithTimelines) {
     const std::vector<std::string> order = DefaultOrder();
-    ASSERT_GE(order.size(), 5u);
+    ASSERT_GE(order.size(), 8u);
     for (const std::string& level : order) {
         SCOPED_TRACE(level);
         EXPECT_TRUE(fs::exists(kContent / "levels" / (level + ".tmj")));
@@ -108,9 +108,9 @@ TEST(HeadlessPlayTest, ReportsATimeoutAndALevelThatCannotBePlayedAsFailures) {
 }
 
 TEST(HeadlessPlayTest, ABallDyingOnSpikesSpendsAHeartAndRevivesAtTheSavePoint) {
-    const fs::path script =
-        BOPLI_SOURCE_DIR "/tests/game/content/data/teleports-and-spikes-die.script";
-    const HeadlessRun withHeart = PlayHeadless("teleports-and-spikes", script, "--hearts 1");
+    const HeadlessRun withHeart = PlayHeadless(
+        "teleports-and-spikes",
+        BOPLI_SOURCE_DIR "/tests/game/content/teleports-and-spikes-die.script", "--hearts 1");
     ASSERT_TRUE(withHeart.result.is_object()) << withHeart.output;
     EXPECT_EQ(withHeart.result["outcome"], "completed") << withHeart.output;
     EXPECT_EQ(withHeart.result["hearts"], 0);
@@ -119,10 +119,18 @@ TEST(HeadlessPlayTest, ABallDyingOnSpikesSpendsAHeartAndRevivesAtTheSavePoint) {
     EXPECT_EQ(withHeart.output.find("scene 'Level' loaded",
                                     withHeart.output.find("scene 'Level' loaded") + 1),
               std::string::npos);
+}
 
-    const HeadlessRun noHeart = PlayHeadless("teleports-and-spikes", script);
-    EXPECT_EQ(noHeart.result["outcome"], "failed") << noHeart.output;
-    EXPECT_EQ(noHeart.result["health"], 0);
+TEST(HeadlessPlayTest, LosingAllHealthWithoutHeartsEndsInTheReviveOffer) {
+    const HeadlessRun caught =
+        PlayHeadless("walkers-and-follower",
+                     BOPLI_SOURCE_DIR "/tests/game/content/walkers-and-follower-caught.script");
+    ASSERT_TRUE(caught.result.is_object()) << caught.output;
+    EXPECT_EQ(caught.result["outcome"], "failed");
+    EXPECT_EQ(caught.result["health"], 0);
+    EXPECT_EQ(caught.result["hearts"], 0);
+    EXPECT_NE(caught.output.find("no hearts left"), std::string::npos) << caught.output;
+    EXPECT_EQ(caught.status, 1);
 }
 
 class StarterLevelPlayTest : public testing::TestWithParam<std::string> {};
