@@ -2,8 +2,11 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <span>
+#include <vector>
 
 #include "engine/storage/SqliteStatement.h"
 #include "server/LeaderboardStore.h"
@@ -16,7 +19,8 @@ namespace bopli::server {
 // The embedded store: one SQLite file in WAL mode. Each ordering has an index on (value
 // descending, moment reached ascending) that serves its top rows; the moment is a counter kept
 // with the rows. Ranks come from an in-memory RankIndex per ordering, loaded at open and kept
-// in step with every write, so one process owns the file.
+// in step with every write, so one process owns the file. Ranks are read on connections of
+// their own, so that lists do not queue behind writes.
 class SqliteStore : public LeaderboardStore {
 public:
     // ":memory:" opens a private in-memory database. Throws StoreError when it cannot open.
@@ -39,14 +43,21 @@ private:
         std::array<int64_t, 3> reachedAt;
     };
 
+    struct Reader;
+
     static Positions ReadPositions(const SqliteStatement& row, int first);
+    std::optional<RankRow> ReadRank(SqliteStatement& own, const std::string& id, Ordering ordering);
+    std::unique_ptr<Reader> AcquireReader();
+    void ReleaseReader(std::unique_ptr<Reader> reader);
     void Execute(const char* sql);
     void LoadRankIndexes();
     bool Insert(const User& user);
     [[noreturn]] void Fail(const char* what) const;
 
+    std::filesystem::path m_file;
+    bool m_inMemory;
     sqlite3* m_db = nullptr;
-    std::mutex m_mutex;
+    std::mutex m_mutex;  // the write connection and its statements
     int64_t m_clock = 0;
     SqliteStatement m_find;
     SqliteStatement m_insert;
@@ -54,7 +65,10 @@ private:
     SqliteStatement m_update;
     SqliteStatement m_own;
     std::array<SqliteStatement, 3> m_top;
+    std::shared_mutex m_ranksMutex;
     std::array<RankIndex, 3> m_ranks;
+    std::mutex m_readersMutex;
+    std::vector<std::unique_ptr<Reader>> m_idleReaders;
 };
 
 }  // namespace bopli::server
