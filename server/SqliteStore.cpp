@@ -210,9 +210,56 @@ void SqliteStore::Import(std::span<const User> users) {
     }
 }
 
+// Queued writers are committed together: whoever holds the write connection next commits
+// every update queued by then in one transaction, and each writer returns once its own update
+// has been committed (or has failed with the whole group).
 bool SqliteStore::UpdateCriteria(const std::string& id, const Criteria& criteria) {
+    PendingUpdate update(id, criteria);
+    {
+        std::lock_guard queue(m_queueMutex);
+        m_queue.push_back(&update);
+    }
     std::lock_guard lock(m_mutex);
-    m_positions.BindText(1, id);
+    if (!update.done)
+        CommitQueued();
+    if (update.error)
+        std::rethrow_exception(update.error);
+    return update.found;
+}
+
+void SqliteStore::CommitQueued() {
+    std::vector<PendingUpdate*> group;
+    {
+        std::lock_guard queue(m_queueMutex);
+        group.swap(m_queue);
+    }
+    std::vector<RankMove> moves;
+    try {
+        Execute("BEGIN");
+        for (PendingUpdate* update : group)
+            update->found = Apply(*update, moves);
+        Execute("COMMIT");
+    } catch (...) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        for (PendingUpdate* update : group) {
+            update->error = std::current_exception();
+            update->done = true;
+        }
+        return;
+    }
+    {
+        std::unique_lock ranks(m_ranksMutex);
+        for (const RankMove& move : moves) {
+            m_ranks[move.ordering].Erase(move.from.first, move.from.second);
+            m_ranks[move.ordering].Insert(move.to.first, move.to.second);
+        }
+    }
+    for (PendingUpdate* update : group)
+        update->done = true;
+}
+
+bool SqliteStore::Apply(const PendingUpdate& update, std::vector<RankMove>& moves) {
+    m_positions.BindText(1, update.id);
     const int step = m_positions.Step();
     const Positions old = step == SQLITE_ROW ? ReadPositions(m_positions, 0) : Positions{};
     m_positions.Reset();
@@ -226,25 +273,21 @@ bool SqliteStore::UpdateCriteria(const std::string& id, const Criteria& criteria
     const int64_t tick = ++m_clock;
     for (Ordering ordering : kOrderings) {
         const int i = static_cast<int>(ordering);
-        now.values[i] = criteria.ValueOf(ordering);
-        if (now.values[i] != old.values[i])
+        now.values[i] = update.criteria.ValueOf(ordering);
+        if (now.values[i] != old.values[i]) {
             now.reachedAt[i] = tick;
+            moves.push_back(
+                {i, {old.values[i], old.reachedAt[i]}, {now.values[i], now.reachedAt[i]}});
+        }
     }
-    m_update.BindText(1, id);
+    m_update.BindText(1, update.id);
     for (int i = 0; i < 3; ++i) {
         m_update.BindInt(2 + 2 * i, now.values[i]);
         m_update.BindInt(3 + 2 * i, now.reachedAt[i]);
     }
-    m_update.BindInt(8, criteria.point);
+    m_update.BindInt(8, update.criteria.point);
     if (m_update.Execute() != SQLITE_OK)
         Fail("update a user");
-    std::unique_lock ranks(m_ranksMutex);
-    for (int i = 0; i < 3; ++i) {
-        if (now.reachedAt[i] == old.reachedAt[i])
-            continue;
-        m_ranks[i].Erase(old.values[i], old.reachedAt[i]);
-        m_ranks[i].Insert(now.values[i], now.reachedAt[i]);
-    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -44,6 +45,24 @@ private:
     };
 
     struct Reader;
+    struct PendingUpdate {
+        PendingUpdate(const std::string& id, const Criteria& criteria)
+            : id(id), criteria(criteria) {}
+        const std::string& id;
+        const Criteria& criteria;
+        bool done = false;
+        bool found = false;
+        std::exception_ptr error;
+    };
+    // A rank index entry that moves from one (value, moment) to another.
+    struct RankMove {
+        int ordering;
+        std::pair<int32_t, int64_t> from;
+        std::pair<int32_t, int64_t> to;
+    };
+
+    void CommitQueued();
+    bool Apply(const PendingUpdate& update, std::vector<RankMove>& moves);
 
     static Positions ReadPositions(const SqliteStatement& row, int first);
     std::optional<RankRow> ReadRank(SqliteStatement& own, const std::string& id, Ordering ordering);
@@ -67,6 +86,8 @@ private:
     std::array<SqliteStatement, 3> m_top;
     std::shared_mutex m_ranksMutex;
     std::array<RankIndex, 3> m_ranks;
+    std::mutex m_queueMutex;
+    std::vector<PendingUpdate*> m_queue;  // updates waiting for the write connection
     std::mutex m_readersMutex;
     std::vector<std::unique_ptr<Reader>> m_idleReaders;
 };
