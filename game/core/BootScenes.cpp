@@ -1,8 +1,7 @@
 #include "game/core/BootScenes.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/ResourceLoader.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera2D.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameAssetManager.h"
+#include "game/core/LevelOrder.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/Settings.h"
 #include "game/gameplay/CameraMovement.h"
@@ -77,7 +77,7 @@ void BuildLoading(Scene& scene) {
     loading.m_message = &text;
 }
 
-// "levelsSortDefault" of the level scene's data: the default level order.
+// The default level order of the level scene's data.
 std::vector<std::string> DefaultLevelOrder() {
     const std::string* data =
         GameAssetManager::api
@@ -87,24 +87,10 @@ std::vector<std::string> DefaultLevelOrder() {
         Log::Warning("level scene: no scene data, so no default level order");
         return {};
     }
-    const nlohmann::json json = nlohmann::json::parse(*data, nullptr, false);
-    const nlohmann::json* order = json.is_object() && json.contains("levelsSortDefault")
-                                      ? &json["levelsSortDefault"]
-                                      : nullptr;
-    if (!order || !order->is_array()) {
-        Log::Error("level scene data: \"levelsSortDefault\" is not an array of level names");
-        return {};
-    }
-    std::vector<std::string> names;
-    for (const nlohmann::json& name : *order) {
-        if (name.is_string()) {
-            names.push_back(name.get<std::string>());
-        } else {
-            Log::Error("level scene data: {} in \"levelsSortDefault\" is not a level name",
-                       name.dump());
-        }
-    }
-    return names;
+    LevelOrder order = LevelOrder::Parse(*data);
+    for (const std::string& problem : order.problems)
+        Log::Error("{}", problem);
+    return std::move(order.names);
 }
 
 // The level camera's depth: in front of everything the level places at depth 0 or behind it.
@@ -120,6 +106,11 @@ void BuildLevel(Scene& scene) {
     movement.m_borderLayerMask = LayerMask::Of(Layers::Border);
     movement.m_background = &scene.CreateObject("Background", &camera);
     movement.m_background->AddComponent<BackgroundPainter>();
+    // Heard from the level's plane where the camera looks, so that placed sounds fade with
+    // their distance across the level, not with the camera's depth.
+    GameObject& ears = scene.CreateObject("Audio Listener", &camera);
+    ears.transform().SetLocalPosition({0, 0, -kLevelCameraDepth});
+    ears.AddComponent<AudioListener>();
 
     scene.CreateObject("LevelManager").AddComponent<LevelManager>().m_levelsSortDefault =
         DefaultLevelOrder();

@@ -266,6 +266,18 @@ const std::string* GameAssetManager::GetLevel(const std::string& levelName) cons
     return m_bundleLevel ? m_bundleLevel->GetAsset("level-" + levelName) : nullptr;
 }
 
+std::vector<std::string> GameAssetManager::LevelNames() const {
+    constexpr std::string_view kPrefix = "level-";
+    std::vector<std::string> names;
+    if (m_bundleLevel) {
+        for (const auto& [name, text] : m_bundleLevel->assets()) {
+            if (name.starts_with(kPrefix))
+                names.push_back(name.substr(kPrefix.size()));
+        }
+    }
+    return names;
+}
+
 const std::string* GameAssetManager::GetSceneData(int typeBundle) const {
     const std::optional<AssetBundle>* bundle = BundleOf(typeBundle);
     return bundle && *bundle ? (*bundle)->GetAsset("scene-data") : nullptr;

@@ -55,6 +55,8 @@ public:
     Routine LoadSceneLevel();
     // The text of the asset "level-" + name in the level bundle, or none.
     const std::string* GetLevel(const std::string& levelName) const;
+    // The names of the levels the level bundle holds, in name order.
+    std::vector<std::string> LevelNames() const;
     // The "scene-data" asset of a bundle of the given kind (the scene bundles carry their
     // scene's texts and settings as JSON), or none.
     const std::string* GetSceneData(int typeBundle) const;

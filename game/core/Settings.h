@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace bopli {
 
 // Where the game keeps its data and which services it talks to. Read from a JSON file beside
@@ -19,9 +21,9 @@ struct Settings {
     std::string passPhrase;           // never logged
     std::string applicationIdentifier = "com.bopli.game";
 
-    // Defaults, then the file (if present), then the environment. Errors in the file are
-    // logged and leave the defaults in place.
-    static Settings Load(const std::filesystem::path& file);
+    // Defaults, then the file (none when empty), then the environment. A file that cannot be
+    // read, is not a JSON object or holds a member of the wrong type is an error naming it.
+    static Result<Settings> Load(const std::filesystem::path& file);
     static std::filesystem::path DefaultDataDirectory();
     static std::filesystem::path DefaultLeaderboardCaFile();
 

@@ -11,6 +11,8 @@
 #include "game/home/PopupFrame.h"
 #include "game/home/PopupLeaderBoard.h"
 #include "game/home/PopupManager.h"
+#include "game/store/PopupStore.h"
+#include "game/store/StoreUiBuilder.h"
 
 namespace bopli {
 
@@ -60,7 +62,7 @@ GameObject& BuildNoInternet(UiBuilder& b, GameObject& canvas) {
 }  // namespace
 
 void BuildHomePopups(UiBuilder& b, GameObject& canvas, PopupManager& manager) {
-    manager.m_store = &ComingSoon(b, canvas, "popup-store", PopupType::Store, "STORE");
+    manager.m_store = &StoreUiBuilder::BuildPopupStore(b, canvas).gameObject();
     manager.m_dailyReward =
         &ComingSoon(b, canvas, "popup-daily-reward", PopupType::DailyReward, "DAILY REWARD");
     manager.m_luckySpin =

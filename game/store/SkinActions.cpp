@@ -4,6 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameUtils.h"
+#include "game/core/MainModel.h"
 #include "game/core/SoundManager.h"
 #include "game/home/MainController.h"
 #include "game/services/AdsManager.h"
@@ -25,6 +26,8 @@ void Buy(int price, int skin) {
 void Select(int skin) {
     PlayClick();
     MainController::SelectSkin(skin);
+    // The hub leaves the worn skin to the next save; a choice made here is kept at once.
+    MainModel::SaveAllInfo();
 }
 
 void Try(int skin) {

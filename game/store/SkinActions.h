@@ -9,7 +9,7 @@ namespace SkinActions {
 
 // Buys the skin when the player has the coins; with too few nothing happens.
 void Buy(int price, int skin);
-// Wears the skin.
+// Wears the skin and saves the progress.
 void Select(int skin);
 // Wears the skin after one rewarded video.
 void Try(int skin);

@@ -21,17 +21,16 @@ SkinItemView SkinItemView::Premium(bool worn) {
 }
 
 SkinItemView SkinItemView::Rescue(bool reached, bool owned, bool worn) {
-    SkinItemView view;
     if (!reached) {
+        SkinItemView view;
         view.unlockLabel = true;
         view.tryIt = true;
         return view;
     }
-    view.check = worn;
-    view.select = owned && !worn;
-    view.getFree = !owned;
-    view.tryIt = !owned;
-    view.ads = owned;
+    // Reached, it is a coin skin whose buy button takes it for an advert.
+    SkinItemView view = Coin(owned, worn);
+    view.getFree = view.buy;
+    view.buy = false;
     return view;
 }
 

@@ -1,9 +1,7 @@
 #include "game/store/StoreCoinSkinItem.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "game/core/MainModel.h"
-#include "game/store/SkinActions.h"
 #include "game/store/SkinItemView.h"
 #include "game/store/Visibility.h"
 
@@ -16,13 +14,8 @@ void StoreCoinSkinItem::Init(const CoinSkinConfig& config, bool active, bool sel
     Show(m_buttonBuy, view.buy);
     if (m_buttonBuy)
         m_buttonBuy->SetInteractable(MainModel::totalCoin >= m_config.price);
-    if (m_textPrice)
-        m_textPrice->text = SkinActions::Coins(m_config.price);
+    DrawPrice();
     Dress(m_config.coin_ads);
-}
-
-void StoreCoinSkinItem::OnClickBuy() {
-    SkinActions::Buy(m_config.price, m_config.skin);
 }
 
 void StoreCoinSkinItem::Redraw() {

@@ -1,21 +1,14 @@
 #pragma once
 
-#include "game/store/SkinCard.h"
-#include "game/store/StoreConfig.h"
+#include "game/store/SkinCardKinds.h"
 
 namespace bopli {
 
-// A skin for coins in the store: buy it, or try it for an advert; once owned, wear it.
-class StoreCoinSkinItem : public SkinCard {
+// A skin for coins in the store: buy it (the buy button is interactable while the player has
+// the coins), or try it for an advert; once owned, wear it.
+class StoreCoinSkinItem : public CoinSkinCard {
 public:
-    ui::Button* m_buttonBuy = nullptr;  // interactable while the player has the coins
-    ui::Text* m_textPrice = nullptr;
-    CoinSkinConfig m_config;
-
     void Init(const CoinSkinConfig& config, bool active, bool selected);
-    void OnClickBuy();
-
-    int skin() const override { return m_config.skin; }
 
 protected:
     void Redraw() override;

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/store/SkinActions.h"
 #include "game/store/SkinItemView.h"
 #include "game/store/Visibility.h"
 
@@ -15,13 +14,8 @@ void StoreRescueSkinItem::Init(const RescueSkinConfig& config, bool active, bool
     ShowCommon(view);
     Show(m_buttonGetFree, view.getFree);
     Show(m_textUnlock, view.unlockLabel);
-    if (m_textUnlock)
-        m_textUnlock->text = SkinActions::UnlockText(m_config.level);
+    DrawUnlockText();
     Dress(m_config.coin_ads);
-}
-
-void StoreRescueSkinItem::OnClickGetFree() {
-    SkinActions::GetFree(m_config.skin);
 }
 
 void StoreRescueSkinItem::Redraw() {

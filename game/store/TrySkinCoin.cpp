@@ -1,8 +1,6 @@
 #include "game/store/TrySkinCoin.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "game/store/SkinActions.h"
 #include "game/store/SkinItemView.h"
 #include "game/store/Visibility.h"
 
@@ -12,12 +10,7 @@ void TrySkinCoin::Init(const CoinSkinConfig& config, bool active, bool selected)
     m_config = config;
     ShowCommon(SkinItemView::Offer(active, selected));
     Show(m_buttonBuy, false);
-    if (m_textPrice)
-        m_textPrice->text = SkinActions::Coins(m_config.price);
-}
-
-void TrySkinCoin::OnClickBuy() {
-    SkinActions::Buy(m_config.price, m_config.skin);
+    DrawPrice();
 }
 
 void TrySkinCoin::Redraw() {

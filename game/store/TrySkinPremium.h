@@ -1,18 +1,13 @@
 #pragma once
 
-#include "game/store/SkinCard.h"
-#include "game/store/StoreConfig.h"
+#include "game/store/SkinCardKinds.h"
 
 namespace bopli {
 
 // The skin changer's offer for a premium skin, which is always owned: wear it.
-class TrySkinPremium : public SkinCard {
+class TrySkinPremium : public PremiumSkinCard {
 public:
-    PremiumSkinConfig m_config;
-
     void Init(const PremiumSkinConfig& config, bool active, bool selected);
-
-    int skin() const override { return m_config.skin; }
 
 protected:
     void Redraw() override;

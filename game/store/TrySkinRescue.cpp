@@ -2,7 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/store/SkinActions.h"
 #include "game/store/SkinItemView.h"
 #include "game/store/Visibility.h"
 
@@ -13,12 +12,7 @@ void TrySkinRescue::Init(const RescueSkinConfig& config, bool active, bool selec
     ShowCommon(SkinItemView::Offer(active, selected));
     Show(m_buttonGetFree, false);
     Show(m_textUnlock, false);
-    if (m_textUnlock)
-        m_textUnlock->text = SkinActions::UnlockText(m_config.level);
-}
-
-void TrySkinRescue::OnClickGetFree() {
-    SkinActions::GetFree(m_config.skin);
+    DrawUnlockText();
 }
 
 void TrySkinRescue::Redraw() {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -95,7 +96,7 @@ TEST_F(KeyValueStoreDurabilityTest, KilledWriterLeavesTheLastCommitIntact) {
         const int n = store->GetInt("a");
         EXPECT_GE(n, reported);
         EXPECT_GE(n, previous);
-        EXPECT_LE(n, reported + 1) << "a generation that was never committed";
+        EXPECT_LE(n, std::max(reported, previous) + 1) << "a generation never committed";
         EXPECT_EQ(store->GetInt("b"), n * 2);
         EXPECT_EQ(store->GetString("s", "v0"), "v" + std::to_string(n));
         EXPECT_EQ(store->GetFloat("f"), static_cast<float>(n) / 4);

@@ -125,5 +125,48 @@ TEST_F(CommandLineTest, AudioComesFromTheResourceFolder) {
     EXPECT_THAT(run.output, HasSubstr((m_resources / "audio").string()));
 }
 
+TEST_F(CommandLineTest, BadInputGetsOneClearLineAndANonZeroExit) {
+    const std::string folder = m_root.string();
+    const std::string level = "hint-and-zoom";
+    const std::string script = BOPLI_SOURCE_DIR "/content/levels/" + level + ".script";
+    struct Case {
+        std::string arguments;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"--settings " + folder, "bopli: settings: cannot read " + folder + ": it is a folder"},
+        {"--settings " + folder + "/none.json",
+         "bopli: settings: cannot open " + folder + "/none.json: No such file or directory"},
+        {"--headless --level " + level + " --script " + folder,
+         "cannot read " + folder + ": it is a folder"},
+        {"--check-level " + folder, "cannot read " + folder + ": it is a folder"},
+        {"--headless --seconds abc",
+         "bopli: --seconds: must be a number of seconds above 0, "
+         "not 'abc'"},
+        {"--headless --level nosuch --script " + script,
+         "unknown level 'nosuch'; the levels are: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const GameRun run =
+            RunGame(c.arguments + " --data-dir " + StoreFile().parent_path().string());
+        EXPECT_NE(run.status, 0) << run.output;
+        EXPECT_THAT(run.output, HasSubstr(c.line));
+        ExpectStoreUntouched();
+    }
+}
+
+TEST_F(CommandLineTest, AScreenshotAfterTheLevelEndedShowsTheEnd) {
+    const std::string level = "hint-and-zoom";
+    const fs::path shot = m_root / "end.png";
+    const GameRun run = RunGame("--screenshot " + shot.string() + " --level " + level +
+                                " --script " BOPLI_SOURCE_DIR "/content/levels/" + level +
+                                ".script --seconds 500 --width 64 --height 64");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("completed after"));
+    EXPECT_THAT(run.output, HasSubstr("the screenshot shows the end"));
+    EXPECT_TRUE(fs::exists(shot));
+}
+
 }  // namespace
 }  // namespace bopli

@@ -7,6 +7,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "game/core/GameExtension.h"
 #include "game/store/BallStoreUi.h"
 #include "game/store/BallUi.h"
 
@@ -17,7 +18,7 @@ constexpr const char* kBallData = R"({"animations": {
     "1_idle_inhome": {"duration": 2.0, "loop": true}, "2_start": {"duration": 1.0},
     "3_laugh": {"duration": 1.0, "loop": true}, "4_sad": {"duration": 1.5, "loop": true},
     "7_getads1": {"duration": 1.2}, "8_getads2": {"duration": 1.2}, "9_like": {"duration": 1.0},
-    "tayphai": {"duration": 0.8}, "taytrai": {"duration": 0.8}}, "skins": ["1"]})";
+    "tayphai": {"duration": 0.8}, "taytrai": {"duration": 0.8}}, "skins": ["1", "57"]})";
 
 // A menu ball on a skeleton with the ball's animations, recording every animation it starts.
 class MenuBallTest : public ::testing::Test {
@@ -66,6 +67,20 @@ TEST_F(MenuBallTest, HomeBallIdlesFiveSecondsThenPlaysAGestureTwiceAndIdlesAgain
     engine.RunSeconds(1.0f);
     EXPECT_NE(playing(), "1_idle_inhome");
     EXPECT_EQ(ball.m_count, 0);
+}
+
+TEST_F(MenuBallTest, ASkinChangeKeepsTheCycleGoing) {
+    BallUi& ball = Make<BallUi>();
+    engine.RunSeconds(5.1f);
+    const std::string gesture = playing();
+    started.clear();
+    GameExtension::SetSkin(*skeleton, "57");
+    EXPECT_EQ(skeleton->skinName(), "57");
+    EXPECT_EQ(playing(), gesture);
+    EXPECT_TRUE(started.empty());
+    engine.RunSeconds(2.5f);
+    EXPECT_EQ(playing(), "1_idle_inhome");
+    EXPECT_EQ(ball.m_count, 2);
 }
 
 TEST_F(MenuBallTest, FixedAnimationBeforeTheStartIsAllTheBallEverPlays) {
