@@ -6,6 +6,7 @@
 
 #include "app/GameApp.h"
 #include "app/LevelPlay.h"
+#include "app/ScriptRun.h"
 #include "engine/platform/FrontEnd.h"
 #include "game/gameplay/level/LevelCheck.h"
 #include "game/store/StoreConfigCheck.h"
@@ -59,11 +60,11 @@ int main(int argc, char** argv) {
     std::string contentToCheck;
     cli.add_option("--check-content", contentToCheck,
                    "Check a content folder (store/store.json, levels/*.tmj) and exit");
-    auto* levelOption = cli.add_option(
-        "--level", play.level,
-        "Play this level: with --headless and --script print the result as JSON; with "
-        "--screenshot write the frame --seconds after its start");
-    cli.add_option("--script", play.script, "Input timeline for --level")->needs(levelOption);
+    cli.add_option("--level", play.level,
+                   "Play this level: with --headless and --script print the result as JSON; with "
+                   "--screenshot write the frame --seconds after its start");
+    cli.add_option("--script", play.script,
+                   "Input timeline: for --level, or with --headless alone from the boot");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -99,6 +100,14 @@ int main(int argc, char** argv) {
         if (secondsOption->count() > 0)
             play.limitSeconds = seconds;
         return RunLevelPlay(std::move(settings), play, std::cout);
+    }
+
+    if (!play.script.empty()) {
+        if (!headless)
+            return Refuse("--script plays headless: add --headless");
+        return RunScript(std::move(settings), play.script,
+                         secondsOption->count() > 0 ? std::optional<float>(seconds) : std::nullopt,
+                         std::cout);
     }
 
     GameApp app(std::move(settings), headless || !screenshot.empty());

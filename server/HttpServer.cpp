@@ -12,13 +12,22 @@ namespace {
 
 constexpr std::size_t kMaxRequestsPerConnection = 100000;
 
+// The query of the request line only: httplib also puts the fields of a form body in
+// `params`, and a body must neither reach the log nor stand in for the query.
+httplib::Params QueryOf(const httplib::Request& in) {
+    httplib::Params query;
+    if (const std::size_t mark = in.target.find('?'); mark != std::string::npos)
+        httplib::detail::parse_query_text(in.target.substr(mark + 1), query);
+    return query;
+}
+
 Request ToRequest(const httplib::Request& in) {
     Request request{.method = in.method,
                     .path = in.path,
                     .query = {},
                     .body = in.body,
                     .client = in.remote_addr};
-    for (const auto& [key, value] : in.params)
+    for (const auto& [key, value] : QueryOf(in))
         request.query.try_emplace(key, value);
     return request;
 }
@@ -81,7 +90,7 @@ HttpServer::HttpServer(RequestHandler& handler, const HttpOptions& options) {
     if (options.accessLog) {
         m_server->set_logger([](const httplib::Request& in, const httplib::Response& out) {
             ServerLog::Info("{} {} {} {}", in.remote_addr, in.method,
-                            RedactedTarget(in.path, in.params), out.status);
+                            RedactedTarget(in.path, QueryOf(in)), out.status);
         });
     }
 }

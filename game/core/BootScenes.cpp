@@ -1,7 +1,5 @@
 #include "game/core/BootScenes.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/ResourceLoader.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
@@ -13,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameAssetManager.h"
+#include "game/core/LevelOrder.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/Settings.h"
 #include "game/gameplay/CameraMovement.h"
@@ -78,7 +77,7 @@ void BuildLoading(Scene& scene) {
     loading.m_message = &text;
 }
 
-// "levelsSortDefault" of the level scene's data: the default level order.
+// The default level order of the level scene's data.
 std::vector<std::string> DefaultLevelOrder() {
     const std::string* data =
         GameAssetManager::api
@@ -88,24 +87,10 @@ std::vector<std::string> DefaultLevelOrder() {
         Log::Warning("level scene: no scene data, so no default level order");
         return {};
     }
-    const nlohmann::json json = nlohmann::json::parse(*data, nullptr, false);
-    const nlohmann::json* order = json.is_object() && json.contains("levelsSortDefault")
-                                      ? &json["levelsSortDefault"]
-                                      : nullptr;
-    if (!order || !order->is_array()) {
-        Log::Error("level scene data: \"levelsSortDefault\" is not an array of level names");
-        return {};
-    }
-    std::vector<std::string> names;
-    for (const nlohmann::json& name : *order) {
-        if (name.is_string()) {
-            names.push_back(name.get<std::string>());
-        } else {
-            Log::Error("level scene data: {} in \"levelsSortDefault\" is not a level name",
-                       name.dump());
-        }
-    }
-    return names;
+    LevelOrder order = LevelOrder::Parse(*data);
+    for (const std::string& problem : order.problems)
+        Log::Error("{}", problem);
+    return std::move(order.names);
 }
 
 // The level camera's depth: in front of everything the level places at depth 0 or behind it.

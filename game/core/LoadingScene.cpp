@@ -1,6 +1,6 @@
 #include "game/core/LoadingScene.h"
 
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/assets/ResourceLoader.h"
 #include "engine/core/Engine.h"
@@ -13,6 +13,7 @@
 #include "game/core/MainModel.h"
 #include "game/core/Settings.h"
 #include "game/home/MainController.h"
+#include "game/store/StoreConfig.h"
 
 namespace bopli {
 
@@ -55,9 +56,11 @@ Result<std::string> LoadingScene::LoadStoreConfig() const {
     if (!payload.ok())
         return Result<std::string>::Failure(payload.error());
     std::string json(payload.value().begin(), payload.value().end());
-    // A damaged file may still decrypt: what it holds must at least be a JSON object.
-    if (!nlohmann::json::parse(json, nullptr, false).is_object())
-        return Result<std::string>::Failure("not a JSON object");
+    // A damaged file may still decrypt: what it holds must read as a store configuration.
+    std::vector<std::string> problems;
+    StoreConfig::Parse(json, problems);
+    if (!problems.empty())
+        return Result<std::string>::Failure(problems.front());
     return json;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/render/Camera2D.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -343,7 +344,11 @@ void GamePlayScene::Update() {
     if (m_player && !m_ready)
         CentreHoleOnBall();
     CheckInternet();
-    if (Engine::Current().System<Input>().GetKeyDown(Key::Escape))
+    // Escape and a gamepad's start pause, unless a panel already took them to back out.
+    const Input& input = Engine::Current().System<Input>();
+    const bool pause = input.GetKeyDown(Key::Escape) || input.GetButtonDown(PadButton::Start);
+    if (pause && !(m_panelPause && m_panelPause->activeSelf()) &&
+        !ui::FocusNavigator::ActiveThisFrame())
         ShowPanelPauseOnclick();
 }
 

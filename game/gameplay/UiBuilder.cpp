@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/TextStyle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,13 @@
 namespace bopli {
 
 using namespace UiAnchors;
+
+namespace {
+
+constexpr float kMaxCaptionIcon = 72;
+constexpr float kMaxCaptionSize = 44;
+
+}  // namespace
 
 GameObject& UiBuilder::Node(GameObject& parent, const std::string& name, Vector2 anchor,
                             Vector2 pivot, Vector2 position, Vector2 size) {
@@ -88,10 +96,20 @@ ui::Button& UiBuilder::Button(GameObject& parent, const std::string& name, Vecto
     if (caption.empty()) {
         Picture(Node(object, "icon", kCentre, {}, {side, side}), HudIcons::Get(icon));
     } else {
-        Picture(Node(object, "icon", kLeft, {size.y * 0.2f, 0}, {side, side}), HudIcons::Get(icon));
-        const float left = size.y * 0.2f + side;
-        Text(object, "text", caption, size.y * 0.4f, kRight, {-size.y * 0.2f, 0},
-             {size.x - left - size.y * 0.4f, size.y * 0.7f});
+        // Tall buttons keep a modest icon and caption; a long caption shrinks to fit.
+        const float iconSide = std::min(side, kMaxCaptionIcon);
+        const float margin = size.y * 0.2f;
+        Picture(Node(object, "icon", kLeft, {margin, 0}, {iconSide, iconSide}),
+                HudIcons::Get(icon));
+        const float left = margin + iconSide;
+        const float fontSize = std::min(size.y * 0.4f, kMaxCaptionSize);
+        ui::Text& text = Label(
+            Node(object, "text", kRight, {-margin, 0}, {size.x - left - 2 * margin, size.y * 0.7f}),
+            caption, fontSize);
+        text.wrap = false;
+        text.bestFit = true;
+        text.maxFontSize = fontSize;
+        text.minFontSize = fontSize / 2;
     }
     return object.AddComponent<ui::Button>();
 }
@@ -103,6 +121,12 @@ GameObject& UiBuilder::Panel(GameObject& parent, const std::string& name, Vector
     GameObject& card = Node(panel, "card", kCentre, {}, cardSize);
     Fill(card, HudStyle::kPanel, 36);
     Text(card, "heading", title, 48, kTop, {0, -24}, {cardSize.x - 120, 64}, HudStyle::kInk, false);
+    // Keys and gamepads work its buttons; backing out presses its close button.
+    panel.AddComponent<ui::FocusNavigator>().onBack = [&card] {
+        Transform* close = card.transform().Find("button-close");
+        if (auto* button = close ? close->gameObject().GetComponent<ui::Button>() : nullptr)
+            button->Submit();
+    };
     panel.SetActive(false);
     return panel;
 }

@@ -9,6 +9,7 @@
 #include "game/gameplay/UiBuilder.h"
 #include "game/home/PopupCheat.h"
 #include "game/home/PopupFrame.h"
+#include "game/home/PopupLeaderBoard.h"
 #include "game/home/PopupManager.h"
 #include "game/store/PopupStore.h"
 #include "game/store/StoreUiBuilder.h"
@@ -71,8 +72,7 @@ void BuildHomePopups(UiBuilder& b, GameObject& canvas, PopupManager& manager) {
         &ComingSoon(b, canvas, "popup-unlock-skin", PopupType::UnlockSkin, "NEW SKIN");
     manager.m_treasure = &ComingSoon(b, canvas, "popup-treasure", PopupType::Treasure, "TREASURE");
     manager.m_shop = &ComingSoon(b, canvas, "popup-shop", PopupType::Shop, "SPECIAL SHOP");
-    manager.m_leaderBoard =
-        &ComingSoon(b, canvas, "popup-leaderboard", PopupType::LeaderBoard, "LEADERBOARD");
+    manager.m_leaderBoard = &BuildPopupLeaderBoard(b, canvas).gameObject();
     manager.m_cheat = &BuildCheat(b, canvas);
     manager.m_noInternet = &BuildNoInternet(b, canvas);
 }

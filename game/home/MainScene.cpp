@@ -204,7 +204,7 @@ void MainScene::ShowLevelComplete(const LevelResult& result) {
     StartScheduledPopups(result);
     if (m_effectWin) {
         m_effectWin->gameObject().SetActive(true);
-        m_effectWin->state().SetAnimation(0, kWinEffectAnimation, true);
+        m_effectWin->state().SetAnimation(0, kWinEffectAnimation, false);
     }
     GameObject* free = CompleteChild("button-x2-reward");
     GameObject* byVideo = CompleteChild("button-x2-reward-ads");

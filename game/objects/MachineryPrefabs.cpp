@@ -9,6 +9,7 @@
 #include "engine/render/SpriteMask.h"
 #include "game/core/GameConstant.h"
 #include "game/gameplay/Layers.h"
+#include "game/objects/LeverDetent.h"
 #include "game/objects/ObjectDoor.h"
 #include "game/objects/ObjectDoorKey.h"
 #include "game/objects/ObjectElevator.h"
@@ -63,9 +64,10 @@ PrefabBuild BuildObjectSwitch(const PrefabContext& context) {
     Child(root, "base");
     GameObject& arm = Child(root, "arm", {0, kPivotHeight});
     auto& body = arm.AddComponent<Rigidbody2D>();
-    body.SetMass(0.2f);
-    body.SetAngularDrag(2);
+    body.SetMass(30);
+    body.SetAngularDrag(20);
     arm.AddComponent<HingeJoint2D>();
+    arm.AddComponent<LeverDetent>();
     GameObject& handle = Child(arm, "handle", {0, kArmLength});
     handle.AddComponent<CircleCollider2D>().SetRadius(kKnobRadius);
     handle.AddComponent<ObjectSwitchChild>();

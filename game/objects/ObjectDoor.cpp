@@ -19,6 +19,8 @@ void ObjectDoor::Fields(FieldVisitor& v) {
 }
 
 void ObjectDoor::UpdateState() {
+    if (!m_sprite && m_door)
+        m_sprite = m_door->GetComponent<Renderer>();
     if (m_sprite)
         m_sprite->SetMaskInteraction(m_maskInteraction);
     if (m_door)

@@ -17,11 +17,14 @@
 #include "game/render/BallPainter.h"
 #include "game/render/BoxPainter.h"
 #include "game/render/BulletPainter.h"
+#include "game/render/CartPainter.h"
 #include "game/render/CloudPainter.h"
 #include "game/render/CoinPainter.h"
 #include "game/render/CollectEffectPainter.h"
 #include "game/render/DeadEffectPainter.h"
+#include "game/render/DoorPainter.h"
 #include "game/render/DustEffectPainter.h"
+#include "game/render/ElevatorPainter.h"
 #include "game/render/FlaxFallPainter.h"
 #include "game/render/FlaxPainter.h"
 #include "game/render/FlyerPainter.h"
@@ -29,12 +32,17 @@
 #include "game/render/HangingMonsterPainter.h"
 #include "game/render/HintPainter.h"
 #include "game/render/HomePainter.h"
+#include "game/render/IslandPainter.h"
 #include "game/render/KeyPainter.h"
 #include "game/render/LabelPainter.h"
+#include "game/render/LaserPainter.h"
+#include "game/render/LeverPainter.h"
 #include "game/render/MacePainter.h"
 #include "game/render/MagnetAuraPainter.h"
+#include "game/render/MirrorPainter.h"
 #include "game/render/PickupPainter.h"
 #include "game/render/PillarPainter.h"
+#include "game/render/PressPlatePainter.h"
 #include "game/render/SavePointPainter.h"
 #include "game/render/SawBladePainter.h"
 #include "game/render/SawRailPainter.h"
@@ -145,10 +153,10 @@ void AdsSetup(GameObject& root) {
 }
 
 // Paints the named child of the root, if it has one.
-template <typename T>
-void PaintChild(GameObject& root, std::string_view name) {
+template <typename T, typename... Args>
+void PaintChild(GameObject& root, std::string_view name, Args&&... args) {
     if (GameObject* child = FindChild(root, name))
-        Paint<T>(*child);
+        Paint<T>(*child, std::forward<Args>(args)...);
 }
 
 void FlaxFallSetup(GameObject& root) {
@@ -179,6 +187,57 @@ void SawSetup(GameObject& root) {
         Paint<SawBladePainter>(*blade);
 }
 
+void LeverSetup(GameObject& root) {
+    PaintChild<LeverPainter>(root, "base", LeverPainter::Part::Base);
+    PaintChild<LeverPainter>(root, "arm", LeverPainter::Part::Arm);
+    PaintChild<LeverPainter>(root, "icon", LeverPainter::Part::Icon);
+}
+
+void PressPlateSetup(GameObject& root) {
+    Paint<PressPlatePainter>(root, PressPlatePainter::Part::Tray);
+    PaintChild<PressPlatePainter>(root, "button", PressPlatePainter::Part::Button);
+}
+
+void DoorSetup(GameObject& root) {
+    PaintChild<DoorPainter>(root, "door", DoorPainter::Part::Slab);
+    PaintChild<DoorPainter>(root, "top", DoorPainter::Part::TopHalf);
+    PaintChild<DoorPainter>(root, "bot", DoorPainter::Part::BottomHalf);
+    PaintChild<DoorPainter>(root, "frame", DoorPainter::Part::Frame);
+}
+
+void ElevatorSetup(GameObject& root) {
+    Paint<ElevatorPainter>(root, ElevatorPainter::Part::Shaft);
+    PaintChild<ElevatorPainter>(root, "floor", ElevatorPainter::Part::Platform);
+}
+
+void MirrorSetup(GameObject& root) {
+    PaintChild<MirrorPainter>(root, "mount", MirrorPainter::Part::Mount);
+    PaintChild<MirrorPainter>(root, "mirror", MirrorPainter::Part::Glass);
+}
+
+void IslandSetup(GameObject& root) {
+    constexpr std::pair<const char*, Season> kLooks[] = {{"spring", Season::Spring},
+                                                         {"summer", Season::Summer},
+                                                         {"autumn", Season::Autumn},
+                                                         {"winter", Season::Winter}};
+    for (const auto& [name, season] : kLooks) {
+        if (GameObject* look = FindChild(root, name))
+            Paint<IslandPainter>(*look, season);
+    }
+}
+
+void CarSetup(GameObject& root) {
+    PaintChild<TrackPainter>(root, "line");
+    GameObject* truckle = FindChild(root, "truckle");
+    if (!truckle)
+        return;
+    Paint<CartPainter>(*truckle, CartPainter::Part::Bed);
+    for (const char* wheel : {"wheel-left", "wheel-right"}) {
+        if (GameObject* found = FindChild(*truckle, wheel))
+            Paint<CartPainter>(*found, CartPainter::Part::Wheel);
+    }
+}
+
 using ArtSetup = std::function<void(GameObject& root)>;
 
 // Class name → how its objects are drawn.
@@ -203,6 +262,20 @@ const std::map<std::string, ArtSetup, std::less<>>& Table() {
              Paint<PickupPainter>(Graphic(root), PickupKind::SkinToken, true);
          }},
         {"ObjectBall", [](GameObject& root) { Paint<TrappedBallPainter>(Graphic(root)); }},
+        {"ObjectSwitch", LeverSetup},
+        {"ObjectSwitchPress", PressPlateSetup},
+        {"ObjectDoor", DoorSetup},
+        {"ObjectDoorKey", DoorSetup},
+        {"ObjectElevator", ElevatorSetup},
+        {"ObjectElevatorPath",
+         [](GameObject& root) { Paint<ElevatorPainter>(root, ElevatorPainter::Part::Platform); }},
+        {"ObjectMirror", MirrorSetup},
+        {"ObjectLaserProjecter",
+         [](GameObject& root) { Paint<LaserPainter>(root, LaserPainter::Part::Projector); }},
+        {"ObjectLaserReceiver",
+         [](GameObject& root) {
+             Paint<LaserPainter>(Graphic(root), LaserPainter::Part::Receiver);
+         }},
         {"ObjectHint",
          [](GameObject& root) {
              if (GameObject* hint = FindChild(root, "hint"))
@@ -232,6 +305,8 @@ const std::map<std::string, ArtSetup, std::less<>>& Table() {
         {"ObjectMonsterStatic", [](GameObject& root) { Paint<SpikyMonsterPainter>(root); }},
         {"ObjectSaw", SawSetup},
         {"ObjectMace", [](GameObject& root) { Paint<MacePainter>(root); }},
+        {"ObjectIsland", IslandSetup},
+        {"ObjectCar", CarSetup},
     };
     return table;
 }

@@ -1,5 +1,7 @@
 #include "game/services/LeaderBoardManager.h"
 
+#include <regex>
+
 #include "engine/core/AsyncResult.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -10,6 +12,12 @@
 namespace bopli {
 
 namespace {
+
+// An answer body for the log: the user id is the login secret, so its value is hidden.
+std::string Redacted(const std::string& body) {
+    static const std::regex kUserId(R"re(("user_id"\s*:\s*)"(?:[^"\\]|\\.)*")re");
+    return std::regex_replace(body, kUserId, "$1\"[redacted]\"");
+}
 
 // Sends the request and waits for its response on the main thread.
 AsyncResult<WebResponse> Send(WebRequest request) {
@@ -84,7 +92,7 @@ Routine LeaderBoardManager::Login() {
         StartRoutine(ReLogin());
         co_return;
     }
-    Log::Info("=========Leader Board - Login result::{}", response.body);
+    Log::Info("=========Leader Board - Login result::{}", Redacted(response.body));
     const auto answer = ParseResponse<LoginInfo>(response.body);
     if (!answer)
         co_return;
@@ -128,7 +136,7 @@ Routine LeaderBoardManager::UploadProgress() {
         m_firsTime = true;
         Save();
     }
-    Log::Info("=========Leader Board - Update data result::{}", response.body);
+    Log::Info("=========Leader Board - Update data result::{}", Redacted(response.body));
 }
 
 void LeaderBoardManager::LoadBoard(LeaderBoard type) {
@@ -149,7 +157,7 @@ Routine LeaderBoardManager::GetBoard(LeaderBoard type) {
         rankEvent.Raise(type, nullptr);
         co_return;
     }
-    Log::Info("=========Leader Board - Get board result::{}", response.body);
+    Log::Info("=========Leader Board - Get board result::{}", Redacted(response.body));
     auto answer = ParseResponse<RankResponse>(response.body);
     if (!answer)
         co_return;

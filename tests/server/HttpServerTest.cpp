@@ -58,6 +58,13 @@ TEST(HttpServerTest, ServesHttpsWithASelfSignedPairMadeAtFirstStart) {
                      400)["message"],
             "malformed JSON");
 
+        // A form-encoded body is still a body: it is neither the query nor logged.
+        EXPECT_EQ(
+            Envelope(client.Post(std::string("/user/login") + kQuery, json{{"user_id", id}}.dump(),
+                                 "application/x-www-form-urlencoded"),
+                     200)["data"]["user_id"],
+            id);
+
         const std::string log = server.Output();
         EXPECT_NE(log.find("/leaderboard/list?"), std::string::npos) << log;
         EXPECT_NE(log.find("user_id=[redacted]"), std::string::npos) << log;

@@ -276,7 +276,7 @@ TEST_F(BrokenResourceTest, ABadResourceStopsTheBootAndNamesIt) {
          [](const fs::path& dir) {
              WriteText(dir / "config/store", Encrypted("{\"skins\": [1, 2"));
          },
-         "config/store", HasSubstr("not a JSON object")},
+         "config/store", HasSubstr("not valid JSON")},
         {"ball tuning missing", [](const fs::path& dir) { fs::remove(dir / "ball.json"); },
          "ball.json", HasSubstr("cannot open")},
         {"ball tuning damaged",

@@ -8,6 +8,7 @@
 #include "game/objects/Carrier.h"
 #include "game/objects/ObjectElevator.h"
 #include "game/objects/ObjectElevatorPath.h"
+#include "game/objects/ObjectSwitch.h"
 #include "game/objects/PrefabParts.h"
 #include "support/BallTestWorld.h"
 
@@ -131,6 +132,24 @@ TEST_F(ElevatorRideTest, TheBallRidesAPathElevatorAlongItsPathAndBackWithIt) {
     Seconds(2.1f);
     EXPECT_NEAR(position().x, 10, 0.1f);
     EXPECT_EQ(ball->transform().parent(), &platform.transform());
+}
+
+TEST_F(ElevatorRideTest, TheBallAtFullSpeedPushesALeverOverOnceAndItStaysOver) {
+    auto& lever = Build<ObjectSwitch>("ObjectSwitch", {10, 0}, [](ObjectSwitch& l) {
+        l.m_keys = {"gate"};
+        l.m_invert = true;  // leaning towards the ball coming from the left
+    });
+    std::vector<bool> raised;
+    const auto token =
+        GameController::triggerEvent.Add([&](std::string, bool state) { raised.push_back(state); });
+    PlaceOnFloor(-4);
+    Hold(Key::Right);
+    Seconds(1.5f);
+    ReleaseAll();
+    Seconds(2);
+    GameController::triggerEvent.Remove(token);
+    EXPECT_EQ(raised, (std::vector<bool>{true}));
+    EXPECT_TRUE(lever.m_on);
 }
 
 }  // namespace

@@ -51,6 +51,14 @@ TEST_F(CloudTest, ABallJumpingUpThroughItLeavesItAloneAndSetsItOffLandingOnIt) {
     EXPECT_EQ(cloud.m_animation->animationName(), ObjectCloud::kHit);
 }
 
+TEST_F(CloudTest, ABallRollingOnItStandsOnItAndCanJump) {
+    Place({-1, kOnTop}, {2, 0});
+    Step(20);
+    EXPECT_NEAR(BallPosition().y, kOnTop, 0.02f);
+    EXPECT_EQ(ball->GetComponent<CharacterController2D>()->m_state,
+              CharacterController2D::State::Ground);
+}
+
 TEST_F(CloudTest, ABoxRestingOnItSetsItOff) {
     Build<ObjectBox>("ObjectBox", {0, 6});
     EXPECT_TRUE(RunUntil(State::Awake, 2));

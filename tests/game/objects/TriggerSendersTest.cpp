@@ -85,7 +85,9 @@ TEST_F(TriggerSendersTest, OnlyTheMasterLeverRaisesItsKeysInOrderOncePerFlipAndT
 TEST_F(TriggerSendersTest, AnArmPushedByABoxBeforeAnyTouchRaisesNothing) {
     ObjectSwitch& lever = Lever({0, 0}, {"door"}, "group-a");
     GameObject& box = Box({4, 0.95f});  // level with the knob, to its right
-    box.GetComponent<Rigidbody2D>()->SetVelocity({-4, 0});
+    auto* body = box.GetComponent<Rigidbody2D>();
+    body->SetMass(300);
+    body->SetVelocity({-4, 0});
     Step(60);
     EXPECT_LT(Angle(lever), 45);  // pushed over
     EXPECT_TRUE(lever.m_on);

@@ -50,6 +50,9 @@ TEST_F(LeaderBoardTest, FirstLoginSavesTheUserAndUploadsTheProgressOnce) {
     EXPECT_EQ(logins, 1);
     EXPECT_TRUE(Logged("=========Leader Board - Start login..."));
     EXPECT_TRUE(Logged("=========Leader Board - Login result::{\"code\":0"));
+    EXPECT_TRUE(Logged(R"("user_id":"[redacted]")"));
+    for (const std::string& line : logs)
+        EXPECT_EQ(line.find(manager.m_user->user_id), std::string::npos) << "a secret in " << line;
     EXPECT_TRUE(Logged("=========Leader Board - Start update data..."));
     KeyValueStore& store = Preferences::Store();
     const std::string savedText = store.GetString(LeaderBoardManager::KEY_USER);
