@@ -288,7 +288,7 @@ GameObject& BonusPanel(UiBuilder& b, GameObject& canvas, const char* name, HudIc
 Prefab IconTemplate(HudIcon icon) {
     return [icon](Scene& scene, GameObject* parent) -> GameObject& {
         UiBuilder b(scene);
-        GameObject& copy = b.Node(*parent, "coin", kCentre, {}, {64, 64});
+        GameObject& copy = b.Node(parent, "coin", kCentre, kCentre, {}, {64, 64});
         UiBuilder::Picture(copy, HudIcons::Get(icon));
         return copy;
     };

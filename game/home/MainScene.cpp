@@ -121,8 +121,7 @@ void MainScene::Start() {
         return;
     MainController::UpdateUI();
     if (m_shop)
-        m_shop->state().SetAnimation(0, Random::Shared().Range(0, 1) ? "animation2" : "animation",
-                                     true);
+        m_shop->state().SetAnimation(0, m_random.Range(0, 1) ? "animation2" : "animation", true);
     AdsManager::ShowBanner();
 }
 
@@ -324,15 +323,14 @@ Routine MainScene::CreateCompleteCoin(int count) {
     const Rect area = m_coinCompleteHolder->rect();
     const Vector2 start = m_coinCompletePos ? PointInHolder(*m_coinCompletePos) : Vector2{};
     Scene& scene = gameObject().scene();
-    Random& random = Random::Shared();
     for (int i = 0; i < shown; ++i) {
         GameObject& coin = scene.Instantiate(m_coinTemplate, &m_coinCompleteHolder->gameObject());
         m_coins.emplace_back(&coin);
         coin.SetActive(true);
         ui::RectTransform& rt = ui::RectTransform::Of(coin);
         rt.anchoredPosition = start;
-        const Vector2 spot{random.Range(-area.width / 2, area.width / 2),
-                           random.Range(-area.height / 2, area.height / 2)};
+        const Vector2 spot{m_random.Range(-area.width / 2, area.width / 2),
+                           m_random.Range(-area.height / 2, area.height / 2)};
         MoveAnchored(rt, spot, kCoinSpreadSeconds).OnComplete([this, shown, rain] {
             if (++m_landedCoins < shown)
                 return;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
@@ -139,6 +140,9 @@ private:
     Tween m_coinTween;
     Vector2 m_startPosNoVideo;
     RoutineId m_luckySpinCountdown = 0;
+    // The home's looks draw from their own source, so that the levels' draws stay the same
+    // whatever the home showed.
+    Random m_random{std::random_device{}()};
 };
 
 }  // namespace bopli

@@ -51,7 +51,7 @@ ui::Text* CaptionOf(ui::Button& button) {
 // coins-advert buttons.
 template <typename Item>
 Item& Card(UiBuilder& b, GameObject* parent, const std::string& name) {
-    GameObject& card = b.Node(*parent, name, kTopLeft, {}, kCardSize);
+    GameObject& card = b.Node(parent, name, kTopLeft, kTopLeft, {}, kCardSize);
     UiBuilder::Fill(card, HudStyle::kInk.WithAlpha(0.08f), 22);
     card.SetActive(false);
     auto& item = card.AddComponent<Item>();
