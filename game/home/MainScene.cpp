@@ -29,6 +29,7 @@
 #include "game/home/MainController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/TrackingManager.h"
+#include "game/store/BallUi.h"
 
 namespace bopli {
 
@@ -220,16 +221,23 @@ void MainScene::ShowLevelComplete(const LevelResult& result) {
     StartRoutine(SchedulePlaySoundBG(kMusicAfterWinSeconds));
     SetChildText(m_objComplete, "level-reward/text-level-value",
                  std::to_string(result.coin * GC::COIN_RATIO));
-    if (m_ball)
-        m_ball->state().SetAnimation(0, GC::PLAYER_ANIMATION_LAUGH, true);
+    SetBallAnimation(GC::PLAYER_ANIMATION_LAUGH);
     StartRoutine(CreateCompleteCoin(result.coin));
 }
 
 void MainScene::ShowLevelFail() {
     SoundManager::PlaySound(GC::AUDIO_GAMEOVER, false, false);
     StartRoutine(SchedulePlaySoundBG(kMusicAfterFailSeconds));
-    if (m_ball)
-        m_ball->state().SetAnimation(0, GC::PLAYER_ANIMATION_SAD, true);
+    SetBallAnimation(GC::PLAYER_ANIMATION_SAD);
+}
+
+void MainScene::SetBallAnimation(const char* animation) {
+    if (!m_ball)
+        return;
+    if (auto* ball = m_ball->gameObject().GetComponent<BallUi>())
+        ball->SetAnimation(animation);
+    else
+        m_ball->state().SetAnimation(0, animation, true);
 }
 
 void MainScene::StartScheduledPopups(const LevelResult& result) {

@@ -113,6 +113,8 @@ private:
     void Unsubscribe();
     void ShowLevelComplete(const LevelResult& result);
     void ShowLevelFail();
+    // The ball's fixed animation for the rest of the visit (through its BallUi when it has one).
+    void SetBallAnimation(const char* animation);
     void StartScheduledPopups(const LevelResult& result);
     void SetLevelLabel(int mapLevel);
     void ShowCoins();
