@@ -19,6 +19,7 @@
 #include "game/home/OrientationPlacement.h"
 #include "game/home/PopupManager.h"
 #include "game/objects/ObjectSkeletons.h"
+#include "game/store/BallUi.h"
 
 namespace bopli {
 
@@ -192,6 +193,7 @@ void BuildBall(UiBuilder& b, GameObject& canvas, MainScene& home) {
     GameObject& ball = b.Node(canvas, "ball", kCentre, kBallAt, {kBallSize, kBallSize});
     Place(ball, kBallAt, kBallAtPortrait);
     auto& animation = ObjectSkeletons::Add(ball, "ball");
+    ball.AddComponent<BallUi>().m_ball = &animation;
     GameObject& picture = b.Node(ball, "picture", kCentre, {}, {kBallSize, kBallSize});
     auto& look = ball.AddComponent<HomeBallPicture>();
     look.animation = &animation;

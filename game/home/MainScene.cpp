@@ -29,6 +29,7 @@
 #include "game/home/MainController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/TrackingManager.h"
+#include "game/store/BallUi.h"
 
 namespace bopli {
 
@@ -220,19 +221,19 @@ void MainScene::ShowLevelComplete(const LevelResult& result) {
     StartRoutine(SchedulePlaySoundBG(kMusicAfterWinSeconds));
     SetChildText(m_objComplete, "level-reward/text-level-value",
                  std::to_string(result.coin * GC::COIN_RATIO));
-    if (m_ball)
-        m_ball->state().SetAnimation(0, GC::PLAYER_ANIMATION_LAUGH, true);
+    SetBallAnimation(GC::PLAYER_ANIMATION_LAUGH);
     StartRoutine(CreateCompleteCoin(result.coin));
 }
 
 void MainScene::ShowLevelFail() {
     SoundManager::PlaySound(GC::AUDIO_GAMEOVER, false, false);
     StartRoutine(SchedulePlaySoundBG(kMusicAfterFailSeconds));
-    if (m_ball)
-        m_ball->state().SetAnimation(0, GC::PLAYER_ANIMATION_SAD, true);
+    SetBallAnimation(GC::PLAYER_ANIMATION_SAD);
 }
 
 void MainScene::StartScheduledPopups(const LevelResult& result) {
+    if (MainModel::GetUnlockRescueSkin() >= 0)
+        StartRoutine(SchedulePopup(PopupType::UnlockSkin));
     if (MainModel::keyQuantity > 2)
         StartRoutine(SchedulePopup(PopupType::Treasure));
     if (result.mapLevel == 4)
@@ -272,6 +273,11 @@ void MainScene::OnResetUi() {
     SetActive(CompleteChild("button-x2-reward"), false);
     SetActive(CompleteChild("button-x2-reward-ads"), false);
     SetActive(m_buttonPlay, true);
+}
+
+void MainScene::SetBallAnimation(const char* animation) {
+    if (BallUi* ball = m_ball ? m_ball->gameObject().GetComponent<BallUi>() : nullptr)
+        ball->SetAnimation(animation);
 }
 
 GameObject* MainScene::CompleteChild(const char* path) const {
