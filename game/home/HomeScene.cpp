@@ -185,6 +185,8 @@ void BuildButtons(UiBuilder& b, GameObject& panel, MainScene& home) {
     }
     ui::Button& skip = RoundButton(b, panel, "button-ads-skip-level", kBottom, {260, kPlayBottom},
                                    HudStyle::kOrange, HudIcon::Skip, "SKIP");
+    // Beside play in landscape; above its right end in portrait, clear of the result card's edge.
+    Place(skip.gameObject(), {260, kPlayBottom}, {250, 250});
     Bind(skip, home, &MainScene::SkipLevelOnclick);
     home.m_trySkinUi = &b.Node(panel, "try-skin", kBottom, {0, 200}, {10, 10});
 }
