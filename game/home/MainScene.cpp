@@ -231,6 +231,15 @@ void MainScene::ShowLevelFail() {
     SetBallAnimation(GC::PLAYER_ANIMATION_SAD);
 }
 
+void MainScene::SetBallAnimation(const char* animation) {
+    if (!m_ball)
+        return;
+    if (auto* ball = m_ball->gameObject().GetComponent<BallUi>())
+        ball->SetAnimation(animation);
+    else
+        m_ball->state().SetAnimation(0, animation, true);
+}
+
 void MainScene::StartScheduledPopups(const LevelResult& result) {
     if (MainModel::GetUnlockRescueSkin() >= 0)
         StartRoutine(SchedulePopup(PopupType::UnlockSkin));
@@ -273,11 +282,6 @@ void MainScene::OnResetUi() {
     SetActive(CompleteChild("button-x2-reward"), false);
     SetActive(CompleteChild("button-x2-reward-ads"), false);
     SetActive(m_buttonPlay, true);
-}
-
-void MainScene::SetBallAnimation(const char* animation) {
-    if (BallUi* ball = m_ball ? m_ball->gameObject().GetComponent<BallUi>() : nullptr)
-        ball->SetAnimation(animation);
 }
 
 GameObject* MainScene::CompleteChild(const char* path) const {

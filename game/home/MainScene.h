@@ -113,9 +113,10 @@ private:
     void Unsubscribe();
     void ShowLevelComplete(const LevelResult& result);
     void ShowLevelFail();
+    // The ball's fixed animation for the rest of the visit (through its BallUi when it has one).
+    void SetBallAnimation(const char* animation);
     void StartScheduledPopups(const LevelResult& result);
     void SetLevelLabel(int mapLevel);
-    void SetBallAnimation(const char* animation);
     void ShowCoins();
     GameObject* CompleteChild(const char* path) const;
     // The centre of a rect in the reward coins' holder, where they fly.
