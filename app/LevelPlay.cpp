@@ -1,5 +1,7 @@
 #include "app/LevelPlay.h"
 
+#include <fmt/ranges.h>
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -8,8 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/NullRenderBackend.h"
 #include "engine/render/RasterRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/BootScenes.h"
 #include "game/core/GameAssetManager.h"
 #include "game/core/GameConstant.h"
@@ -27,6 +31,8 @@ constexpr const char* kTimeout = "timeout";
 constexpr const char* kScreenshot = "screenshot";
 // The analytics event of GameController::FailLevel.
 constexpr const char* kFailLevelEvent = "FAIL_LEVEL";
+// Game seconds a run may spend before play begins on top of its limit.
+constexpr float kOpeningAllowance = 5;
 
 int CountStars(Engine& engine) {
     int stars = 0;
@@ -40,7 +46,7 @@ int CountStars(Engine& engine) {
 class LevelRun {
 public:
     LevelRun(Engine& engine, ScriptedInput input) : m_engine(engine), m_input(std::move(input)) {
-        m_loadedToken = GameController::levelLoadedEvent.Add([this] { OnLevelLoaded(); });
+        m_readyToken = GameController::readyEvent.Add([this] { OnPlayBegins(); });
         m_reviveToken = GameController::reviveEvent.Add([this](int) { Fail("no hearts left"); });
         m_analyticsToken = Analytics::loggedEvent.Add([this](const AnalyticsEvent& event) {
             if (event.name == kFailLevelEvent)
@@ -50,7 +56,7 @@ public:
             [this](const std::string& message) { Fail("the boot failed: " + message); });
     }
     ~LevelRun() {
-        GameController::levelLoadedEvent.Remove(m_loadedToken);
+        GameController::readyEvent.Remove(m_readyToken);
         GameController::reviveEvent.Remove(m_reviveToken);
         Analytics::loggedEvent.Remove(m_analyticsToken);
         GameAssetManager::failedEvent.Remove(m_bootToken);
@@ -59,6 +65,9 @@ public:
     LevelRun& operator=(const LevelRun&) = delete;
 
     LevelPlayResult Play(const LevelPlayOptions& options) {
+        // The run sees the screenshot's size from the start: the camera and the HUD fit it.
+        m_engine.System<RenderSystem>().SetBackend(
+            std::make_unique<NullRenderBackend>(options.screenshotSize));
         const char* outcome = nullptr;
         while (!outcome) {
             m_engine.RunFrames(1);
@@ -78,8 +87,20 @@ public:
 private:
     enum class Stage { Booting, Opening, Playing };
 
-    // One frame further; the outcome once there is one.
+    // One frame further; the outcome once there is one. A play asked for a screenshot that ends
+    // before its time takes the frame of the end.
     const char* Advance(const LevelPlayOptions& options) {
+        const char* outcome = Outcome(options);
+        if (!outcome || options.screenshotPath.empty() || outcome == kScreenshot || !m_startTime)
+            return outcome;
+        Log::Info(
+            "level {}: {} after {:.2f} s, before the {} s asked for; the screenshot shows "
+            "the end",
+            options.level, outcome, Time::time() - *m_startTime, options.screenshotAfter);
+        return TakeScreenshot(options) ? kScreenshot : kFailed;
+    }
+
+    const char* Outcome(const LevelPlayOptions& options) {
         const std::string& scene = m_engine.activeScene().name();
         if (MainModel::levelResult && MainModel::levelResult->isComplete && m_startTime)
             return kCompleted;
@@ -93,6 +114,12 @@ private:
         }
         switch (m_stage) {
             case Stage::Booting:
+                if (scene == BootScenes::kMain && GameAssetManager::api &&
+                    !GameAssetManager::api->GetLevel(options.level)) {
+                    Log::Error("unknown level '{}'; the levels are: {}", options.level,
+                               fmt::join(GameAssetManager::api->LevelNames(), ", "));
+                    return kFailed;
+                }
                 if (scene == BootScenes::kMain && GameAssetManager::api) {
                     // Set here, after the boot, so that nothing loaded during it replaces it.
                     MainModel::mapSortOrder = {options.level};
@@ -112,7 +139,10 @@ private:
                 }
                 break;
         }
-        const float elapsed = Time::time() - m_startTime.value_or(0);
+        // Until play begins (boot, build and the opening iris) the limit counts from the
+        // run's start, with the opening's seconds on top.
+        const float elapsed =
+            m_startTime ? Time::time() - *m_startTime : Time::time() - kOpeningAllowance;
         if (!options.screenshotPath.empty() && m_startTime &&
             elapsed + 1e-4f >= options.screenshotAfter)
             return TakeScreenshot(options) ? kScreenshot : kFailed;
@@ -131,11 +161,15 @@ private:
         return saved;
     }
 
-    void OnLevelLoaded() {
+    // The timeline starts with play, once the opening iris has opened.
+    void OnPlayBegins() {
         if (m_startTime)
             return;  // a reload of the same run: the timeline goes on
         m_startTime = Time::time();
         m_starTotal = CountStars(m_engine);
+        m_input.SetLocator([&engine = m_engine](std::string_view name) {
+            return engine.System<ui::UiSystem>().FindShown(name);
+        });
         m_engine.System<Input>().SetBackend(std::make_unique<ScriptedInput>(std::move(m_input)));
     }
 
@@ -150,11 +184,17 @@ private:
     std::optional<float> m_startTime;
     int m_starTotal = 0;
     std::optional<std::string> m_failure;
-    Event<>::Token m_loadedToken = 0;
+    Event<>::Token m_readyToken = 0;
     Event<int>::Token m_reviveToken = 0;
     Event<const AnalyticsEvent&>::Token m_analyticsToken = 0;
     Event<std::string>::Token m_bootToken = 0;
 };
+
+// The result line; the exit status is 0 for the outcome asked for.
+int Report(const LevelPlayResult& result, std::ostream& out, const char* success) {
+    out << result.ToJson() << std::endl;
+    return result.outcome == success ? 0 : 1;
+}
 
 }  // namespace
 
@@ -186,9 +226,7 @@ int RunLevelScreenshot(Settings settings, const LevelPlayOptions& options, std::
         }
         input = std::move(*script.input);
     }
-    const LevelPlayResult result = PlayLevel(std::move(settings), options, std::move(input));
-    out << result.ToJson() << std::endl;
-    return result.outcome == kScreenshot ? 0 : 1;
+    return Report(PlayLevel(std::move(settings), options, std::move(input)), out, kScreenshot);
 }
 
 int RunLevelPlay(Settings settings, const LevelPlayOptions& options, std::ostream& out) {
@@ -197,10 +235,8 @@ int RunLevelPlay(Settings settings, const LevelPlayOptions& options, std::ostrea
         Log::Error("{}", script.error);
         return 1;
     }
-    const LevelPlayResult result =
-        PlayLevel(std::move(settings), options, std::move(*script.input));
-    out << result.ToJson() << std::endl;
-    return result.completed() ? 0 : 1;
+    return Report(PlayLevel(std::move(settings), options, std::move(*script.input)), out,
+                  kCompleted);
 }
 
 }  // namespace bopli

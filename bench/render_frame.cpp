@@ -6,6 +6,8 @@
 //   render_frame_ms             collect, sort, tessellate, rasterize (RasterRenderBackend)
 //   render_frame_tessellate_ms  collect, sort, tessellate: the CPU side of a GPU frame
 //   render_frame_sdl_software_ms  the same frame through SDL's software renderer
+//   render_frame_cairo_ms       the same frame's commands drawn by Cairo's image backend
+//   raster_over_cairo           render_frame_ms over render_frame_cairo_ms, from the same run
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "BenchFigures.h"
+#include "CairoRenderBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera2D.h"
@@ -177,7 +180,7 @@ void BuildScene(Engine& engine) {
     }
 }
 
-std::vector<double> g_raster, g_sdl, g_tessellate;
+std::vector<double> g_raster, g_sdl, g_tessellate, g_cairo;
 
 template <typename Backend>
 void Measure(benchmark::State& state, std::unique_ptr<Backend> backend,
@@ -210,6 +213,11 @@ void BM_RenderFrameSdlSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrameSdlSoftware)->Iterations(20)->Unit(benchmark::kMillisecond);
 
+void BM_RenderFrameCairo(benchmark::State& state) {
+    Measure(state, std::make_unique<CairoRenderBackend>(kWidth, kHeight), g_cairo);
+}
+BENCHMARK(BM_RenderFrameCairo)->Iterations(100)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -218,6 +226,9 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::printf("FIGURE render_frame_tessellate_ms %.2f ms\n", Median(g_tessellate));
     std::printf("FIGURE render_frame_sdl_software_ms %.2f ms\n", Median(g_sdl));
+    std::printf("FIGURE render_frame_cairo_ms %.2f ms\n", Median(g_cairo));
     std::printf("FIGURE render_frame_ms %.2f ms\n", Median(g_raster));
+    if (!g_cairo.empty())
+        std::printf("FIGURE raster_over_cairo %.2f x\n", Median(g_raster) / Median(g_cairo));
     return 0;
 }

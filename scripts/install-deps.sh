@@ -8,8 +8,9 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
   libsqlite3-dev libfmt-dev libcli11-dev libpng-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev libmcrypt-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libmcrypt-dev libcairo2-dev
   fonts-comfortaa fonts-dejavu-core
+  redis-server libhiredis-dev
 )
 
 missing=()

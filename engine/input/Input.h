@@ -29,6 +29,9 @@ public:
     bool GetKey(Key key) const { return m_state.held(key); }         // held this frame
     bool GetKeyDown(Key key) const { return m_state.pressed(key); }  // pressed this frame
 
+    bool GetButton(PadButton button) const { return m_state.held(button); }
+    bool GetButtonDown(PadButton button) const { return m_state.pressed(button); }
+
     // What was typed this frame (UTF-8); '\b' stands for a backspace, '\n' for a return.
     const std::string& inputString() const { return m_state.text(); }
 

@@ -6,6 +6,7 @@ namespace bopli {
 
 void InputState::BeginSample() {
     m_pressed.reset();
+    m_padPressed.reset();
     m_text.clear();
     std::erase_if(m_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (Touch& t : m_touches)
@@ -17,6 +18,13 @@ void InputState::SetKey(Key key, bool held) {
     if (held && !m_held[i])
         m_pressed[i] = true;
     m_held[i] = held;
+}
+
+void InputState::SetPadButton(PadButton button, bool held) {
+    const std::size_t i = PadIndex(button);
+    if (held && !m_padHeld[i])
+        m_padPressed[i] = true;
+    m_padHeld[i] = held;
 }
 
 void InputState::SetKeys(const KeySet& held) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/input/Key.h"
+#include "engine/input/PadButton.h"
 #include "engine/input/Touch.h"
 
 namespace bopli {
@@ -24,6 +25,11 @@ public:
     void SetKeys(const KeySet& held);
     bool held(Key key) const { return m_held[KeyIndex(key)]; }
     bool pressed(Key key) const { return m_pressed[KeyIndex(key)]; }
+
+    // Gamepads: the buttons of every connected pad together.
+    void SetPadButton(PadButton button, bool held);
+    bool held(PadButton button) const { return m_padHeld[PadIndex(button)]; }
+    bool pressed(PadButton button) const { return m_padPressed[PadIndex(button)]; }
 
     // The mouse is one touch (kMouseTouchId) while its button is held.
     void MouseMove(Vector2 position);
@@ -46,6 +52,8 @@ private:
 
     KeySet m_held;
     KeySet m_pressed;
+    PadButtonSet m_padHeld;
+    PadButtonSet m_padPressed;
     std::vector<Touch> m_touches;
     std::string m_text;
     Vector2 m_pointer;

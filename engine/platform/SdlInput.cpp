@@ -131,11 +131,12 @@ bool SdlInput::Push(const SDL_Event& event) {
             return true;
         }
         default:
-            return false;
+            return m_gamepads.Push(event);
     }
 }
 
 void SdlInput::ReleaseAll() {
+    m_gamepads.ReleaseAll();
     for (std::size_t i = 0; i < kKeyCount; ++i) {
         if (m_held[i])
             SetKey(static_cast<Key>(i), false);
@@ -173,6 +174,9 @@ void SdlInput::Sample(InputState& state) {
         }
     }
     m_actions.clear();
+    const PadButtonSet pad = m_gamepads.held();
+    for (std::size_t i = 0; i < kPadButtonCount; ++i)
+        state.SetPadButton(static_cast<PadButton>(i), pad[i]);
     state.AddText(m_typed);
     m_typed.clear();
 }

@@ -10,6 +10,7 @@
 #include "engine/input/InputBackend.h"
 #include "engine/input/Key.h"
 #include "engine/input/Touch.h"
+#include "engine/platform/SdlGamepads.h"
 
 namespace bopli {
 
@@ -19,11 +20,12 @@ namespace bopli {
 // mouse is one touch while its left button is held; events SDL synthesizes between mouse and
 // touch are ignored, so a finger is never counted twice. Fingers get the smallest free id.
 // Text input becomes typed text, with backspace (repeating) as '\b' and return as '\n'.
+// Gamepads are opened as SDL reports them; their buttons are sampled with the rest.
 class SdlInput : public InputBackend {
 public:
     // The window's size in points and its renderer's output in pixels.
     void SetViewSize(Vector2 windowPoints, Vector2 outputPixels);
-    // Takes key, text, mouse and finger events; false for any other event.
+    // Takes key, text, mouse, finger and controller events; false for any other event.
     bool Push(const SDL_Event& event);
     // Lets go of every key, the mouse and every finger (the window lost focus).
     void ReleaseAll();
@@ -31,6 +33,8 @@ public:
     void Sample(InputState& state) override;
 
     static std::optional<Key> KeyFor(SDL_Keycode code);
+
+    const SdlGamepads& gamepads() const { return m_gamepads; }
 
 private:
     enum class Kind { Key, MouseMove, MouseButton, TouchDown, TouchMove, TouchUp };
@@ -54,6 +58,7 @@ private:
     KeySet m_held;
     bool m_mouseHeld = false;
     std::map<SDL_FingerID, int> m_fingers;  // SDL finger -> touch id
+    SdlGamepads m_gamepads;
 };
 
 }  // namespace bopli

@@ -26,12 +26,16 @@ void AppendArc(std::vector<Vector2>& out, const Affine2& transform, Vector2 cent
     const float step = sweepRadians / static_cast<float>(segments);
     const float cs = std::cos(step), sn = std::sin(step);
     float x = std::cos(startRadians), y = std::sin(startRadians);
-    for (int i = 0; i <= segments; ++i) {
+    for (int i = 0; i < segments; ++i) {
         out.push_back(transform.Apply({center.x + x * radii.x, center.y + y * radii.y}));
         const float nx = x * cs - y * sn;
         y = x * sn + y * cs;
         x = nx;
     }
+    // The end exactly, without the steps' drift: arcs that meet there join without a kink.
+    const float end = startRadians + sweepRadians;
+    out.push_back(
+        transform.Apply({center.x + std::cos(end) * radii.x, center.y + std::sin(end) * radii.y}));
 }
 
 }  // namespace bopli

@@ -11,6 +11,9 @@ namespace bopli {
 namespace {
 constexpr float kFeather = 0.5f;   // pixels on each side of the outline
 constexpr float kMaxMiter = 4.0f;  // offset length of a sharp corner, in feather widths
+// Shorter edges (where two arcs of an outline meet) have no direction to trust: their ends
+// are offset as one corner, so that the inner outline stays convex where the outline is.
+constexpr float kMinEdge = 0.01f;
 }  // namespace
 
 void AddConvexTriangles(MeshBuilder& mesh, uint32_t first, uint32_t count, uint32_t stride,
@@ -42,27 +45,38 @@ void FillTessellator::Fill(std::span<const Vector2> outline, std::span<const uin
         return;
     const float outward = area > 0 ? 1.0f : -1.0f;
 
-    // Edge normals pointing out; a zero-length edge borrows its predecessor's.
+    // Edge normals pointing out, zero for (nearly) zero-length edges.
     m_normals.assign(n, Vector2{});
     int valid = -1;
     for (std::size_t i = 0; i < n; ++i) {
         const Vector2 d = outline[(i + 1) % n] - outline[i];
         const float length = d.Length();
-        if (length > 1e-6f) {
+        if (length > kMinEdge) {
             m_normals[i] = Vector2{d.y, -d.x} * (outward / length);
             valid = static_cast<int>(i);
         }
     }
     if (valid < 0)
         return;
-    for (std::size_t k = 0, i = static_cast<std::size_t>(valid); k < n; ++k, i = (i + 1) % n) {
-        if (m_normals[i] == Vector2{})
-            m_normals[i] = m_normals[(i + n - 1) % n];
+    // Each vertex joins the nearest real edges before and after it, so both ends of a
+    // zero-length edge get the same corner.
+    m_before.resize(n);
+    Vector2 last = m_normals[valid];
+    for (std::size_t k = 0, i = (valid + 1) % n; k < n; ++k, i = (i + 1) % n) {
+        m_before[i] = last;
+        if (m_normals[i] != Vector2{})
+            last = m_normals[i];
+    }
+    Vector2 next = m_normals[valid];
+    for (std::size_t k = 0, i = static_cast<std::size_t>(valid); k < n; ++k, i = (i + n - 1) % n) {
+        if (m_normals[i] != Vector2{})
+            next = m_normals[i];
+        m_normals[i] = next;
     }
 
     uint32_t first = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const Vector2 before = m_normals[(i + n - 1) % n], after = m_normals[i];
+        const Vector2 before = m_before[i], after = m_normals[i];
         // The miter offset (before + after) / (1 + cos) meets both edges' offsets.
         const float cosine = Vector2::Dot(before, after);
         Vector2 offset = cosine > -0.999f ? (before + after) / (1 + cosine) : after;

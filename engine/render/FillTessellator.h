@@ -24,7 +24,8 @@ public:
 
 private:
     MeshBuilder& m_mesh;
-    std::vector<Vector2> m_normals;
+    std::vector<Vector2> m_normals;  // of the edge after each vertex
+    std::vector<Vector2> m_before;   // of the edge before each vertex
 };
 
 // Triangles over a convex ring of count vertices (every stride-th from first), as a zigzag

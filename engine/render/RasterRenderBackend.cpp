@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/PngFile.h"
 
 namespace bopli {
@@ -54,6 +55,18 @@ void RasterRenderBackend::Render(const RenderFrame& frame) {
             std::span<const uint32_t>(geometry.indices).subspan(batch.firstIndex, batch.indexCount),
             texture);
     }
+}
+
+Image RasterRenderBackend::Picture(int width, int height, const DrawList& list) {
+    RasterRenderBackend backend(width, height);
+    RenderFrame frame;
+    frame.list = &list;
+    list.SortedOrder(DrawSpace::Screen, frame.screenOrder);
+    frame.clearColor = Color(0, 0, 0, 0);
+    frame.width = width;
+    frame.height = height;
+    backend.Render(frame);
+    return backend.Snapshot();
 }
 
 Color32 RasterRenderBackend::PixelAt(int x, int y) const {

@@ -20,6 +20,10 @@ public:
     void Render(const RenderFrame& frame) override;
     bool SaveScreenshot(const std::string& path) override;
 
+    // The screen-space commands of the list drawn on a transparent image of this size, one
+    // unit to the pixel: pictures painted once, such as icons and portraits.
+    static Image Picture(int width, int height, const DrawList& list);
+
     // The frame drawn last, straight alpha.
     Image Snapshot() const;
     // The straight-alpha colour of one pixel of the frame drawn last.

@@ -69,6 +69,23 @@ uint32_t PackColor(const float* rgba) {
     return Pack(channel(rgba[0]), channel(rgba[1]), channel(rgba[2]), a);
 }
 
+// A triangle edge, kept by its upper end whichever way round it is given: the triangles on
+// either side of an edge find the same x on every row, so they meet without gap or overlap.
+struct Edge {
+    float x, y, slope;  // the upper end, and dx/dy
+
+    Edge(float ax, float ay, float bx, float by) {
+        if (by < ay || (by == ay && bx < ax)) {
+            std::swap(ax, bx);
+            std::swap(ay, by);
+        }
+        x = ax;
+        y = ay;
+        slope = by > ay ? (bx - ax) / (by - ay) : 0;
+    }
+    float At(float rowY) const { return x + (rowY - y) * slope; }
+};
+
 // Per-triangle state. Interpolated attributes are planes a(x, y) = base + dx (x - ox) +
 // dy (y - oy) over the premultiplied colour channels (0..255) and the texel coordinates.
 struct Setup {
@@ -137,11 +154,27 @@ void CopySpan(const Setup& s, uint32_t* row, int y, int x0, int x1) {
     const int ty = std::clamp(y + s.copyY, 0, t.height - 1);
     const uint32_t* texels = t.texels.data() + static_cast<std::size_t>(ty) * t.width;
     const bool tinted = s.color != kOpaqueWhite;
-    for (int x = x0; x < x1; ++x) {
-        const uint32_t texel = texels[std::clamp(x + s.copyX, 0, t.width - 1)];
+    // The texels of the row that lie on the texture; those beyond repeat its edge.
+    const int inside0 = std::clamp(-s.copyX, x0, x1),
+              inside1 = std::clamp(t.width - s.copyX, x0, x1);
+    auto texelAt = [&](int x) { return texels[std::clamp(x + s.copyX, 0, t.width - 1)]; };
+    auto put = [&](int x, uint32_t texel) {
         if (texel != 0)
             Blend(row[x], tinted ? Modulate(texel, s.color) : texel);
+    };
+    for (int x = x0; x < inside0; ++x)
+        put(x, texelAt(x));
+    if (tinted && t.white) {
+        for (int x = inside0; x < inside1; ++x) {
+            if (const uint32_t texel = texels[x + s.copyX])
+                Blend(row[x], Scale(s.color, texel >> 24));
+        }
+    } else {
+        for (int x = inside0; x < inside1; ++x)
+            put(x, texels[x + s.copyX]);
     }
+    for (int x = std::max(inside1, inside0); x < x1; ++x)
+        put(x, texelAt(x));
 }
 
 void TextureSpan(const Setup& s, uint32_t* row, int y, int x0, int x1) {
@@ -191,9 +224,11 @@ RasterTexture RasterTexture::From(const Image& image) {
     if (image.rgba.size() < count * 4)
         return {};
     t.texels.resize(count);
+    t.white = true;
     for (std::size_t i = 0; i < count; ++i) {
         const uint8_t* p = &image.rgba[i * 4];
         t.texels[i] = Pack(MulByte(p[0], p[3]), MulByte(p[1], p[3]), MulByte(p[2], p[3]), p[3]);
+        t.white = t.white && (p[3] == 0 || (p[0] == 255 && p[1] == 255 && p[2] == 255));
     }
     return t;
 }
@@ -221,13 +256,99 @@ void Rasterizer::DrawTriangles(std::span<const Vertex> vertices, std::span<const
                                const RasterTexture* texture) {
     if (!m_pixels || m_clip.empty() || (texture && texture->texels.empty()))
         return;
+    const std::size_t count = vertices.size();
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        if (indices[i] < vertices.size() && indices[i + 1] < vertices.size() &&
-            indices[i + 2] < vertices.size()) {
-            DrawTriangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]],
-                         texture);
+        const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a >= count || b >= count || c >= count)
+            continue;
+        // A quad (a, b, c), (a, c, d), as feathered edges come: one pass over its rows.
+        if (!texture && i + 5 < indices.size() && indices[i + 3] == a && indices[i + 4] == c &&
+            indices[i + 5] < count &&
+            DrawFadeQuad(vertices[a], vertices[b], vertices[c], vertices[indices[i + 5]])) {
+            i += 3;
+            continue;
         }
+        DrawTriangle(vertices[a], vertices[b], vertices[c], texture);
     }
+}
+
+bool Rasterizer::DrawFadeQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    const Vertex* v[4] = {&a, &b, &c, &d};
+    for (const Vertex* p : v) {
+        if (p->color.r != a.color.r || p->color.g != a.color.g || p->color.b != a.color.b)
+            return false;
+    }
+    if (a.color.a == b.color.a && b.color.a == c.color.a && c.color.a == d.color.a)
+        return false;
+    // Convex, with one turn direction all round.
+    float turn = 0;
+    for (int k = 0; k < 4; ++k) {
+        const Vector2 p = v[k]->position, q = v[(k + 1) % 4]->position,
+                      r = v[(k + 2) % 4]->position;
+        const float cross = (q.x - p.x) * (r.y - q.y) - (q.y - p.y) * (r.x - q.x);
+        if (std::fabs(cross) < 1e-6f || cross * turn < 0)
+            return false;
+        turn = cross;
+    }
+    // Alpha on a plane through a, b and c that d lies on too.
+    Setup s;
+    s.mode = Setup::Mode::Fade;
+    s.color = Pack(a.color.r, a.color.g, a.color.b, 255);
+    s.ox = a.position.x;
+    s.oy = a.position.y;
+    const Vector2 ab = b.position - a.position, ac = c.position - a.position;
+    const float area = ab.x * ac.y - ac.x * ab.y;
+    const float d1 = static_cast<float>(b.color.a) - a.color.a;
+    const float d2 = static_cast<float>(c.color.a) - a.color.a;
+    s.base[Setup::kAlpha] = a.color.a;
+    s.dx[Setup::kAlpha] = (d1 * ac.y - d2 * ab.y) / area;
+    s.dy[Setup::kAlpha] = (d2 * ab.x - d1 * ac.x) / area;
+    if (std::fabs(s.At(Setup::kAlpha, d.position.x, d.position.y) - d.color.a) > 1)
+        return false;
+
+    float minY = a.position.y, maxY = minY;
+    for (const Vertex* p : v) {
+        minY = std::min(minY, p->position.y);
+        maxY = std::max(maxY, p->position.y);
+    }
+    const float top = static_cast<float>(m_clip.y) - 1;
+    const float bottom = static_cast<float>(m_clip.bottom()) + 1;
+    const int yStart = std::max(m_clip.y, CeilToInt(std::clamp(minY, top, bottom) - 0.5f));
+    const int yEnd = std::min(m_clip.bottom(), CeilToInt(std::clamp(maxY, top, bottom) - 0.5f));
+    struct Side {
+        Edge edge;
+        float y0, y1;
+    };
+    const Side sides[4] = {
+        {Edge(a.position.x, a.position.y, b.position.x, b.position.y),
+         std::min(a.position.y, b.position.y), std::max(a.position.y, b.position.y)},
+        {Edge(b.position.x, b.position.y, c.position.x, c.position.y),
+         std::min(b.position.y, c.position.y), std::max(b.position.y, c.position.y)},
+        {Edge(c.position.x, c.position.y, d.position.x, d.position.y),
+         std::min(c.position.y, d.position.y), std::max(c.position.y, d.position.y)},
+        {Edge(d.position.x, d.position.y, a.position.x, a.position.y),
+         std::min(d.position.y, a.position.y), std::max(d.position.y, a.position.y)}};
+    const float clipLeft = static_cast<float>(m_clip.x) - 1;
+    const float clipRight = static_cast<float>(m_clip.right()) + 1;
+    uint32_t* row = m_pixels + static_cast<std::size_t>(std::max(yStart, 0)) * m_width;
+    for (int y = yStart; y < yEnd; ++y, row += m_width) {
+        // The two sides the row's centre crosses, found as the triangles would find them.
+        const float centre = static_cast<float>(y) + 0.5f;
+        float left = clipRight, right = clipLeft;
+        for (const Side& side : sides) {
+            if (side.y0 <= centre && centre < side.y1) {
+                const float x = side.edge.At(centre);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        const int xs = std::max(m_clip.x, CeilToInt(std::clamp(left, clipLeft, clipRight) - 0.5f));
+        const int xe =
+            std::min(m_clip.right(), CeilToInt(std::clamp(right, clipLeft, clipRight) - 0.5f));
+        if (xs < xe)
+            FadeSpan(s, row, y, xs, xe);
+    }
+    return true;
 }
 
 void Rasterizer::DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
@@ -315,37 +436,33 @@ void Rasterizer::DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
         }
     }
 
-    const float slope02 = (x2 - x0) / (y2 - y0);
-    const float slope01 = y1 > y0 ? (x1 - x0) / (y1 - y0) : 0;
-    const float slope12 = y2 > y1 ? (x2 - x1) / (y2 - y1) : 0;
     // Rows whose centres lie above y1 are bounded by the edges 0-1 and 0-2, the others by 1-2
-    // and 0-2; the long edge 0-2 is on the right when v1 lies left of it.
+    // and 0-2; the long edge 0-2 is on the right when v1 lies left of it (told by the sign of
+    // the area, which stays right for slivers whose edges run nearly along the rows).
+    const Edge e02(x0, y0, x2, y2), e01(x0, y0, x1, y1), e12(x1, y1, x2, y2);
     const int yMiddle = std::clamp(CeilToInt(std::clamp(y1, top, bottom) - 0.5f), yStart, yEnd);
-    const bool longOnRight = x1 < x0 + (y1 - y0) * slope02;
+    const bool longOnRight = area < 0;
     // Calls span(row, y, x0, x1) for the covered pixels of each row.
     const int clipX0 = m_clip.x, clipX1 = m_clip.right();
     uint32_t* const pixels = m_pixels;
     const int stride = m_width;
     auto scan = [&](auto&& span) {
-        auto half = [&](int from, int to, float shortX, float shortSlope, float shortY) {
-            const float first = static_cast<float>(from) + 0.5f;
-            const float longX = x0 + (first - y0) * slope02;
-            const float shortAt = shortX + (first - shortY) * shortSlope;
-            float left = longOnRight ? shortAt : longX, right = longOnRight ? longX : shortAt;
-            const float leftStep = longOnRight ? shortSlope : slope02;
-            const float rightStep = longOnRight ? slope02 : shortSlope;
+        auto half = [&](int from, int to, const Edge& shortEdge) {
+            const Edge& left = longOnRight ? shortEdge : e02;
+            const Edge& right = longOnRight ? e02 : shortEdge;
             uint32_t* row = pixels + static_cast<std::size_t>(from) * stride;
-            for (int y = from; y < to; ++y, left += leftStep, right += rightStep, row += stride) {
-                const int xs =
-                    std::max(clipX0, CeilToInt(std::clamp(left, clipLeft, clipRight) - 0.5f));
-                const int xe =
-                    std::min(clipX1, CeilToInt(std::clamp(right, clipLeft, clipRight) - 0.5f));
+            for (int y = from; y < to; ++y, row += stride) {
+                const float centre = static_cast<float>(y) + 0.5f;
+                const int xs = std::max(
+                    clipX0, CeilToInt(std::clamp(left.At(centre), clipLeft, clipRight) - 0.5f));
+                const int xe = std::min(
+                    clipX1, CeilToInt(std::clamp(right.At(centre), clipLeft, clipRight) - 0.5f));
                 if (xs < xe)
                     span(row, y, xs, xe);
             }
         };
-        half(yStart, yMiddle, x0, slope01, y0);
-        half(yMiddle, yEnd, x1, slope12, y1);
+        half(yStart, yMiddle, e01);
+        half(yMiddle, yEnd, e12);
     };
     switch (s.mode) {
         case Setup::Mode::Flat:

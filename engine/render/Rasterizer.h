@@ -13,6 +13,8 @@ struct RasterTexture {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> texels;
+    // Every texel is white at its alpha (glyphs, masks): a tint only scales it.
+    bool white = false;
 
     static RasterTexture From(const Image& image);
 };
@@ -34,6 +36,9 @@ public:
     static uint32_t Premultiply(Color32 c);
 
 private:
+    // The quad (a, b, c), (a, c, d) of one colour fading across it in one pass, when it is
+    // convex and its alpha planar; false, drawing nothing, otherwise.
+    bool DrawFadeQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
                       const RasterTexture* texture);
 

@@ -42,6 +42,12 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
 
+    // Does what a click does, when interactable: a key or a gamepad pressed it.
+    void Submit() {
+        if (m_interactable)
+            OnClick();
+    }
+
     // The UI system selects the control a pointer goes down on, and deselects it when a
     // pointer goes down elsewhere.
     virtual void OnSelect() {}

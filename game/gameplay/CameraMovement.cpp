@@ -1,5 +1,7 @@
 #include "game/gameplay/CameraMovement.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -72,7 +74,7 @@ void CameraMovement::LateUpdate() {
         aim = {m_finishPoint.x, m_finishPoint.y, m_zAxis};
     } else {
         const Vector3 ball = m_target->transform().position();
-        aim = {ball.x, ball.y, ball.z + m_zAxis};
+        aim = {ball.x + LookAhead(h), ball.y, ball.z + m_zAxis};
     }
 
     FindBorders(s, h);
@@ -109,6 +111,16 @@ void CameraMovement::FindBorders(float halfHeight, float halfWidth) {
     m_lockMinX = left ? left->point.x + halfWidth : kLowest;
     m_lockMaxY = up ? up->point.y - halfHeight : kHighest;
     m_lockMaxX = right ? right->point.x - halfWidth : kHighest;
+}
+
+float CameraMovement::LookAhead(float halfWidth) const {
+    const float speed = m_target->velocity().x;
+    const float maxLead = kMaxLeadShare * halfWidth;
+    return speed * smoothTime + std::clamp(speed * kLeadSeconds, -maxLead, maxLead);
+}
+
+float CameraMovement::BaseSizeFor(float aspect) {
+    return aspect > 0 ? std::max(DESIGN_SIZE, kMinHalfWidth / aspect) : DESIGN_SIZE;
 }
 
 float CameraMovement::ScreenAspect() {

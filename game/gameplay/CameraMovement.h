@@ -19,6 +19,8 @@ class Rigidbody2D;
 // the borders it finds by casting rays from the camera against m_borderLayerMask, glides to the
 // home at the finish, zooms on request (scaling m_background so that it fills the view) and
 // shakes on heavy impacts. It moves the Camera2D of its object (added when there is none).
+// Horizontally it aims ahead of a rolling ball: by the smoothing's lag at the ball's speed, so
+// that the ball does not trail towards the edge, and by a lead that shows more of the way ahead.
 class CameraMovement : public Component {
 public:
     // The orthographic size for which the background was drawn.
@@ -29,6 +31,18 @@ public:
     static constexpr float kRiseToFollow = 4;
     // The camera looks this far above the ball's standing height.
     static constexpr float kLookAbove = 1;
+    // The lead ahead of a rolling ball, in seconds of its speed and at most this share of the
+    // view's half-width.
+    static constexpr float kLeadSeconds = 0.12f;
+    static constexpr float kMaxLeadShare = 0.35f;
+    // The narrowest half-width of the level view, in world units: a portrait screen gets a
+    // larger base size than DESIGN_SIZE so that it still shows the way ahead.
+    static constexpr float kMinHalfWidth = 4.5f;
+
+    // The level camera's base orthographic size for a screen of this width over height.
+    static float BaseSizeFor(float aspect);
+    // The render output's width over height (16:9 without one).
+    static float ScreenAspect();
 
     LayerMask m_borderLayerMask;
     GameObject* m_background = nullptr;
@@ -50,7 +64,8 @@ private:
     void SetSize(float size);
     // Where the view's centre may go, from the borders around the camera's position.
     void FindBorders(float halfHeight, float halfWidth);
-    static float ScreenAspect();
+    // How far ahead of the ball the camera aims horizontally.
+    float LookAhead(float halfWidth) const;
 
     Camera2D* m_camera = nullptr;
     ComponentRef<Rigidbody2D> m_target;

@@ -5,142 +5,128 @@
 #include <map>
 #include <vector>
 
-#include "engine/render/Canvas.h"
-#include "engine/render/Shapes.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RasterRenderBackend.h"
 #include "game/render/BallPortrait.h"
 
 namespace bopli {
 
 namespace {
 
-using shapes::Circle;
-using shapes::Intersect;
-using shapes::Subtract;
-using shapes::Unite;
-
 constexpr float S = HudIcons::kSize;
+constexpr int kPixels = HudIcons::kSize;
 constexpr Color kGlyph = Color::White();
 constexpr Color kGold = Color::Hex(0xFFC83D);
 constexpr Color kGoldDark = Color::Hex(0xC98A12);
 constexpr Color kHeartRed = Color::Hex(0xFF4D6D);
 
-// A polygon given in units of the icon (0..1), rounded by `round` pixels.
-Canvas::Shape Rounded(std::vector<Vector2> unitPoints, float round) {
+// A polygon given in units of the icon (0..1), grown by `round` pixels with round corners.
+void Rounded(DrawList& list, std::vector<Vector2> unitPoints, float round, Color color) {
     for (Vector2& p : unitPoints)
         p = p * S;
-    return [points = std::move(unitPoints), round](Vector2 p) {
-        return shapes::Polygon(p, points) - round;
-    };
+    list.FillPolygon(unitPoints, color);
+    list.StrokePolyline(unitPoints, {.width = 2 * round, .color = color, .closed = true});
 }
 
-float Box(Vector2 p, Vector2 centre, Vector2 half, float round) {
-    const Vector2 q{std::fabs(p.x - centre.x) - half.x + round,
-                    std::fabs(p.y - centre.y) - half.y + round};
-    const Vector2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-    return outside.Length() + std::min(std::max(q.x, q.y), 0.0f) - round;
+void Box(DrawList& list, Vector2 centre, Vector2 half, float round, Color color) {
+    list.FillRoundedRect({centre.x - half.x, centre.y - half.y, 2 * half.x, 2 * half.y}, round,
+                         color);
 }
 
-std::shared_ptr<const Sprite> ToSprite(const Canvas& canvas) {
-    auto image = std::make_shared<const Image>(canvas.ToImage());
-    return std::make_shared<const Sprite>(
-        Sprite{image, {0, 0, static_cast<float>(image->width), static_cast<float>(image->height)}});
+DrawList NewPicture() {
+    DrawList list;
+    list.SetSpace(DrawSpace::Screen);
+    return list;
 }
 
-float KeyShape(Vector2 p) {
-    const Vector2 bow{S * 0.32f, S * 0.5f};
-    const float ring = Subtract(Circle(p, bow, S * 0.2f), Circle(p, bow, S * 0.08f));
-    const float shaft = Box(p, {S * 0.64f, S * 0.5f}, {S * 0.26f, S * 0.065f}, 3);
-    const float tooth1 = Box(p, {S * 0.8f, S * 0.6f}, {S * 0.045f, S * 0.1f}, 2);
-    const float tooth2 = Box(p, {S * 0.66f, S * 0.58f}, {S * 0.04f, S * 0.08f}, 2);
-    return Unite(Unite(ring, shaft), Unite(tooth1, tooth2));
+std::shared_ptr<const Image> Draw(const DrawList& list) {
+    return std::make_shared<const Image>(RasterRenderBackend::Picture(kPixels, kPixels, list));
 }
 
-void PaintKey(Canvas& canvas, Color body, Color rim) {
-    canvas.Fill([](Vector2 p) { return KeyShape(p) - 3; }, rim);
-    canvas.Fill(KeyShape, body);
+std::shared_ptr<const Sprite> ToSprite(const DrawList& list) {
+    return std::make_shared<const Sprite>(Sprite{Draw(list), {0, 0, S, S}});
 }
 
-Canvas Paint(HudIcon icon) {
-    Canvas canvas(HudIcons::kSize, HudIcons::kSize);
+// The key's ring, shaft and teeth, grown by `grow` pixels.
+void KeyShape(DrawList& list, float grow, Color color) {
+    list.StrokeCircle({S * 0.32f, S * 0.5f}, S * 0.14f, S * 0.12f + 2 * grow, color);
+    Box(list, {S * 0.64f, S * 0.5f}, Vector2{S * 0.26f, S * 0.065f} + Vector2{grow, grow}, 3 + grow,
+        color);
+    Box(list, {S * 0.8f, S * 0.6f}, Vector2{S * 0.045f, S * 0.1f} + Vector2{grow, grow}, 2 + grow,
+        color);
+    Box(list, {S * 0.66f, S * 0.58f}, Vector2{S * 0.04f, S * 0.08f} + Vector2{grow, grow}, 2 + grow,
+        color);
+}
+
+// A hand pointing up with one finger, grown by `grow` pixels.
+void HandShape(DrawList& list, float grow, Color color) {
+    const Vector2 g{grow, grow};
+    Box(list, {S * 0.42f, S * 0.32f}, Vector2{S * 0.08f, S * 0.24f} + g, 7 + grow, color);
+    Box(list, {S * 0.52f, S * 0.66f}, Vector2{S * 0.2f, S * 0.2f} + g, 12 + grow, color);
+}
+
+// The key's parts overlap: each of its two layers is drawn whole first, then laid on in its
+// colour, so that a translucent key is as even as an opaque one.
+void PaintKey(DrawList& list, Color body, Color rim) {
+    const Rect square{0, 0, S, S};
+    for (auto [grow, color] : {std::pair{3.0f, rim}, std::pair{0.0f, body}}) {
+        DrawList layer = NewPicture();
+        KeyShape(layer, grow, Color::White());
+        list.DrawImage(Draw(layer), square, square, color);
+    }
+}
+
+DrawList Paint(HudIcon icon) {
+    DrawList list = NewPicture();
     switch (icon) {
         case HudIcon::Left:
-            canvas.Fill(Rounded({{0.66f, 0.2f}, {0.66f, 0.8f}, {0.26f, 0.5f}}, 6), kGlyph);
+            Rounded(list, {{0.66f, 0.2f}, {0.66f, 0.8f}, {0.26f, 0.5f}}, 6, kGlyph);
             break;
         case HudIcon::Right:
-            canvas.Fill(Rounded({{0.34f, 0.2f}, {0.34f, 0.8f}, {0.74f, 0.5f}}, 6), kGlyph);
+            Rounded(list, {{0.34f, 0.2f}, {0.34f, 0.8f}, {0.74f, 0.5f}}, 6, kGlyph);
             break;
         case HudIcon::Jump:
-            canvas.Fill(Rounded({{0.2f, 0.62f}, {0.8f, 0.62f}, {0.5f, 0.22f}}, 6), kGlyph);
-            canvas.Fill(
-                [](Vector2 p) {
-                    return Box(p, {S / 2, S * 0.7f}, {S * 0.1f, S * 0.12f}, 4);
-                },
-                kGlyph);
+            Rounded(list, {{0.2f, 0.62f}, {0.8f, 0.62f}, {0.5f, 0.22f}}, 6, kGlyph);
+            Box(list, {S / 2, S * 0.7f}, {S * 0.1f, S * 0.12f}, 4, kGlyph);
             break;
         case HudIcon::Pause:
             for (float x : {0.36f, 0.64f})
-                canvas.Fill(
-                    [x](Vector2 p) {
-                        return Box(p, {S * x, S / 2}, {S * 0.08f, S * 0.26f}, 5);
-                    },
-                    kGlyph);
+                Box(list, {S * x, S / 2}, {S * 0.08f, S * 0.26f}, 5, kGlyph);
             break;
-        case HudIcon::Restart: {
-            const Vector2 c{S / 2, S / 2};
-            canvas.Fill(
-                [c](Vector2 p) {
-                    return shapes::Arc(p, c, S * 0.26f, -1.2f * kPi, 0.3f * kPi, S * 0.07f);
-                },
-                kGlyph);
-            canvas.Fill(Rounded({{0.5f, 0.1f}, {0.5f, 0.38f}, {0.7f, 0.24f}}, 2), kGlyph);
+        case HudIcon::Restart:
+            list.StrokeArc({S / 2, S / 2}, S * 0.26f, -216, 270, S * 0.14f, kGlyph, LineCap::Round);
+            Rounded(list, {{0.5f, 0.1f}, {0.5f, 0.38f}, {0.7f, 0.24f}}, 2, kGlyph);
             break;
-        }
         case HudIcon::Home:
-            canvas.Fill(Rounded({{0.5f, 0.2f},
-                                 {0.82f, 0.48f},
-                                 {0.72f, 0.48f},
-                                 {0.72f, 0.8f},
-                                 {0.28f, 0.8f},
-                                 {0.28f, 0.48f},
-                                 {0.18f, 0.48f}},
-                                3),
-                        kGlyph);
+            Rounded(list,
+                    {{0.5f, 0.2f},
+                     {0.82f, 0.48f},
+                     {0.72f, 0.48f},
+                     {0.72f, 0.8f},
+                     {0.28f, 0.8f},
+                     {0.28f, 0.48f},
+                     {0.18f, 0.48f}},
+                    3, kGlyph);
             break;
         case HudIcon::Skip:
-            canvas.Fill(Rounded({{0.2f, 0.26f}, {0.2f, 0.74f}, {0.5f, 0.5f}}, 4), kGlyph);
-            canvas.Fill(Rounded({{0.5f, 0.26f}, {0.5f, 0.74f}, {0.8f, 0.5f}}, 4), kGlyph);
+            Rounded(list, {{0.2f, 0.26f}, {0.2f, 0.74f}, {0.5f, 0.5f}}, 4, kGlyph);
+            Rounded(list, {{0.5f, 0.26f}, {0.5f, 0.74f}, {0.8f, 0.5f}}, 4, kGlyph);
             break;
         case HudIcon::Close:
-            for (float turn : {0.25f * kPi, -0.25f * kPi}) {
-                const Vector2 along{std::cos(turn), std::sin(turn)};
-                canvas.Fill(
-                    [along](Vector2 p) {
-                        const Vector2 q = p - Vector2{S / 2, S / 2};
-                        const Vector2 local{Vector2::Dot(q, along),
-                                            Vector2::Dot(q, {-along.y, along.x})};
-                        return Box(local, {}, {S * 0.3f, S * 0.075f}, 5);
-                    },
-                    kGlyph);
+            for (float degrees : {45.0f, -45.0f}) {
+                list.PushTransform(Affine2::TRS({S / 2, S / 2}, degrees, {1, 1}));
+                Box(list, {}, {S * 0.3f, S * 0.075f}, 5, kGlyph);
+                list.PopTransform();
             }
             break;
-        case HudIcon::Heart: {
-            auto heart = [](Vector2 p) {
-                const float lobes = Unite(Circle(p, {S * 0.35f, S * 0.38f}, S * 0.18f),
-                                          Circle(p, {S * 0.65f, S * 0.38f}, S * 0.18f));
-                const std::array<Vector2, 3> tip{
-                    {{S * 0.19f, S * 0.45f}, {S * 0.81f, S * 0.45f}, {S * 0.5f, S * 0.84f}}};
-                return Unite(lobes, shapes::Polygon(p, tip) - 2);
-            };
-            canvas.Fill(heart, kHeartRed);
-            canvas.Fill(
-                [](Vector2 p) {
-                    return Circle(p, {S * 0.33f, S * 0.34f}, S * 0.06f);
-                },
-                Color(1, 1, 1, 0.7f));
+        case HudIcon::Heart:
+            list.FillCircle({S * 0.35f, S * 0.38f}, S * 0.18f, kHeartRed);
+            list.FillCircle({S * 0.65f, S * 0.38f}, S * 0.18f, kHeartRed);
+            Rounded(list, {{0.19f, 0.45f}, {0.81f, 0.45f}, {0.5f, 0.84f}}, 2, kHeartRed);
+            list.FillCircle({S * 0.33f, S * 0.34f}, S * 0.06f, Color(1, 1, 1, 0.7f));
             break;
-        }
         case HudIcon::Key:
-            PaintKey(canvas, kGold, kGoldDark);
+            PaintKey(list, kGold, kGoldDark);
             break;
         case HudIcon::Star: {
             std::vector<Vector2> points;
@@ -149,29 +135,62 @@ Canvas Paint(HudIcon icon) {
                 const float r = i % 2 == 0 ? 0.42f : 0.19f;
                 points.push_back({0.5f + r * std::cos(a), 0.53f + r * std::sin(a)});
             }
-            canvas.Fill(Rounded(points, 4), kGoldDark);
-            canvas.Fill(Rounded(points, 1), kGold);
+            Rounded(list, points, 4, kGoldDark);
+            Rounded(list, points, 1, kGold);
             break;
         }
         case HudIcon::Video:
-            canvas.Fill(
-                [](Vector2 p) {
-                    return Box(p, {S * 0.42f, S / 2}, {S * 0.26f, S * 0.2f}, 6);
-                },
-                kGlyph);
-            canvas.Fill(Rounded({{0.66f, 0.5f}, {0.88f, 0.32f}, {0.88f, 0.68f}}, 2), kGlyph);
+            Box(list, {S * 0.42f, S / 2}, {S * 0.26f, S * 0.2f}, 6, kGlyph);
+            Rounded(list, {{0.66f, 0.5f}, {0.88f, 0.32f}, {0.88f, 0.68f}}, 2, kGlyph);
             break;
         case HudIcon::Coin:
-            canvas.Fill([](Vector2 p) { return Circle(p, {S / 2, S / 2}, S * 0.42f); }, kGoldDark);
-            canvas.Fill([](Vector2 p) { return Circle(p, {S / 2, S / 2}, S * 0.36f); }, kGold);
-            canvas.Fill(
-                [](Vector2 p) {
-                    return Box(p, {S / 2, S / 2}, {S * 0.06f, S * 0.18f}, 3);
-                },
-                kGoldDark);
+            list.FillCircle({S / 2, S / 2}, S * 0.42f, kGoldDark);
+            list.FillCircle({S / 2, S / 2}, S * 0.36f, kGold);
+            Box(list, {S / 2, S / 2}, {S * 0.06f, S * 0.18f}, 3, kGoldDark);
+            break;
+        case HudIcon::Bag:
+            list.StrokeArc({S / 2, S * 0.36f}, S * 0.14f, 180, 180, S * 0.1f, kGlyph,
+                           LineCap::Round);
+            Rounded(list, {{0.2f, 0.36f}, {0.8f, 0.36f}, {0.86f, 0.84f}, {0.14f, 0.84f}}, 6,
+                    kGlyph);
+            break;
+        case HudIcon::Gift:
+            // Lid and box in two halves each, the ribbon's gap between them.
+            for (float side : {-1.0f, 1.0f}) {
+                const float inner = S * 0.05f, lid = S * 0.36f, box = S * 0.3f;
+                const float lidX = side < 0 ? S / 2 - lid : S / 2 + inner;
+                const float boxX = side < 0 ? S / 2 - box : S / 2 + inner;
+                list.FillRoundedRect({lidX, S * 0.26f, lid - inner, S * 0.2f}, 4, kGlyph);
+                list.FillRoundedRect({boxX, S * 0.46f, box - inner, S * 0.36f}, 4, kGlyph);
+            }
+            for (float x : {0.38f, 0.62f})
+                list.StrokeCircle({S * x, S * 0.2f}, S * 0.08f, S * 0.08f, kGlyph);
+            break;
+        case HudIcon::Wheel: {
+            const Vector2 c{S / 2, S / 2};
+            list.StrokeCircle(c, S * 0.34f, S * 0.12f, kGlyph);
+            for (int i = 0; i < 4; ++i) {
+                list.PushTransform(Affine2::TRS(c, 45.0f * static_cast<float>(i), {1, 1}));
+                Box(list, {}, {S * 0.32f, S * 0.03f}, 2, kGlyph);
+                list.PopTransform();
+            }
+            list.FillCircle(c, S * 0.08f, kGlyph);
+            break;
+        }
+        case HudIcon::Trophy:
+            Rounded(list, {{0.26f, 0.18f}, {0.74f, 0.18f}, {0.66f, 0.5f}, {0.34f, 0.5f}}, 5,
+                    kGlyph);
+            Box(list, {S / 2, S * 0.6f}, {S * 0.05f, S * 0.1f}, 0, kGlyph);
+            Box(list, {S / 2, S * 0.76f}, {S * 0.2f, S * 0.07f}, 4, kGlyph);
+            for (float x : {0.24f, 0.76f})
+                list.StrokeCircle({S * x, S * 0.3f}, S * 0.1f, S * 0.07f, kGlyph);
+            break;
+        case HudIcon::Hand:
+            HandShape(list, 2, Color::Hex(0x2B2D42));
+            HandShape(list, 0, kGlyph);
             break;
     }
-    return canvas;
+    return list;
 }
 
 }  // namespace
@@ -188,17 +207,13 @@ std::shared_ptr<const Sprite> HudIcons::TreasureSlot(bool filled) {
     static std::array<std::shared_ptr<const Sprite>, 2> cache;
     auto& sprite = cache[filled ? 0 : 1];
     if (!sprite) {
-        Canvas canvas(kSize, kSize);
-        canvas.Fill(
-            [](Vector2 p) {
-                return Circle(p, {S / 2, S / 2}, S * 0.46f);
-            },
-            Color(0, 0, 0, 0.25f));
+        DrawList list = NewPicture();
+        list.FillCircle({S / 2, S / 2}, S * 0.46f, Color(0, 0, 0, 0.25f));
         if (filled)
-            PaintKey(canvas, kGold, kGoldDark);
+            PaintKey(list, kGold, kGoldDark);
         else
-            PaintKey(canvas, Color(1, 1, 1, 0.25f), Color(1, 1, 1, 0.1f));
-        sprite = ToSprite(canvas);
+            PaintKey(list, Color(1, 1, 1, 0.25f), Color(1, 1, 1, 0.1f));
+        sprite = ToSprite(list);
     }
     return sprite;
 }

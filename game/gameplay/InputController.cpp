@@ -9,11 +9,16 @@ namespace bopli {
 void InputController::Awake() {
     GameController::stopPlayerEvent.Add(this, &InputController::Stop);
     GameController::resumePlayerEvent.Add(this, &InputController::Resume);
+    // The ball waits for the opening iris: from the level's build until play begins.
+    GameController::levelLoadedEvent.Add(this, &InputController::Stop);
+    GameController::readyEvent.Add(this, &InputController::Resume);
 }
 
 void InputController::OnDestroy() {
     GameController::stopPlayerEvent.Remove(this, &InputController::Stop);
     GameController::resumePlayerEvent.Remove(this, &InputController::Resume);
+    GameController::levelLoadedEvent.Remove(this, &InputController::Stop);
+    GameController::readyEvent.Remove(this, &InputController::Resume);
 }
 
 void InputController::Start() {
@@ -34,13 +39,15 @@ void InputController::Update() {
         return;
     const Input& input = Engine::Current().System<Input>();
     const bool touching = input.touchCount() > 0;
-    const bool leftKey = input.GetKey(Key::Left);
-    const bool rightKey = input.GetKey(Key::Right);
+    // A gamepad's d-pad or stick holds the arrows, its south button the jump.
+    const bool leftKey = input.GetKey(Key::Left) || input.GetButton(PadButton::Left);
+    const bool rightKey = input.GetKey(Key::Right) || input.GetButton(PadButton::Right);
     if ((touching && m_leftEnter) || leftKey)
         leftAction.Raise();
     if ((touching && m_rightEnter) || rightKey)
         rightAction.Raise();
-    if ((touching && m_jumpEnter) || input.GetKey(Key::Space) || input.GetKey(Key::Up)) {
+    if ((touching && m_jumpEnter) || input.GetKey(Key::Space) || input.GetKey(Key::Up) ||
+        input.GetButton(PadButton::South)) {
         jumpAction.Raise();
         releaseMove.Raise();
     }

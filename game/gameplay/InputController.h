@@ -7,7 +7,8 @@ namespace bopli {
 
 // Turns the HUD's three buttons and the arrow and space keys into the ball's commands, once a
 // frame. A button counts as held while a pointer is over it and a touch is on the screen;
-// held keys and buttons repeat their command every frame.
+// held keys and buttons repeat their command every frame. Stopped by the level hub (death,
+// finish) and during the level's opening iris.
 class InputController : public Component {
 public:
     static inline Event<> leftAction;

@@ -6,6 +6,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/core/GameConstant.h"
 #include "game/core/SoundManager.h"
+#include "game/gameplay/GameController.h"
 
 namespace bopli {
 
@@ -16,6 +17,10 @@ bool LevelObjects::IsPlayer(const Collider2D& collider) {
 void LevelObjects::Show(GameObject* object, bool show) {
     if (object)
         object->SetActive(show);
+}
+
+void LevelObjects::Hurt(int damage) {
+    GameController::UpdateHealth(-damage);
 }
 
 void LevelObjects::StartLoop(ObjectRef& sound, const char* clip, float distance, Vector2 position) {

@@ -16,6 +16,8 @@ namespace LevelObjects {
 bool IsPlayer(const Collider2D& collider);
 // Shows or hides the object; nothing for none.
 void Show(GameObject* object, bool show);
+// Hurts the ball by `damage` health points.
+void Hurt(int damage);
 // The looping sound of a moving part: started at `position` unless `sound` still plays one.
 void StartLoop(ObjectRef& sound, const char* clip, float distance, Vector2 position);
 // Ends the sound, if any, and empties the field.

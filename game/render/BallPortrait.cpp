@@ -2,9 +2,13 @@
 
 #include <array>
 #include <cmath>
+#include <span>
+#include <vector>
 
-#include "engine/render/Canvas.h"
-#include "engine/render/Shapes.h"
+#include "engine/render/Curves.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/PolygonClip.h"
+#include "engine/render/RasterRenderBackend.h"
 
 namespace bopli {
 
@@ -49,124 +53,153 @@ float Wrap(float v, float period) {
     return m < 0 ? m + period : m;
 }
 
-// The ball's geometry on a canvas of the given size.
+// The ball's geometry on a picture of the given size, in pixels with y down.
 struct Ball {
     Vector2 centre;
     float radius;
     float outline;
+    std::vector<Vector2> inner;  // the outline of the ball inside its rim
 
-    float Inner(Vector2 p) const { return shapes::Circle(p, centre, radius - outline); }
+    Ball(Vector2 centre_, float radius_, float outline_)
+        : centre(centre_),
+          radius(radius_),
+          outline(outline_),
+          inner(CircleOutline(centre_, radius_ - outline_)) {}
+
     Vector2 At(float x, float y) const { return centre + Vector2{x, y} * radius; }
 };
 
-void PaintStar(Canvas& canvas, const Ball& ball, Vector2 at, float size, Color color) {
-    std::array<Vector2, 10> points;
-    for (int i = 0; i < 10; ++i) {
-        const float angle = -kPi / 2 + i * kPi / 5;
-        const float r = (i % 2 == 0 ? 1.0f : 0.45f) * size;
-        points[i] = at + Vector2{std::cos(angle), std::sin(angle)} * r;
-    }
-    canvas.Fill(
-        [&](Vector2 p) { return shapes::Intersect(shapes::Polygon(p, points), ball.Inner(p)); },
-        color);
+// The part of a shape inside the ball's rim.
+void FillInside(DrawList& list, const Ball& ball, std::span<const Vector2> shape, Color color) {
+    const std::vector<Vector2> part = ClipToConvex(shape, ball.inner);
+    if (part.size() >= 3)
+        list.FillPolygon(part, color);
 }
 
-void PaintPattern(Canvas& canvas, const Ball& ball, const BallLook& look) {
+// Degrees from radians, for arcs given in the picture's axes (y down).
+float Degrees(float radians) {
+    return radians * 180 / kPi;
+}
+
+// The body, lit from the upper left: circles of shrinking radius around the light, each in
+// the colour of its distance, then the rim over their clipped edges.
+void PaintBody(DrawList& list, const Ball& ball, const BallLook& look) {
+    const Vector2 light = ball.At(-0.35f, -0.4f);
+    const Color near = Shade(look.body, -0.35f), far = Shade(look.body, 0.25f);
+    const std::vector<Vector2> underRim =
+        CircleOutline(ball.centre, ball.radius - ball.outline / 2);
+    const float farthest = Vector2::Distance(light, ball.centre) + ball.radius;
+    for (float r = std::ceil(farthest); r > 0; r -= 1) {
+        const float t = Clamp01((r - 0.5f) / (ball.radius * 1.5f));
+        const std::vector<Vector2> ring = ClipToConvex(CircleOutline(light, r), underRim);
+        if (ring.size() >= 3)
+            list.FillPolygon(ring, Color::Mix(near, far, t));
+    }
+    list.StrokeCircle(ball.centre, ball.radius - ball.outline / 2, ball.outline,
+                      Shade(look.body, 0.45f));
+}
+
+std::vector<Vector2> StarOutline(Vector2 at, float size, float inner) {
+    std::vector<Vector2> points(10);
+    for (int i = 0; i < 10; ++i) {
+        const float angle = -kPi / 2 + i * kPi / 5;
+        const float r = (i % 2 == 0 ? 1.0f : inner) * size;
+        points[i] = at + Vector2{std::cos(angle), std::sin(angle)} * r;
+    }
+    return points;
+}
+
+void PaintPattern(DrawList& list, const Ball& ball, const BallLook& look) {
     const Color accent = look.accent.WithAlpha(0.9f);
     const float r = ball.radius;
     switch (look.pattern) {
         case BallPattern::Plain:
             return;
         case BallPattern::Stripes: {
+            // Bands across the direction (0.5, 0.87), 0.44 of each period wide.
             const float period = r * 0.5f;
-            canvas.Fill(
-                [&](Vector2 p) {
-                    const float v = (p.y - ball.centre.y) * 0.87f + (p.x - ball.centre.x) * 0.5f;
-                    const float band = std::fabs(Wrap(v, period) - period / 2) - period * 0.22f;
-                    return shapes::Intersect(band, ball.Inner(p));
-                },
-                accent);
+            const Vector2 across{0.5f, 0.87f};
+            const Vector2 along{-across.y, across.x};
+            const float unit = across.Length();
+            for (float v = -2 * r; v < 2 * r; v += period) {
+                const float from = (std::floor(v / period) * period + period * 0.28f) / unit;
+                const float to = from + period * 0.44f / unit;
+                const Vector2 a = ball.centre + across / unit * from;
+                const Vector2 b = ball.centre + across / unit * to;
+                const Vector2 band[] = {a - along * 2 * r, a + along * 2 * r, b + along * 2 * r,
+                                        b - along * 2 * r};
+                FillInside(list, ball, band, accent);
+            }
             return;
         }
         case BallPattern::Dots: {
+            // Rows of dots, every other row shifted by half a period.
             const float period = r * 0.55f;
-            canvas.Fill(
-                [&](Vector2 p) {
-                    const float row = std::floor((p.y - ball.centre.y) / period + 0.5f);
-                    const float shift = Wrap(row, 2) * period / 2;
-                    const Vector2 cell{Wrap(p.x - ball.centre.x + shift, period) - period / 2,
-                                       Wrap(p.y - ball.centre.y + period / 2, period) - period / 2};
-                    return shapes::Intersect(cell.Length() - r * 0.11f, ball.Inner(p));
-                },
-                accent);
+            for (int row = -3; row <= 3; ++row) {
+                const float shift = Wrap(static_cast<float>(row), 2) * period / 2;
+                for (int column = -4; column <= 3; ++column) {
+                    const Vector2 dot = ball.centre + Vector2{period / 2 - shift + column * period,
+                                                              static_cast<float>(row) * period};
+                    FillInside(list, ball, CircleOutline(dot, r * 0.11f), accent);
+                }
+            }
             return;
         }
         case BallPattern::Stars:
-            PaintStar(canvas, ball, ball.At(0.55f, -0.55f), r * 0.2f, accent);
-            PaintStar(canvas, ball, ball.At(-0.72f, 0.2f), r * 0.16f, accent);
-            PaintStar(canvas, ball, ball.At(0.45f, 0.68f), r * 0.14f, accent);
+            FillInside(list, ball, StarOutline(ball.At(0.55f, -0.55f), r * 0.2f, 0.45f), accent);
+            FillInside(list, ball, StarOutline(ball.At(-0.72f, 0.2f), r * 0.16f, 0.45f), accent);
+            FillInside(list, ball, StarOutline(ball.At(0.45f, 0.68f), r * 0.14f, 0.45f), accent);
             return;
-        case BallPattern::TwoTone:
-            canvas.Fill(
-                [&](Vector2 p) {
-                    const float edge = ball.centre.y + r * (0.45f + 0.05f * std::sin(p.x / r * 6));
-                    return shapes::Intersect(edge - p.y, ball.Inner(p));
-                },
-                accent);
+        case BallPattern::TwoTone: {
+            // Below a gentle wave.
+            std::vector<Vector2> lower;
+            const float left = ball.centre.x - r, right = ball.centre.x + r;
+            for (float x = left; x <= right + 0.5f; x += 1)
+                lower.push_back({x, ball.centre.y + r * (0.45f + 0.05f * std::sin(x / r * 6))});
+            lower.push_back({right, ball.centre.y + 2 * r});
+            lower.push_back({left, ball.centre.y + 2 * r});
+            FillInside(list, ball, lower, accent);
             return;
+        }
     }
 }
 
-void PaintEye(Canvas& canvas, const Ball& ball, Vector2 at, BallFace face) {
+void PaintEye(DrawList& list, const Ball& ball, Vector2 at, BallFace face) {
     const float r = ball.radius;
     if (face == BallFace::Laugh) {  // a closed, happy arc
-        canvas.Fill(
-            [&](Vector2 p) {
-                return shapes::Arc(p, at + Vector2{0, r * 0.06f}, r * 0.14f, -0.85f * kPi,
-                                   -0.15f * kPi, r * 0.045f);
-            },
-            kInk);
+        list.StrokeArc(at + Vector2{0, r * 0.06f}, r * 0.14f, Degrees(-0.85f * kPi),
+                       Degrees(0.7f * kPi), r * 0.09f, kInk, LineCap::Round);
         return;
     }
     const Vector2 white{r * 0.16f, r * 0.2f};
-    canvas.Fill([&](Vector2 p) { return shapes::Ellipse(p, at, white) - ball.outline * 0.7f; },
-                kInk);
-    canvas.Fill([&](Vector2 p) { return shapes::Ellipse(p, at, white); }, Color::White());
+    list.FillEllipse(at, white * (1 + ball.outline * 0.7f / white.x), kInk);
+    list.FillEllipse(at, white, Color::White());
     const Vector2 pupil = at + Vector2{0.03f, 0.04f} * r;
-    canvas.Fill([&](Vector2 p) { return shapes::Circle(p, pupil, r * 0.09f); }, kInk);
-    canvas.Fill(
-        [&](Vector2 p) {
-            return shapes::Circle(p, pupil - Vector2{0.03f, 0.04f} * r, r * 0.035f);
-        },
-        Color::White());
+    list.FillCircle(pupil, r * 0.09f, kInk);
+    list.FillCircle(pupil - Vector2{0.03f, 0.04f} * r, r * 0.035f, Color::White());
 }
 
-void PaintFace(Canvas& canvas, const Ball& ball, BallFace face) {
+void PaintFace(DrawList& list, const Ball& ball, BallFace face) {
     const float r = ball.radius;
     for (float side : {-1.0f, 1.0f}) {
-        const Vector2 cheek = ball.At(side * 0.55f, 0.18f);
-        canvas.Fill([&](Vector2 p) { return shapes::Circle(p, cheek, r * 0.12f); }, kCheek);
-        PaintEye(canvas, ball, ball.At(side * 0.33f, -0.08f), face);
+        list.FillCircle(ball.At(side * 0.55f, 0.18f), r * 0.12f, kCheek);
+        PaintEye(list, ball, ball.At(side * 0.33f, -0.08f), face);
     }
     if (face == BallFace::Smile) {
-        canvas.Fill(
-            [&](Vector2 p) {
-                return shapes::Arc(p, ball.At(0, 0.12f), r * 0.28f, 0.2f * kPi, 0.8f * kPi,
-                                   r * 0.045f);
-            },
-            kInk);
+        list.StrokeArc(ball.At(0, 0.12f), r * 0.28f, Degrees(0.2f * kPi), Degrees(0.6f * kPi),
+                       r * 0.09f, kInk, LineCap::Round);
         return;
     }
+    // An open mouth, the lower half of a circle, with the tongue inside it.
     const Vector2 mouthCentre = ball.At(0, 0.18f);
-    auto mouth = [&](Vector2 p) {
-        return shapes::Intersect(shapes::Circle(p, mouthCentre, r * 0.24f), mouthCentre.y - p.y);
-    };
-    canvas.Fill(mouth, kMouth);
-    canvas.Fill(
-        [&](Vector2 p) {
-            return shapes::Intersect(shapes::Circle(p, ball.At(0, 0.38f), r * 0.13f), mouth(p));
-        },
-        kTongue);
+    std::vector<Vector2> mouth;
+    AppendArc(mouth, Affine2{}, mouthCentre, {r * 0.24f, r * 0.24f}, 0, kPi,
+              ArcSegments(r * 0.24f, kPi));
+    list.FillPolygon(mouth, kMouth);
+    const std::vector<Vector2> tongue =
+        ClipToConvex(CircleOutline(ball.At(0, 0.38f), r * 0.13f), mouth);
+    if (tongue.size() >= 3)
+        list.FillPolygon(tongue, kTongue);
 }
 
 }  // namespace
@@ -184,25 +217,15 @@ Image BallPortrait::Paint(int skin, int size) {
 
 Image BallPortrait::Paint(const BallLook& look, int size) {
     const float scale = size / static_cast<float>(kSize);
-    const Ball ball{{size / 2.0f, size / 2.0f + 2 * scale}, size * 0.43f, 2.5f * scale};
-    Canvas canvas(size, size);
-
-    canvas.Fill([&](Vector2 p) { return shapes::Circle(p, ball.centre, ball.radius); },
-                Shade(look.body, 0.45f));
-    const Vector2 light = ball.At(-0.35f, -0.4f);
-    canvas.Fill([&](Vector2 p) { return ball.Inner(p); },
-                [&](Vector2 p) {
-                    const float t = Clamp01(Vector2::Distance(p, light) / (ball.radius * 1.5f));
-                    return Color::Mix(Shade(look.body, -0.35f), Shade(look.body, 0.25f), t);
-                });
-    PaintPattern(canvas, ball, look);
-    canvas.Fill(
-        [&](Vector2 p) {
-            return shapes::Ellipse(p, ball.At(-0.38f, -0.5f), Vector2{0.22f, 0.13f} * ball.radius);
-        },
-        Color::White().WithAlpha(0.45f));
-    PaintFace(canvas, ball, look.face);
-    return canvas.ToImage();
+    const Ball ball({size / 2.0f, size / 2.0f + 2 * scale}, size * 0.43f, 2.5f * scale);
+    DrawList list;
+    list.SetSpace(DrawSpace::Screen);
+    PaintBody(list, ball, look);
+    PaintPattern(list, ball, look);
+    list.FillEllipse(ball.At(-0.38f, -0.5f), Vector2{0.22f, 0.13f} * ball.radius,
+                     Color::White().WithAlpha(0.45f));
+    PaintFace(list, ball, look.face);
+    return RasterRenderBackend::Picture(size, size, list);
 }
 
 }  // namespace bopli

@@ -49,6 +49,7 @@ protected:
     void SetUp() override {
         Preferences::Use(KeyValueStore::InMemory());
         MainModel::ResetToDefaults();
+        MainModel::LoadUserInfo();  // a fresh installation, booted
         auto assets = BallAssets::Load(BOPLI_SOURCE_DIR "/content");
         ASSERT_TRUE(assets.ok()) << assets.error();
         BallAssets::Shared() = assets.value();

@@ -407,6 +407,20 @@ TEST_F(GamePlaySceneTest, TheOpeningIrisCentresOnTheBallThenPlayBegins) {
     GameController::readyEvent.Remove(token);
 }
 
+TEST_F(GamePlaySceneTest, TheBallCannotRollUntilTheIrisHasOpened) {
+    int rights = 0;
+    auto token = InputController::rightAction.Add([&rights] { ++rights; });
+    LoadLevel();
+    fingers->SetKey(Key::Right, true);
+    GameController::levelLoadedEvent.Raise();
+    Seconds(1.9f);
+    EXPECT_EQ(rights, 0);
+    Seconds(0.2f);
+    EXPECT_TRUE(hud->ready());
+    EXPECT_GT(rights, 0);
+    InputController::rightAction.Remove(token);
+}
+
 TEST_F(GamePlaySceneTest, TheIrisTakesThePointerOutsideItsHole) {
     LoadLevel();
     GameController::levelLoadedEvent.Raise();

@@ -48,6 +48,7 @@ protected:
         });
         Preferences::Use(KeyValueStore::InMemory());
         MainModel::ResetToDefaults();
+        MainModel::LoadUserInfo();  // a fresh installation, booted
         MainModel::configLoaded = true;
         BootScenes::Register(engine.scenes());
         for (const char* name : {"1", "2", "3", "boss1"})
