@@ -13,6 +13,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RasterRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/BootScenes.h"
 #include "game/core/GameAssetManager.h"
 #include "game/core/GameConstant.h"
@@ -122,6 +123,7 @@ private:
                 if (scene == BootScenes::kMain && GameAssetManager::api) {
                     // Set here, after the boot, so that nothing loaded during it replaces it.
                     MainModel::mapSortOrder = {options.level};
+                    MainModel::totalHeart = options.hearts;
                     GameAssetManager::api->OpenSceneLevel(false);
                     m_stage = Stage::Opening;
                 }
@@ -166,6 +168,9 @@ private:
             return;  // a reload of the same run: the timeline goes on
         m_startTime = Time::time();
         m_starTotal = CountStars(m_engine);
+        m_input.SetLocator([&engine = m_engine](std::string_view name) {
+            return engine.System<ui::UiSystem>().FindShown(name);
+        });
         m_engine.System<Input>().SetBackend(std::make_unique<ScriptedInput>(std::move(m_input)));
     }
 

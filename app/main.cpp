@@ -6,6 +6,7 @@
 
 #include "app/GameApp.h"
 #include "app/LevelPlay.h"
+#include "app/ScriptRun.h"
 #include "engine/platform/FrontEnd.h"
 #include "game/gameplay/level/LevelCheck.h"
 #include "game/store/StoreConfigCheck.h"
@@ -63,7 +64,11 @@ int main(int argc, char** argv) {
         "--level", play.level,
         "Play this level: with --headless and --script print the result as JSON; with "
         "--screenshot write the frame --seconds after its start");
-    cli.add_option("--script", play.script, "Input timeline for --level")->needs(levelOption);
+    cli.add_option("--script", play.script,
+                   "Input timeline: for --level, or with --headless alone from the boot");
+    cli.add_option("--hearts", play.hearts, "Hearts the player owns for --level (default 0)")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(levelOption);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -99,6 +104,14 @@ int main(int argc, char** argv) {
         if (secondsOption->count() > 0)
             play.limitSeconds = seconds;
         return RunLevelPlay(std::move(settings), play, std::cout);
+    }
+
+    if (!play.script.empty()) {
+        if (!headless)
+            return Refuse("--script plays headless: add --headless");
+        return RunScript(std::move(settings), play.script,
+                         secondsOption->count() > 0 ? std::optional<float>(seconds) : std::nullopt,
+                         std::cout);
     }
 
     GameApp app(std::move(settings), headless || !screenshot.empty());

@@ -20,9 +20,16 @@ namespace bopli {
 
 using namespace UiAnchors;
 
-GameObject& UiBuilder::Node(GameObject& parent, const std::string& name, Vector2 anchor,
+namespace {
+
+constexpr float kMaxCaptionIcon = 72;
+constexpr float kMaxCaptionSize = 44;
+
+}  // namespace
+
+GameObject& UiBuilder::Node(GameObject* parent, const std::string& name, Vector2 anchor,
                             Vector2 pivot, Vector2 position, Vector2 size) {
-    GameObject& object = m_scene.CreateObject(name, &parent);
+    GameObject& object = m_scene.CreateObject(name, parent);
     auto& rt = ui::RectTransform::Of(object);
     rt.anchorMin = rt.anchorMax = anchor;
     rt.pivot = pivot;
@@ -89,10 +96,20 @@ ui::Button& UiBuilder::Button(GameObject& parent, const std::string& name, Vecto
     if (caption.empty()) {
         Picture(Node(object, "icon", kCentre, {}, {side, side}), HudIcons::Get(icon));
     } else {
-        Picture(Node(object, "icon", kLeft, {size.y * 0.2f, 0}, {side, side}), HudIcons::Get(icon));
-        const float left = size.y * 0.2f + side;
-        Text(object, "text", caption, size.y * 0.4f, kRight, {-size.y * 0.2f, 0},
-             {size.x - left - size.y * 0.4f, size.y * 0.7f});
+        // Tall buttons keep a modest icon and caption; a long caption shrinks to fit.
+        const float iconSide = std::min(side, kMaxCaptionIcon);
+        const float margin = size.y * 0.2f;
+        Picture(Node(object, "icon", kLeft, {margin, 0}, {iconSide, iconSide}),
+                HudIcons::Get(icon));
+        const float left = margin + iconSide;
+        const float fontSize = std::min(size.y * 0.4f, kMaxCaptionSize);
+        ui::Text& text = Label(
+            Node(object, "text", kRight, {-margin, 0}, {size.x - left - 2 * margin, size.y * 0.7f}),
+            caption, fontSize);
+        text.wrap = false;
+        text.bestFit = true;
+        text.maxFontSize = fontSize;
+        text.minFontSize = fontSize / 2;
     }
     return object.AddComponent<ui::Button>();
 }

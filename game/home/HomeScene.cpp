@@ -19,6 +19,9 @@
 #include "game/home/OrientationPlacement.h"
 #include "game/home/PopupManager.h"
 #include "game/objects/ObjectSkeletons.h"
+#include "game/store/BallUi.h"
+#include "game/store/ChangeSkinUI.h"
+#include "game/store/StoreUiBuilder.h"
 
 namespace bopli {
 
@@ -28,11 +31,17 @@ namespace {
 
 constexpr float kButton = 140;  // the side of every round home button: a comfortable touch
 constexpr float kMargin = 20;
+// The play button and the buttons of a result card share a row.
+constexpr float kPlayBottom = 36;
 constexpr Color kSky = Color::Hex(0x7CC8F8);
 constexpr Color kSkyLow = Color::Hex(0xBDE6FF);
 constexpr Color kHill = Color::Hex(0x7BD36A);
 constexpr Color kHillFar = Color::Hex(0x9FE08C);
 constexpr Color kGold = Color::Hex(0xFFC83D);
+// The large ball's place (from the screen's centre) and size.
+constexpr float kBallSize = 250;
+constexpr Vector2 kBallAt{0, 105};
+constexpr Vector2 kBallAtPortrait{0, 60};
 
 using Action = void (MainScene::*)();
 
@@ -164,42 +173,47 @@ void BuildButtons(UiBuilder& b, GameObject& panel, MainScene& home) {
     for (const Entry& e : entries) {
         ui::Button& button =
             RoundButton(b, panel, e.name, e.anchor, {e.x, e.y}, e.color, e.icon, e.caption);
-        Place(button.gameObject(), {e.x, e.y}, {e.x, e.y + 40});
+        Place(button.gameObject(), {e.x, e.y}, {e.x, e.y + 140});
         Bind(button, home, e.action);
         if (e.icon == HudIcon::Bag)
             home.m_shop = &ObjectSkeletons::Add(button.gameObject(), "home-shop");
         if (e.icon == HudIcon::Wheel)
             home.m_textTimeLuckySpin = &UiBuilder::Label(
-                b.Node(button.gameObject(), "text-time", kTop, {0, 26}, {180, 32}), "", 24, kGold);
+                b.Node(button.gameObject(), "text-time", kBottom, {0, -46}, {180, 30}), "", 24,
+                kGold);
         if (e.icon == HudIcon::Heart || e.icon == HudIcon::Coin)
             UiBuilder::Picture(b.Node(button.gameObject(), "video", kTopRight, {6, 6}, {52, 52}),
                                HudIcons::Get(HudIcon::Video));
     }
-    ui::Button& skip =
-        RoundButton(b, panel, "button-ads-skip-level", kBottom, {270, 20 + kButton / 2},
-                    HudStyle::kOrange, HudIcon::Skip, "SKIP");
+    ui::Button& skip = RoundButton(b, panel, "button-ads-skip-level", kBottom, {260, kPlayBottom},
+                                   HudStyle::kOrange, HudIcon::Skip, "SKIP");
     Bind(skip, home, &MainScene::SkipLevelOnclick);
-    home.m_trySkinUi = &b.Node(panel, "try-skin", kBottom, {0, 200}, {10, 10});
+    // The skin changer beside the ball in landscape, under it in portrait.
+    GameObject& changer =
+        StoreUiBuilder::BuildChangeSkinUI(b, panel, kCentre, {305, 60}).gameObject();
+    Place(changer, {305, 60}, {0, -170});
+    home.m_trySkinUi = &changer;
 }
 
 void BuildBall(UiBuilder& b, GameObject& canvas, MainScene& home) {
-    GameObject& ball = b.Node(canvas, "ball", kCentre, {0, 60}, {300, 300});
-    Place(ball, {0, 60}, {0, 60});
+    GameObject& ball = b.Node(canvas, "ball", kCentre, kBallAt, {kBallSize, kBallSize});
+    Place(ball, kBallAt, kBallAtPortrait);
     auto& animation = ObjectSkeletons::Add(ball, "ball");
-    GameObject& picture = b.Node(ball, "picture", kCentre, {}, {300, 300});
+    GameObject& picture = b.Node(ball, "picture", kCentre, {}, {kBallSize, kBallSize});
     auto& look = ball.AddComponent<HomeBallPicture>();
     look.animation = &animation;
     look.image = &UiBuilder::Picture(picture, nullptr);
+    ball.AddComponent<BallUi>().m_ball = &animation;
     home.m_ball = &animation;
 
-    SkeletonAnimation& effect = b.Effect(ball, "effect-win", kCentre, {}, 520);
+    SkeletonAnimation& effect = b.Effect(ball, "effect-win", kCentre, {}, kBallSize * 1.6f);
     home.m_effectWin = &effect;
 }
 
 // The card of a result: a coloured ribbon with the title over a light panel.
 GameObject& ResultCard(UiBuilder& b, GameObject& canvas, const char* name, const char* title,
                        Color ribbon) {
-    GameObject& card = b.Node(canvas, name, kBottom, {0, kMargin}, {660, 330});
+    GameObject& card = b.Node(canvas, name, kBottom, {0, kMargin}, {660, 320});
     Place(card, {0, kMargin}, {0, 80});
     UiBuilder::Fill(card, HudStyle::kPanel, 40);
     GameObject& head = b.Node(card, "title", kTop, {0, 0}, {660, 86});
@@ -221,41 +235,41 @@ ui::Button& TextButton(UiBuilder& b, GameObject& parent, const char* name, const
 
 void BuildComplete(UiBuilder& b, GameObject& canvas, MainScene& home) {
     GameObject& card = ResultCard(b, canvas, "level-complete", "LEVEL COMPLETE!", HudStyle::kGreen);
-    GameObject& reward = b.Node(card, "level-reward", kTop, {0, -100}, {400, 76});
-    GameObject& icon = b.Node(reward, "icon", kLeft, {60, 0}, {72, 72});
+    GameObject& reward = b.Node(card, "level-reward", kTop, {0, -90}, {400, 68});
+    GameObject& icon = b.Node(reward, "icon", kLeft, {60, 0}, {68, 68});
     UiBuilder::Picture(icon, HudIcons::Get(HudIcon::Coin));
     home.m_coinCompletePos = &ui::RectTransform::Of(icon);
     UiBuilder::Label(b.Node(reward, "text-level-value", kLeft, {146, 0}, {220, 70}), "0", 56, kGold)
         .alignment = TextAlign::Left;
 
-    ui::Button& free = b.Button(card, "button-x2-reward", kBottomRight, {-24, 20}, {330, kButton},
+    ui::Button& free = b.Button(card, "button-x2-reward", kBottomRight, {-24, 16}, {330, kButton},
                                 HudStyle::kGreen, HudIcon::Coin, "x2 FREE");
     Bind(free, home, &MainScene::X2FreeLevelRewardOnclick);
     GameObject& hand = b.Node(free.gameObject(), "hand", kBottom, kTop, {40, 30}, {96, 96});
     UiBuilder::Picture(hand, HudIcons::Get(HudIcon::Hand));
     ui::Button& video = b.Button(card, "button-x2-reward-ads", kBottomRight, {-24, 20},
-                                 {330, kButton}, HudStyle::kOrange, HudIcon::Video, "x2 REWARD");
+                                 {330, kButton}, HudStyle::kOrange, HudIcon::Video, "x2");
     Bind(video, home, &MainScene::X2LevelRewardOnclick);
     ui::Button& noThanks =
-        TextButton(b, card, "text-nothanks", "No, thanks", kBottomLeft, {24, 20});
+        TextButton(b, card, "text-nothanks", "No, thanks", kBottomLeft, {24, 16});
     // Bound here: leaving the doubling offer starts the next level.
     Bind(noThanks, home, &MainScene::PlayOnclick);
     noThanks.gameObject().SetActive(false);
     home.m_objComplete = &card;
 
-    GameObject& holder = b.Node(canvas, "coin-holder", kCentre, {0, 60}, {520, 300});
-    Place(holder, {0, 60}, {0, 60});
+    GameObject& holder = b.Node(canvas, "coin-holder", kCentre, kBallAt, {520, kBallSize});
+    Place(holder, kBallAt, kBallAtPortrait);
     home.m_coinCompleteHolder = &ui::RectTransform::Of(holder);
 }
 
 void BuildFail(UiBuilder& b, GameObject& canvas, MainScene& home) {
     GameObject& card = ResultCard(b, canvas, "level-fail", "LEVEL FAILED", HudStyle::kRed);
-    b.Text(card, "text", "So close! Give it another go.", 34, kTop, {0, -112}, {600, 56},
+    b.Text(card, "text", "So close! Give it another go.", 34, kTop, {0, -98}, {600, 56},
            HudStyle::kInk, false);
-    Bind(b.Button(card, "button-retry", kBottomRight, {-24, 20}, {330, kButton}, HudStyle::kGreen,
-                  HudIcon::Restart, "TRY AGAIN"),
+    Bind(b.Button(card, "button-retry", kBottomRight, {-24, 16}, {330, kButton}, HudStyle::kGreen,
+                  HudIcon::Restart, "RETRY"),
          home, &MainScene::PlayOnclick);
-    Bind(b.Button(card, "button-skip-level", kBottomLeft, {24, 20}, {270, kButton},
+    Bind(b.Button(card, "button-skip-level", kBottomLeft, {24, 16}, {270, kButton},
                   HudStyle::kOrange, HudIcon::Video, "SKIP"),
          home, &MainScene::SkipLevelOnclick);
     home.m_objFail = &card;
@@ -263,7 +277,7 @@ void BuildFail(UiBuilder& b, GameObject& canvas, MainScene& home) {
 
 GameObject& BonusPanel(UiBuilder& b, GameObject& canvas, const char* name, HudIcon icon,
                        const char* valueName) {
-    GameObject& panel = b.Node(canvas, name, kCentre, {0, 60}, {300, 120});
+    GameObject& panel = b.Node(canvas, name, kCentre, kBallAt, {300, 120});
     UiBuilder::Fill(panel, HudStyle::kPill, 40);
     UiBuilder::Picture(b.Node(panel, "icon", kLeft, {20, 0}, {90, 90}), HudIcons::Get(icon));
     UiBuilder::Label(b.Node(panel, valueName, kRight, {-24, 0}, {160, 80}), "+0", 60, kGold);
@@ -274,7 +288,7 @@ GameObject& BonusPanel(UiBuilder& b, GameObject& canvas, const char* name, HudIc
 Prefab IconTemplate(HudIcon icon) {
     return [icon](Scene& scene, GameObject* parent) -> GameObject& {
         UiBuilder b(scene);
-        GameObject& copy = b.Node(*parent, "coin", kCentre, {}, {64, 64});
+        GameObject& copy = b.Node(parent, "coin", kCentre, kCentre, {}, {64, 64});
         UiBuilder::Picture(copy, HudIcons::Get(icon));
         return copy;
     };
@@ -299,7 +313,7 @@ void BuildMask(UiBuilder& b, GameObject& canvas, MainScene& home) {
     auto& cutout = mask.AddComponent<CutoutMaskUI>();
     cutout.color = HudStyle::kIris;
     GameObject& hole = b.Node(mask, "hole", kCentre, {}, {0, 0});
-    Place(hole, {0, 60}, {0, 60});
+    Place(hole, kBallAt, kBallAtPortrait);
     cutout.hole = &ui::RectTransform::Of(hole);
     mask.SetActive(false);
     home.m_maskObject = &mask;
@@ -330,9 +344,9 @@ void BuildHomeScene(Scene& scene) {
     BuildButtons(b, panel, home);
     BuildComplete(b, root, home);
     BuildFail(b, root, home);
-    ui::Button& play = b.Button(root, "button-play", kBottom, {0, kMargin}, {340, kButton},
+    ui::Button& play = b.Button(root, "button-play", kBottom, {0, kPlayBottom}, {340, kButton},
                                 HudStyle::kGreen, HudIcon::Right, "PLAY");
-    Place(play.gameObject(), {0, kMargin}, {0, 80});
+    Place(play.gameObject(), {0, kPlayBottom}, {0, 80});
     home.m_buttonPlay = &Bind(play, home, &MainScene::PlayOnclick).gameObject();
     BuildNotices(b, root, home);
     BuildHomePopups(b, root, popups);
