@@ -11,6 +11,8 @@ namespace bopli::server {
 namespace {
 
 constexpr std::size_t kImportBatch = 1000;
+// A request never waits longer than this for Redis; the connection is dropped after it.
+constexpr timeval kTimeout{.tv_sec = 2, .tv_usec = 0};
 
 int32_t ReadInt(const redisReply* field) {
     return field && field->type == REDIS_REPLY_STRING ? std::stoi(field->str) : 0;
@@ -86,7 +88,9 @@ RedisStore::Reply RedisStore::RunScript(const char* script, std::vector<std::str
 RedisStore::~RedisStore() = default;
 
 RedisStore::Context RedisStore::Connect() const {
-    Context context(redisConnect(m_address.host.c_str(), m_address.port));
+    Context context(redisConnectWithTimeout(m_address.host.c_str(), m_address.port, kTimeout));
+    if (context && !context->err)
+        redisSetTimeout(context.get(), kTimeout);
     if (!context || context->err)
         throw StoreError("redis: cannot connect to " + m_address.host + ":" +
                          std::to_string(m_address.port) + ": " +

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "server/ServerLog.h"
+
 namespace bopli::server {
 
 namespace {
@@ -26,6 +28,7 @@ constexpr const char* kColumns = "name, avatar, level, point, skin, coin";
 // In the order of Ordering.
 constexpr const char* kPositionColumns = "level, level_at, coin, coin_at, skin, skin_at";
 constexpr Ordering kOrderings[] = {Ordering::Level, Ordering::Coin, Ordering::Skin};
+constexpr std::chrono::milliseconds kCheckpointInterval{500};
 
 Criteria ReadCriteria(const SqliteStatement& row, int first) {
     return Criteria{.level = static_cast<int32_t>(row.ColumnInt(first)),
@@ -86,6 +89,10 @@ SqliteStore::SqliteStore(const std::filesystem::path& file)
     // WAL with NORMAL sync: a commit survives a crash of the process; only a power cut can
     // take back the last commits.
     Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+    // Checkpoints sync the database file; they run on a thread of their own (below), not in
+    // the middle of a commit that writers wait for.
+    if (!m_inMemory)
+        Execute("PRAGMA wal_autocheckpoint=0;");
     Execute(kSchema);
 
     SqliteStatement clock;
@@ -115,6 +122,22 @@ SqliteStore::SqliteStore(const std::filesystem::path& file)
                             OrderingName(ordering)));
     }
     LoadRankIndexes();
+    if (!m_inMemory)
+        m_checkpointer = std::thread([this] { Checkpoint(); });
+}
+
+void SqliteStore::Checkpoint() {
+    sqlite3* db = OpenConnection(m_file);
+    std::unique_lock lock(m_checkpointMutex);
+    while (!m_stopping) {
+        m_checkpointWake.wait_for(lock, kCheckpointInterval);
+        lock.unlock();
+        if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) !=
+            SQLITE_OK)
+            ServerLog::Error("sqlite: checkpoint failed: {}", sqlite3_errmsg(db));
+        lock.lock();
+    }
+    sqlite3_close_v2(db);
 }
 
 void SqliteStore::LoadRankIndexes() {
@@ -132,6 +155,14 @@ void SqliteStore::LoadRankIndexes() {
 }
 
 SqliteStore::~SqliteStore() {
+    if (m_checkpointer.joinable()) {
+        {
+            std::lock_guard lock(m_checkpointMutex);
+            m_stopping = true;
+        }
+        m_checkpointWake.notify_all();
+        m_checkpointer.join();
+    }
     // Deferred by SQLite until the statements, finalized after this body, are gone.
     sqlite3_close_v2(m_db);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <condition_variable>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "engine/storage/SqliteStatement.h"
@@ -62,6 +64,7 @@ private:
     };
 
     void CommitQueued();
+    void Checkpoint();
     bool Apply(const PendingUpdate& update, std::vector<RankMove>& moves);
 
     static Positions ReadPositions(const SqliteStatement& row, int first);
@@ -90,6 +93,10 @@ private:
     std::vector<PendingUpdate*> m_queue;  // updates waiting for the write connection
     std::mutex m_readersMutex;
     std::vector<std::unique_ptr<Reader>> m_idleReaders;
+    std::mutex m_checkpointMutex;
+    std::condition_variable m_checkpointWake;
+    bool m_stopping = false;
+    std::thread m_checkpointer;  // copies the log into the database file, off the write path
 };
 
 }  // namespace bopli::server
