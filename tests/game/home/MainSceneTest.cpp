@@ -155,6 +155,16 @@ TEST_F(MainSceneTest, AFailedLevelShowsTheFailPanel) {
     EXPECT_EQ(CountSounds(GameConstant::AUDIO_GAMEOVER), 1);
 }
 
+TEST_F(MainSceneTest, WithoutAConfigurationTheHomeSetsNothingUpAndTheLoadingSceneOpens) {
+    MainModel::configLoaded = false;
+    const std::size_t listeners = MainController::updateLevelResultEvent.Count();
+    engine.scenes().LoadScene("Main");
+    Frames(3);
+    EXPECT_EQ(homeBuilds, 1);
+    EXPECT_EQ(loadingBuilds, 1);
+    EXPECT_EQ(MainController::updateLevelResultEvent.Count(), listeners);
+}
+
 TEST_F(MainSceneTest, ANoVideoAnswerSlidesTheNoticeInAndOut) {
     OpenHome(std::nullopt);
     home->HeartAdsOnclick();  // no advert service: no video
