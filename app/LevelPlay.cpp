@@ -123,6 +123,7 @@ private:
                 if (scene == BootScenes::kMain && GameAssetManager::api) {
                     // Set here, after the boot, so that nothing loaded during it replaces it.
                     MainModel::mapSortOrder = {options.level};
+                    MainModel::totalHeart = options.hearts;
                     GameAssetManager::api->OpenSceneLevel(false);
                     m_stage = Stage::Opening;
                 }
