@@ -80,8 +80,71 @@ def lever_gates():
     return l
 
 
+def pit_monsters():
+    l = Level("pit-monsters", "hangers bob in the pits and biters sit on their floors")
+    begin(l, 14)
+    l.pit(10, "hanger", lead=6).flat(26, stars=1).pit(12, "static", lead=5).flat(24)
+    l.save()
+    l.pit(10, "hanger", lead=6).flat(24, stars=1).pit(10, "static", lead=6).flat(20)
+    l.home()
+    return l
+
+
+def bat_caves():
+    l = Level("bat-caves", "bats flit through the pits; flyers patrol the sky")
+    begin(l, 14)
+    l.pit(12, "bat", lead=5).flyer(30, 1).pit(10, "bat", lead=6).flat(4).save()
+    l.flyer(30, 3).pit(12, "bat", lead=5).flat(24, stars=1)
+    l.home()
+    return l
+
+
+def mace_alley():
+    l = Level("mace-alley", "maces drop as the ball rolls under them")
+    begin(l, 14)
+    l.mace(24).pit(10, lead=6).flat(4).mace(24).spikes(6).flat(20).save()
+    l.mace(26).pit(12, "walker", lead=5).flat(22, stars=1)
+    l.home()
+    return l
+
+
+def shooter_run():
+    l = Level("shooter-run", "shooters on ledges fire along the way")
+    begin(l, 14)
+    l.shooter(34).pit(10, lead=6).flat(26, stars=1).shooter(34).save()
+    l.pit(12, "spikes", lead=5).flat(24)
+    l.home()
+    return l
+
+
+def laser_gates():
+    l = Level("laser-gates", "a lever turns the mirror, the beam opens the gate")
+    begin(l, 10)
+    l.step(2, 20, stars=1).step(-2, 0).laser_gate().pit(10, lead=6).flat(22)
+    l.home()
+    return l
+
+
+def lever_bridges():
+    l = Level("lever-bridges", "the lever at the foot of the step raises a bridge out of the pit")
+    begin(l, 10)
+    l.step(2, 20, stars=1).step(-2, 0).lever_bridge().flat(24, stars=1).pit(10, lead=6)
+    l.flat(22)
+    l.home()
+    return l
+
+
+def spring_ledges():
+    l = Level("spring-ledges", "springs throw the ball up onto ledges too high to jump")
+    begin(l, 16)
+    l.spring(5, 26).pit(10, lead=6).flat(24, stars=1).step(-5, 20).spring(5, 24)
+    l.home()
+    return l
+
+
 LEVELS = [spike_pits, walker_pits, saw_trenches, falling_spikes, cloud_crossing, teleport_walls,
-          key_gates, lever_gates]
+          key_gates, lever_gates, pit_monsters, bat_caves, mace_alley, shooter_run, laser_gates,
+          lever_bridges, spring_ledges]
 
 if __name__ == "__main__":
     wanted = set(sys.argv[1:])

@@ -179,7 +179,7 @@ class Level:
         self.flat(back)
         self.thing("ObjectDoor", self.x, self.g, w=1, h=4, rect=True, props={"m_key": "gate", "m_time": 0.5})
         self.events.append((self.x - 2.5, "hold", "left"))
-        self.events.append((lever + 1.5, "hold", "right"))
+        self.events.append((lever + 0.2, "hold", "right"))
         return self.flat(ahead)
 
     def laser_gate(self):
@@ -195,16 +195,18 @@ class Level:
                    props={"m_key": "gate", "m_distance": 4.95, "m_time": 0.5})
         self.block(L + 22.35, L + 36, self.height, bottom=g + 4.95, name="roof")
         self.events.append((L + 28, "hold", "left"))
-        self.events.append((L + 1.5, "hold", "right"))
+        self.events.append((L + 0.2, "hold", "right"))
         return self.flat(40)
 
-    def lever_bridge(self, back=14):
-        """A lever raises a bridge of four lifts out of a spiked pit."""
+    def lever_bridge(self, back=26):
+        """A lever opens a gate and raises a bridge of four lifts out of the spiked pit behind."""
         L = self.x + 0.65
-        self.point("ObjectSwitch", L, self.g, m_keys="bridge")
+        self.point("ObjectSwitch", L, self.g, m_keys="gate, bridge")
         self.flat(back)
-        self.events.append((self.x - 3, "hold", "left"))
-        self.events.append((L + 1.5, "hold", "right"))
+        self.thing("ObjectDoor", self.x - 2, self.g, w=1, h=4, rect=True,
+                   props={"m_key": "gate", "m_time": 0.5})
+        self.events.append((self.x - 4.5, "hold", "left"))
+        self.events.append((L + 0.2, "hold", "right"))
         self.block(self.x, self.x + 12, 1, name="pit-floor")
         self.thing("ObjectFlax", self.x + 0.5, 1, w=11, h=0.5, rect=True, cy=True)
         for i in range(4):
