@@ -27,7 +27,7 @@ class Level:
         self.stars = []   # x positions; the height comes from the traced path
         self.pickups = []  # (class, x, properties): put on the traced path as the stars
         self.notes = []   # comment lines for the timeline
-        self.start = None
+        self.segments = []  # (x, kind) of the combined levels, for messages
         self.lines = None
 
     # --- terrain -------------------------------------------------------------------------
@@ -77,12 +77,19 @@ class Level:
         self.x += w
         return self
 
-    def step(self, dh, n, stars=0, lead=9.0):
+    def step(self, dh, n, stars=0, lead=7.5):
         """Up (dh > 0, jumped from lead before the face) or down to a stretch n long."""
         if dh > 0:
             self.jump(self.x - lead)
         self.g += dh
         return self.flat(n, stars)
+
+    def leap_down(self, dh=2, n=20):
+        """Up a step and off its end in a jump: the ball flies high over what stands below."""
+        self.step(dh, n)
+        self.jump(self.x - 2)
+        self.g -= dh
+        return self
 
     def spikes(self, n, lead=4.0):
         """A spike strip on the ground, jumped."""
@@ -171,46 +178,46 @@ class Level:
         self.x = end
         return self
 
-    def lever_gate(self, back=12, ahead=16):
-        """A shut gate; the lever that opens it is behind, at the foot of a step down."""
-        self.g += 0  # the lever stands at the foot of the step the ball came down
+    def lever_gate(self, back=36, ahead=16, key="gate"):
+        """A shut gate; the lever that opens it is behind, at the foot of the step just come
+        down (the ball flies over it on the way)."""
         lever = self.x + 0.65
-        self.point("ObjectSwitch", lever, self.g, m_keys="gate")
+        self.point("ObjectSwitch", lever, self.g, m_keys=key)
         self.flat(back)
-        self.thing("ObjectDoor", self.x, self.g, w=1, h=4, rect=True, props={"m_key": "gate", "m_time": 0.5})
+        self.thing("ObjectDoor", self.x, self.g, w=1, h=4, rect=True, props={"m_key": key, "m_time": 0.5})
         self.events.append((self.x - 2.5, "hold", "left"))
         self.events.append((lever + 0.2, "hold", "right"))
         return self.flat(ahead)
 
-    def laser_gate(self):
+    def laser_gate(self, key="laser", back=24):
         """A lever at the foot of a step turns a mirror into a beam that opens a gate."""
-        L = self.x + 0.65
         g = self.g
-        self.point("ObjectSwitch", L, g, m_keys="mirror")
+        self.point("ObjectSwitch", self.x + 0.65, g, m_keys=f"{key}-mirror")
+        lever, L = self.x + 0.65, self.x + 0.65 + back
         self.point("ObjectLaserProjecter", L + 10.35, g + 0.4)
-        self.point("ObjectMirror", L + 10.35, g + 4.5, m_key="mirror", m_startAngle=0.0,
+        self.point("ObjectMirror", L + 10.35, g + 4.5, m_key=f"{key}-mirror", m_startAngle=0.0,
                    m_maxAngle=45.0, m_rotateSpeed=90.0)
-        self.point("ObjectLaserReceiver", L + 25.35, g + 4.55, m_key="gate")
+        self.point("ObjectLaserReceiver", L + 25.35, g + 4.55, m_key=f"{key}-gate")
         self.thing("ObjectDoor", L + 31.85, g, w=1, h=4.95, rect=True,
-                   props={"m_key": "gate", "m_distance": 4.95, "m_time": 0.5})
+                   props={"m_key": f"{key}-gate", "m_distance": 4.95, "m_time": 0.5})
         self.block(L + 22.35, L + 36, self.height, bottom=g + 4.95, name="roof")
         self.events.append((L + 28, "hold", "left"))
-        self.events.append((L + 0.2, "hold", "right"))
-        return self.flat(40)
+        self.events.append((lever + 0.2, "hold", "right"))
+        return self.flat(40 + back)
 
-    def lever_bridge(self, back=26):
+    def lever_bridge(self, back=26, key="bridge"):
         """A lever opens a gate and raises a bridge of four lifts out of the spiked pit behind."""
         L = self.x + 0.65
-        self.point("ObjectSwitch", L, self.g, m_keys="gate, bridge")
+        self.point("ObjectSwitch", L, self.g, m_keys=f"{key}-gate, {key}")
         self.flat(back)
         self.thing("ObjectDoor", self.x - 2, self.g, w=1, h=4, rect=True,
-                   props={"m_key": "gate", "m_time": 0.5})
+                   props={"m_key": f"{key}-gate", "m_time": 0.5})
         self.events.append((self.x - 4.5, "hold", "left"))
         self.events.append((L + 0.2, "hold", "right"))
         self.block(self.x, self.x + 12, 1, name="pit-floor")
         self.thing("ObjectFlax", self.x + 0.5, 1, w=11, h=0.5, rect=True, cy=True)
         for i in range(4):
-            self.point("ObjectElevator", self.x + 1.5 + 3 * i, self.g - 3.7, m_key="bridge",
+            self.point("ObjectElevator", self.x + 1.5 + 3 * i, self.g - 3.7, m_key=key,
                        m_height=4.1, m_time=0.8 + 0.2 * i)
         self.x += 12
         return self
@@ -345,7 +352,12 @@ def rebuild():
                    check=True, capture_output=True, env=env)
 
 
-def fit(level, tail=8.0):
+def where(level, x):
+    before = [kind for sx, kind in level.segments if sx <= x]
+    return f" in the segment '{before[-1]}'" if before else ""
+
+
+def fit(level):
     """Times the events by the traced path, places the stars on it and writes both files."""
     level.write()
     rebuild()
@@ -356,12 +368,14 @@ def fit(level, tail=8.0):
                     ((bx >= x) if held != "left" else (bx <= x))), None)
         if hit is None:
             play(level, lines, t_last + 30, f"/tmp/{level.name}-stuck.png")
-            raise SystemExit(f"{level.name}: the ball never passes x={x:.1f} ({action})")
+            raise SystemExit(f"{level.name}: the ball never passes x={x:.1f} ({action})"
+                             + where(level, x))
         if action == "jump":
             ys = [by for t, _, by in samples if hit - 0.05 <= t <= hit]
             if max(ys) - min(ys) > 0.02:
                 play(level, lines, t_last + 30, f"/tmp/{level.name}-stuck.png")
-                raise SystemExit(f"{level.name}: the ball is in the air at x={x:.1f} (jump)")
+                raise SystemExit(f"{level.name}: the ball is in the air at x={x:.1f} (jump)"
+                                 + where(level, x))
             lines += [(hit, f"{held} jump"), (hit + 0.1, held)]
             t_last = hit + 0.1
         elif action == "wait":  # arg: seconds without input
