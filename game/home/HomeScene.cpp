@@ -187,6 +187,8 @@ void BuildButtons(UiBuilder& b, GameObject& panel, MainScene& home) {
     }
     ui::Button& skip = RoundButton(b, panel, "button-ads-skip-level", kBottom, {260, kPlayBottom},
                                    HudStyle::kOrange, HudIcon::Skip, "SKIP");
+    // Beside play in landscape; above its right end in portrait, clear of the result card's edge.
+    Place(skip.gameObject(), {260, kPlayBottom}, {250, 250});
     Bind(skip, home, &MainScene::SkipLevelOnclick);
     // The skin changer beside the ball in landscape, under it in portrait.
     GameObject& changer =
@@ -199,11 +201,11 @@ void BuildBall(UiBuilder& b, GameObject& canvas, MainScene& home) {
     GameObject& ball = b.Node(canvas, "ball", kCentre, kBallAt, {kBallSize, kBallSize});
     Place(ball, kBallAt, kBallAtPortrait);
     auto& animation = ObjectSkeletons::Add(ball, "ball");
+    ball.AddComponent<BallUi>().m_ball = &animation;
     GameObject& picture = b.Node(ball, "picture", kCentre, {}, {kBallSize, kBallSize});
     auto& look = ball.AddComponent<HomeBallPicture>();
     look.animation = &animation;
     look.image = &UiBuilder::Picture(picture, nullptr);
-    ball.AddComponent<BallUi>().m_ball = &animation;
     home.m_ball = &animation;
 
     SkeletonAnimation& effect = b.Effect(ball, "effect-win", kCentre, {}, kBallSize * 1.6f);

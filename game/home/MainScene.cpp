@@ -241,6 +241,8 @@ void MainScene::SetBallAnimation(const char* animation) {
 }
 
 void MainScene::StartScheduledPopups(const LevelResult& result) {
+    if (MainModel::GetUnlockRescueSkin() >= 0)
+        StartRoutine(SchedulePopup(PopupType::UnlockSkin));
     if (MainModel::keyQuantity > 2)
         StartRoutine(SchedulePopup(PopupType::Treasure));
     if (result.mapLevel == 4)

@@ -47,7 +47,7 @@ public:
     ui::Text* m_textCoin = nullptr;
     ui::Text* m_textHeart = nullptr;
     ui::Image* m_avatar = nullptr;
-    SkeletonAnimation* m_ball = nullptr;
+    SkeletonAnimation* m_ball = nullptr;  // its object carries the BallUi that animates it
     GameObject* m_objComplete = nullptr;
     GameObject* m_objFail = nullptr;
     GameObject* m_buttonPlay = nullptr;
