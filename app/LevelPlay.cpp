@@ -45,7 +45,8 @@ int CountStars(Engine& engine) {
 // One play: follows the boot into the level scene and watches the level hub for the end.
 class LevelRun {
 public:
-    LevelRun(Engine& engine, ScriptedInput input) : m_engine(engine), m_input(std::move(input)) {
+    LevelRun(Engine& engine, ScriptedInput input, LevelPlayObserver* observer)
+        : m_engine(engine), m_input(std::move(input)), m_observer(observer) {
         m_readyToken = GameController::readyEvent.Add([this] { OnPlayBegins(); });
         m_reviveToken = GameController::reviveEvent.Add([this](int) { Fail("no hearts left"); });
         m_analyticsToken = Analytics::loggedEvent.Add([this](const AnalyticsEvent& event) {
@@ -72,7 +73,11 @@ public:
         while (!outcome) {
             m_engine.RunFrames(1);
             outcome = Advance(options);
+            if (m_observer && m_startTime)
+                m_observer->OnFrame(m_engine);
         }
+        if (m_observer)
+            m_observer->OnEnd(m_engine);
         LevelPlayResult result;
         result.level = options.level;
         result.outcome = outcome;
@@ -181,6 +186,7 @@ private:
 
     Engine& m_engine;
     ScriptedInput m_input;
+    LevelPlayObserver* m_observer;
     Stage m_stage = Stage::Booting;
     std::optional<float> m_startTime;
     int m_starTotal = 0;
@@ -211,9 +217,10 @@ std::string LevelPlayResult::ToJson() const {
     return json.dump();
 }
 
-LevelPlayResult PlayLevel(Settings settings, const LevelPlayOptions& options, ScriptedInput input) {
+LevelPlayResult PlayLevel(Settings settings, const LevelPlayOptions& options, ScriptedInput input,
+                          LevelPlayObserver* observer) {
     GameApp app(std::move(settings), true, ProgressStore::InMemory);
-    LevelRun run(app.engine(), std::move(input));
+    LevelRun run(app.engine(), std::move(input), observer);
     return run.Play(options);
 }
 

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/GameApp.h"
+#include "app/LevelOverview.h"
 #include "app/LevelPlay.h"
 #include "app/ScriptRun.h"
 #include "engine/platform/FrontEnd.h"
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
     std::string screenshot;
     cli.add_option("--screenshot", screenshot, "Render headless and write a PNG after --seconds");
     int width = 1280, height = 720;
-    cli.add_option("--width", width, "Screenshot width in pixels")->check(CLI::Range(64, 4096));
+    auto* widthOption = cli.add_option("--width", width, "Screenshot or overview width in pixels")
+                            ->check(CLI::Range(64, 4096));
     cli.add_option("--height", height, "Screenshot height in pixels")->check(CLI::Range(64, 4096));
     bool fullscreen = false;
     cli.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 toggles)");
@@ -66,6 +68,14 @@ int main(int argc, char** argv) {
         "--screenshot write the frame --seconds after its start");
     cli.add_option("--script", play.script,
                    "Input timeline: for --level, or with --headless alone from the boot");
+    std::string overview;
+    cli.add_option("--overview", overview,
+                   "With --level: write the whole level with the path of its timeline (--script, "
+                   "by default content/levels/NAME.script) as a PNG");
+    std::string overviewAll;
+    cli.add_option("--overview-all", overviewAll,
+                   "Write the overview of every level of the default order and a contact sheet "
+                   "into this folder");
     cli.add_option("--hearts", play.hearts, "Hearts the player owns for --level (default 0)")
         ->check(CLI::NonNegativeNumber)
         ->needs(levelOption);
@@ -89,6 +99,18 @@ int main(int argc, char** argv) {
     if (!dataDirectory.empty())
         settings.dataDirectory = dataDirectory;
 
+    if (!overview.empty() || !overviewAll.empty()) {
+        LevelOverviewOptions options;
+        options.level = play.level;
+        options.script = play.script;
+        if (widthOption->count() > 0)
+            options.width = width;
+        if (!overviewAll.empty())
+            return RunOverviewAll(std::move(settings), options, overviewAll, std::cout);
+        if (play.level.empty())
+            return Refuse("--overview draws one level: add --level NAME");
+        return RunLevelOverview(std::move(settings), options, overview, std::cout);
+    }
     if (!play.level.empty() && !screenshot.empty()) {
         play.screenshotPath = screenshot;
         play.screenshotAfter = seconds;
