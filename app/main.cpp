@@ -36,6 +36,11 @@ int main(int argc, char** argv) {
         "Play this level: with --headless and --script print the result as JSON; with "
         "--screenshot write the frame --seconds after its start");
     cli.add_option("--script", play.script, "Input timeline for --level")->needs(levelOption);
+    bool fps = false;
+    cli.add_flag("--fps", fps,
+                 "With --level: play it in a window and print the frames per second of the "
+                 "first --seconds (default 10) of play")
+        ->needs(levelOption);
     CLI11_PARSE(cli, argc, argv);
 
     if (!levelsToCheck.empty())
@@ -50,6 +55,10 @@ int main(int argc, char** argv) {
         play.screenshotAfter = seconds;
         play.screenshotSize = {static_cast<float>(width), static_cast<float>(height)};
         return RunLevelScreenshot(std::move(settings), play, std::cout);
+    }
+    if (fps) {
+        play.limitSeconds = 1e6f;  // the measure ends the run
+        return RunLevelFps(std::move(settings), play, seconds, std::cout);
     }
     if (!play.level.empty()) {
         if (!headless || play.script.empty()) {
