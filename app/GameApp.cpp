@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/BootScenes.h"
+#include "game/core/GameAssetManager.h"
 #include "game/core/SoundManager.h"
-#include "game/gameplay/BallAssets.h"
 
 namespace bopli {
 
@@ -32,7 +32,10 @@ GameApp::GameApp(Settings settings, bool headless, ProgressStore progress)
     } else {
         audio.SetBackend(OpenAudioBackend());
     }
-    const auto clipFolder = ResourceLoader::DefaultDirectory() / "audio";
+    ResourceLoader& resources = m_engine.System<ResourceLoader>();
+    if (!m_settings.resourceDirectory.empty())
+        resources.SetDirectory(m_settings.resourceDirectory);
+    const auto clipFolder = resources.directory() / "audio";
     if (auto loaded = LoadClipFolder(audio.clips(), clipFolder, audio.backend()); !loaded.ok())
         Log::Error("audio clips: {}", loaded.error());
 
@@ -41,18 +44,15 @@ GameApp::GameApp(Settings settings, bool headless, ProgressStore progress)
     sound.AddComponent<SoundManager>().m_clips = audio.clips().All();
     sound.SetActive(true);
 
-    if (auto ball = BallAssets::LoadResources(); ball.ok()) {
-        BallAssets::Shared() = std::move(ball).value();
-    } else {
-        Log::Error("ball: {}", ball.error());
-    }
-
+    m_bootFailedToken =
+        GameAssetManager::failedEvent.Add([this](const std::string&) { m_bootFailed = true; });
     BootScenes::Register(m_engine.scenes());
     m_engine.scenes().LoadScene(BootScenes::kLoading);
 }
 
 GameApp::~GameApp() {
-    m_engine.Quit();  // saves the progress
+    m_engine.Quit();  // saves the progress, if the boot loaded it
+    GameAssetManager::failedEvent.Remove(m_bootFailedToken);
 }
 
 void GameApp::RunHeadless(float seconds) {

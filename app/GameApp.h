@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Event.h"
 #include "game/core/Settings.h"
 
 namespace bopli {
@@ -20,6 +22,8 @@ public:
 
     Engine& engine() { return m_engine; }
     const Settings& settings() const { return m_settings; }
+    // True once the boot stopped on a missing or damaged resource.
+    bool bootFailed() const { return m_bootFailed; }
 
     // Frames of exactly 1/60 s, as fast as possible, for the given game time (or until quit).
     void RunHeadless(float seconds);
@@ -27,6 +31,8 @@ public:
 private:
     Settings m_settings;
     Engine m_engine;
+    bool m_bootFailed = false;
+    Event<std::string>::Token m_bootFailedToken = 0;
 };
 
 }  // namespace bopli

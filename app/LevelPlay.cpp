@@ -2,6 +2,7 @@
 
 #include <SDL_timer.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RasterRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/BootScenes.h"
 #include "game/core/GameAssetManager.h"
 #include "game/core/GameConstant.h"
@@ -88,8 +90,20 @@ public:
     // Whether the level's play has begun (the opening iris is over).
     bool playing() const { return m_startTime.has_value(); }
 
-    // Called after each frame: the outcome once there is one.
+    // Called after each frame: the outcome once there is one. A play asked for a screenshot
+    // that ends before its time takes the frame of the end.
     const char* Advance(const LevelPlayOptions& options) {
+        const char* outcome = Outcome(options);
+        if (!outcome || options.screenshotPath.empty() || outcome == kScreenshot || !m_startTime)
+            return outcome;
+        Log::Info(
+            "level {}: {} after {:.2f} s, before the {} s asked for; the screenshot shows "
+            "the end",
+            options.level, outcome, Time::time() - *m_startTime, options.screenshotAfter);
+        return TakeScreenshot(options) ? kScreenshot : kFailed;
+    }
+
+    const char* Outcome(const LevelPlayOptions& options) {
         const std::string& scene = m_engine.activeScene().name();
         if (MainModel::levelResult && MainModel::levelResult->isComplete && m_startTime)
             return kCompleted;
@@ -103,6 +117,12 @@ public:
         }
         switch (m_stage) {
             case Stage::Booting:
+                if (scene == BootScenes::kMain && GameAssetManager::api &&
+                    !GameAssetManager::api->GetLevel(options.level)) {
+                    Log::Error("unknown level '{}'; the levels are: {}", options.level,
+                               fmt::join(GameAssetManager::api->LevelNames(), ", "));
+                    return kFailed;
+                }
                 if (scene == BootScenes::kMain && GameAssetManager::api) {
                     // Set here, after the boot, so that nothing loaded during it replaces it.
                     MainModel::mapSortOrder = {options.level};
@@ -153,6 +173,9 @@ private:
             return;  // a reload of the same run: the timeline goes on
         m_startTime = Time::time();
         m_starTotal = CountStars(m_engine);
+        m_input.SetLocator([&engine = m_engine](std::string_view name) {
+            return engine.System<ui::UiSystem>().FindShown(name);
+        });
         m_engine.System<Input>().SetBackend(std::make_unique<ScriptedInput>(std::move(m_input)));
     }
 
@@ -172,6 +195,12 @@ private:
     Event<const AnalyticsEvent&>::Token m_analyticsToken = 0;
     Event<std::string>::Token m_bootToken = 0;
 };
+
+// The result line; the exit status is 0 for the outcome asked for.
+int Report(const LevelPlayResult& result, std::ostream& out, const char* success) {
+    out << result.ToJson() << std::endl;
+    return result.outcome == success ? 0 : 1;
+}
 
 }  // namespace
 
@@ -203,9 +232,7 @@ int RunLevelScreenshot(Settings settings, const LevelPlayOptions& options, std::
         }
         input = std::move(*script.input);
     }
-    const LevelPlayResult result = PlayLevel(std::move(settings), options, std::move(input));
-    out << result.ToJson() << std::endl;
-    return result.outcome == kScreenshot ? 0 : 1;
+    return Report(PlayLevel(std::move(settings), options, std::move(input)), out, kScreenshot);
 }
 
 int RunLevelFps(Settings settings, const LevelPlayOptions& options, float seconds,
@@ -254,10 +281,8 @@ int RunLevelPlay(Settings settings, const LevelPlayOptions& options, std::ostrea
         Log::Error("{}", script.error);
         return 1;
     }
-    const LevelPlayResult result =
-        PlayLevel(std::move(settings), options, std::move(*script.input));
-    out << result.ToJson() << std::endl;
-    return result.completed() ? 0 : 1;
+    return Report(PlayLevel(std::move(settings), options, std::move(*script.input)), out,
+                  kCompleted);
 }
 
 }  // namespace bopli

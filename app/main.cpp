@@ -1,11 +1,37 @@
 // The game's command line: plays in a window, or headless for checks and tools.
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <iostream>
 
 #include "app/GameApp.h"
 #include "app/LevelPlay.h"
+#include "app/ScriptRun.h"
 #include "engine/platform/FrontEnd.h"
 #include "game/gameplay/level/LevelCheck.h"
+#include "game/store/StoreConfigCheck.h"
+
+namespace {
+
+// The exit status of a refused command, after one line that says why.
+int Refuse(const std::string& reason) {
+    std::cerr << "bopli: " << reason << '\n';
+    return 1;
+}
+
+// Seconds of game time: a finite number above 0.
+const CLI::Validator kSeconds(
+    [](std::string& text) -> std::string {
+        float value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+            value <= 0)
+            return "must be a number of seconds above 0, not '" + text + "'";
+        return {};
+    },
+    "SECONDS");
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace bopli;
@@ -19,7 +45,7 @@ int main(int argc, char** argv) {
     auto* secondsOption =
         cli.add_option("--seconds", seconds,
                        "Game seconds to run headless (with --level: the time limit, default 120)")
-            ->check(CLI::PositiveNumber);
+            ->check(kSeconds);
     cli.add_option("--settings", settingsFile, "Settings file (JSON)");
     cli.add_option("--data-dir", dataDirectory, "Where the saved progress lives");
     std::string screenshot;
@@ -31,22 +57,35 @@ int main(int argc, char** argv) {
     cli.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 toggles)");
     std::vector<std::string> levelsToCheck;
     cli.add_option("--check-level", levelsToCheck, "Check level files (.tmj) and exit");
-    auto* levelOption = cli.add_option(
-        "--level", play.level,
-        "Play this level: with --headless and --script print the result as JSON; with "
-        "--screenshot write the frame --seconds after its start");
-    cli.add_option("--script", play.script, "Input timeline for --level")->needs(levelOption);
+    std::string contentToCheck;
+    cli.add_option("--check-content", contentToCheck,
+                   "Check a content folder (store/store.json, levels/*.tmj) and exit");
+    cli.add_option("--level", play.level,
+                   "Play this level: with --headless and --script print the result as JSON; with "
+                   "--screenshot write the frame --seconds after its start");
+    cli.add_option("--script", play.script,
+                   "Input timeline: for --level, or with --headless alone from the boot");
     bool fps = false;
     cli.add_flag("--fps", fps,
                  "With --level: play it in a window and print the frames per second of the "
-                 "first --seconds (default 10) of play")
-        ->needs(levelOption);
-    CLI11_PARSE(cli, argc, argv);
+                 "first --seconds (default 10) of play");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0)
+            return cli.exit(e);  // --help
+        return Refuse(e.what());
+    }
 
     if (!levelsToCheck.empty())
         return RunLevelCheck(levelsToCheck, std::cout);
+    if (!contentToCheck.empty())
+        return RunContentCheck(contentToCheck, std::cout);
 
-    Settings settings = Settings::Load(settingsFile);
+    Result<Settings> loaded = Settings::Load(settingsFile);
+    if (!loaded.ok())
+        return Refuse(loaded.error());
+    Settings settings = std::move(loaded).value();
     if (!dataDirectory.empty())
         settings.dataDirectory = dataDirectory;
 
@@ -57,18 +96,28 @@ int main(int argc, char** argv) {
         return RunLevelScreenshot(std::move(settings), play, std::cout);
     }
     if (fps) {
+        if (play.level.empty())
+            return Refuse("--fps measures the play of a level: add --level NAME");
         play.limitSeconds = 1e6f;  // the measure ends the run
         return RunLevelFps(std::move(settings), play, seconds, std::cout);
     }
     if (!play.level.empty()) {
         if (!headless || play.script.empty()) {
-            std::cerr << "--level plays headless from a timeline: add --headless and --script, "
-                         "or --screenshot\n";
-            return 1;
+            return Refuse(
+                "--level plays headless from a timeline: add --headless and --script, or "
+                "--screenshot");
         }
         if (secondsOption->count() > 0)
             play.limitSeconds = seconds;
         return RunLevelPlay(std::move(settings), play, std::cout);
+    }
+
+    if (!play.script.empty()) {
+        if (!headless)
+            return Refuse("--script plays headless: add --headless");
+        return RunScript(std::move(settings), play.script,
+                         secondsOption->count() > 0 ? std::optional<float>(seconds) : std::nullopt,
+                         std::cout);
     }
 
     GameApp app(std::move(settings), headless || !screenshot.empty());
@@ -77,13 +126,15 @@ int main(int argc, char** argv) {
         options.headless = true;
         options.screenshotAfter = seconds;
         options.screenshotPath = screenshot;
-        return FrontEnd(app.engine(), options).Run();
+        const int status = FrontEnd(app.engine(), options).Run();
+        return app.bootFailed() ? 1 : status;
     }
     if (headless) {
         app.RunHeadless(seconds);
-        return 0;
+        return app.bootFailed() ? 1 : 0;
     }
     FrontEndOptions options;
     options.window.fullscreen = fullscreen;
-    return FrontEnd(app.engine(), options).Run();
+    const int status = FrontEnd(app.engine(), options).Run();
+    return app.bootFailed() ? 1 : status;
 }

@@ -1,5 +1,6 @@
-// Fuzz target for input scripts: a script that parses has steps at increasing times, each holding
-// only the scripted controls, and writes back to a script that parses to the same steps.
+// Fuzz target for input scripts: a script that parses has key steps at increasing times between
+// its waits, each holding only the scripted controls, and its key steps and waits write back to
+// a script that parses to the same steps.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -22,10 +23,14 @@ using bopli::ScriptedInput;
 constexpr std::pair<Key, const char*> kControls[] = {
     {Key::Left, "left"}, {Key::Right, "right"}, {Key::Space, "jump"}};
 
-// One line a step; "{}" writes the shortest text that reads back as the same float.
-std::string Write(const std::vector<ScriptedInput::Step>& steps) {
+// One line a step and a wait line before each segment; "{}" writes the shortest text that reads
+// back as the same float.
+std::string Write(const ScriptedInput& script) {
     std::string text;
-    for (const ScriptedInput::Step& step : steps) {
+    int segment = 0;
+    for (const ScriptedInput::Step& step : script.steps()) {
+        for (; segment < step.segment; ++segment)
+            text += fmt::format("wait {}\n", script.waits()[segment]);
         text += fmt::format("{}", step.time);
         for (const auto& [key, name] : kControls) {
             if (step.held.test(bopli::KeyIndex(key)))
@@ -39,7 +44,7 @@ std::string Write(const std::vector<ScriptedInput::Step>& steps) {
 bool SameSteps(const std::vector<ScriptedInput::Step>& a,
                const std::vector<ScriptedInput::Step>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
-        return x.time == y.time && x.held == y.held;
+        return x.time == y.time && x.held == y.held && x.segment == y.segment;
     });
 }
 
@@ -56,10 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         scripted.set(bopli::KeyIndex(key));
     for (std::size_t i = 0; i < steps.size(); ++i) {
         Check(std::isfinite(steps[i].time) && steps[i].time >= 0, "times are seconds >= 0");
-        Check(i == 0 || steps[i].time > steps[i - 1].time, "times increase");
+        Check(
+            i == 0 || steps[i].segment > steps[i - 1].segment || steps[i].time > steps[i - 1].time,
+            "times increase between waits");
         Check((steps[i].held & ~scripted).none(), "steps hold only scripted controls");
     }
-    const auto again = ScriptedInput::Parse(Write(steps), "written");
+    const auto again = ScriptedInput::Parse(Write(*script.input), "written");
     Check(again && SameSteps(again.input->steps(), steps), "a script survives a round trip");
     return 0;
 }

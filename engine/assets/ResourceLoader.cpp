@@ -1,14 +1,9 @@
 #include "engine/assets/ResourceLoader.h"
 
-#include <fmt/format.h>
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Engine.h"
+#include "engine/core/TextFile.h"
 
 namespace bopli {
 
@@ -21,27 +16,12 @@ std::filesystem::path ResourceLoader::DefaultDirectory() {
     return (error ? std::filesystem::current_path() : exe.parent_path()) / "resources";
 }
 
-Result<std::string> ResourceLoader::ReadFile(const std::filesystem::path& file) {
-    using R = Result<std::string>;
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error))
-        return R::Failure(fmt::format("cannot read {}: it is a folder", file.string()));
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return R::Failure(fmt::format("cannot open {}: {}", file.string(), std::strerror(errno)));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        return R::Failure(fmt::format("cannot read {}: {}", file.string(), std::strerror(errno)));
-    return text.str();
-}
-
 Result<std::string> ResourceLoader::LoadTextSync(const std::string& path) const {
-    return ReadFile(m_directory / path);
+    return ReadTextFile(m_directory / path);
 }
 
 void ResourceLoader::LoadText(const std::string& path, TextHandler done) {
-    Engine::Current().RunInBackground([file = m_directory / path] { return ReadFile(file); },
+    Engine::Current().RunInBackground([file = m_directory / path] { return ReadTextFile(file); },
                                       std::move(done));
 }
 

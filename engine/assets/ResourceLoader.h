@@ -31,8 +31,6 @@ public:
     AsyncResult<Result<std::string>> LoadTextAsync(const std::string& path);
 
 private:
-    static Result<std::string> ReadFile(const std::filesystem::path& file);
-
     std::filesystem::path m_directory;
 };
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/assets/TiledMapReader.h"
+#include "engine/core/TextFile.h"
 
 namespace bopli {
 
@@ -57,14 +58,12 @@ std::optional<TiledMap> TiledMap::Parse(std::string_view json, std::string_view 
 
 std::optional<TiledMap> TiledMap::Load(const std::string& path,
                                        std::vector<std::string>& problems) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problems.push_back(fmt::format("{}: cannot open the file", path));
+    const Result<std::string> text = ReadTextFile(path);
+    if (!text.ok()) {
+        problems.push_back(text.error());
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, problems);
+    return Parse(text.value(), path, problems);
 }
 
 bool TiledMap::LayerVisible(int layer) const {

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
+#include "engine/core/TextFile.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputState.h"
 
@@ -74,10 +76,33 @@ std::optional<KeySet> ParseControls(const std::vector<std::string_view>& words,
     return held;
 }
 
+struct PointerWord {
+    std::string_view name;
+    ScriptedInput::PointerAction action;
+};
+constexpr PointerWord kPointerWords[] = {{"tap", ScriptedInput::PointerAction::Tap},
+                                         {"hold", ScriptedInput::PointerAction::Hold},
+                                         {"release", ScriptedInput::PointerAction::Release}};
+
+const PointerWord* FindPointerWord(std::string_view word) {
+    for (const PointerWord& p : kPointerWords) {
+        if (p.name == word)
+            return &p;
+    }
+    return nullptr;
+}
+
+// Touch ids of scripted fingers, clear of the mouse's and the first real fingers'.
+constexpr int kFirstScriptedTouch = 1000;
+
 }  // namespace
 
 ScriptParseResult ScriptedInput::Parse(std::string_view text, std::string_view source) {
     std::vector<Step> steps;
+    std::vector<PointerStep> pointers;
+    std::vector<std::string> holding;
+    std::vector<std::string> waits;
+    float lastTime = -1;  // none yet in this segment: times are >= 0
     int lineNumber = 0;
     auto fail = [&](const std::string& message) {
         return ScriptParseResult{std::nullopt,
@@ -93,44 +118,149 @@ ScriptParseResult ScriptedInput::Parse(std::string_view text, std::string_view s
         if (words.empty())
             continue;
 
+        const int segment = static_cast<int>(waits.size());
+        if (words[0] == "wait") {
+            if (words.size() != 2)
+                return fail("'wait' takes one on-screen object name");
+            waits.emplace_back(words[1]);
+            lastTime = -1;
+            continue;
+        }
         std::optional<float> time = ParseTime(words[0]);
         if (!time)
             return fail(fmt::format("bad time '{}' (expected seconds >= 0)", words[0]));
-        if (!steps.empty() && *time <= steps.back().time)
-            return fail(fmt::format("time {} does not come after the previous time {}", *time,
-                                    steps.back().time));
+        if (*time <= lastTime)
+            return fail(
+                fmt::format("time {} does not come after the previous time {}", *time, lastTime));
+        lastTime = *time;
+        if (const PointerWord* word = words.size() > 1 ? FindPointerWord(words[1]) : nullptr) {
+            if (words.size() != 3)
+                return fail(fmt::format("'{}' takes one on-screen object name", word->name));
+            const std::string target(words[2]);
+            const auto held = std::find(holding.begin(), holding.end(), target);
+            if (word->action == PointerAction::Release && held == holding.end())
+                return fail(fmt::format("release of '{}', which is not held", target));
+            if (word->action != PointerAction::Release && held != holding.end())
+                return fail(fmt::format("'{}' is held already", target));
+            if (word->action == PointerAction::Hold)
+                holding.push_back(target);
+            if (word->action == PointerAction::Release)
+                holding.erase(held);
+            pointers.push_back({*time, word->action, target, lineNumber, segment});
+            continue;
+        }
         std::string error;
         std::optional<KeySet> held = ParseControls(words, error);
         if (!held)
             return fail(error);
-        steps.push_back({*time, *held});
+        steps.push_back({*time, *held, segment});
     }
-    return {ScriptedInput(std::move(steps)), {}};
+    return {
+        ScriptedInput(std::move(steps), std::move(pointers), std::move(waits), std::string(source)),
+        {}};
 }
 
 ScriptParseResult ScriptedInput::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return {std::nullopt, fmt::format("{}: cannot open", path)};
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path);
+    const Result<std::string> text = ReadTextFile(path);
+    if (!text.ok())
+        return {std::nullopt, text.error()};
+    return Parse(text.value(), path);
+}
+
+std::size_t ScriptedInput::KeyLinesPlayed(float elapsed) const {
+    std::size_t count = 0;
+    for (const Step& step : m_steps) {
+        if (step.segment > m_segment ||
+            (step.segment == m_segment && step.time > elapsed + kTimeTolerance))
+            break;
+        ++count;
+    }
+    return count;
 }
 
 KeySet ScriptedInput::HeldAt(float elapsed) const {
-    KeySet held;
-    for (const Step& step : m_steps) {
-        if (step.time > elapsed + kTimeTolerance)
-            break;
-        held = step.held;
-    }
-    return held;
+    const std::size_t count = KeyLinesPlayed(elapsed);
+    return count == 0 ? KeySet{} : m_steps[count - 1].held;
+}
+
+float ScriptedInput::SegmentEnd(int segment) const {
+    float end = 0;
+    for (const Step& step : m_steps)
+        end = step.segment == segment ? std::max(end, step.time) : end;
+    for (const PointerStep& step : m_pointers)
+        end = step.segment == segment ? std::max(end, step.time) : end;
+    return end;
+}
+
+bool ScriptedInput::finished() const {
+    return m_segment == static_cast<int>(m_waits.size()) && m_nextPointer == m_pointers.size() &&
+           m_startTime && Time::time() - *m_startTime + kTimeTolerance >= SegmentEnd(m_segment);
 }
 
 void ScriptedInput::Sample(InputState& state) {
+    const float now = Time::time();
     if (!m_startTime)
-        m_startTime = Time::time();
-    state.SetKeys(HeldAt(Time::time() - *m_startTime));
+        m_startTime = now;
+    AdvanceSegment(now);
+    const float elapsed = now - *m_startTime;
+    const std::size_t keyLines = KeyLinesPlayed(elapsed);
+    if (keyLines != m_keyLinesPlayed) {
+        m_keyLinesPlayed = keyLines;
+        m_keysReleased = false;
+    }
+    state.SetKeys(m_keysReleased ? KeySet{} : HeldAt(elapsed));
+    PlayPointers(state, elapsed);
+}
+
+bool ScriptedInput::Waiting() const {
+    return m_error.empty() && m_segment < static_cast<int>(m_waits.size()) && m_startTime &&
+           Time::time() - *m_startTime + kTimeTolerance >= SegmentEnd(m_segment) &&
+           (m_nextPointer == m_pointers.size() || m_pointers[m_nextPointer].segment > m_segment);
+}
+
+void ScriptedInput::Signal(std::string_view name) {
+    if (Waiting())
+        m_signals.emplace_back(name);
+}
+
+void ScriptedInput::AdvanceSegment(float now) {
+    if (!Waiting())
+        return;
+    const std::string& target = m_waits[m_segment];
+    const bool signalled = std::ranges::count(m_signals, target) > 0;
+    if (signalled || (m_locator && m_locator(target))) {
+        ++m_segment;
+        m_startTime = now;
+        m_signals.clear();
+    }
+}
+
+void ScriptedInput::PlayPointers(InputState& state, float elapsed) {
+    for (int id : std::exchange(m_tapsToLift, {}))
+        state.TouchUp(id);
+    while (m_error.empty() && m_nextPointer < m_pointers.size() &&
+           m_pointers[m_nextPointer].segment == m_segment &&
+           m_pointers[m_nextPointer].time <= elapsed + kTimeTolerance) {
+        const int id = kFirstScriptedTouch + static_cast<int>(m_nextPointer);
+        const PointerStep& step = m_pointers[m_nextPointer++];
+        if (step.action == PointerAction::Release) {
+            state.TouchUp(m_heldFingers.at(step.target));
+            m_heldFingers.erase(step.target);
+            continue;
+        }
+        const std::optional<Vector2> pixel = m_locator ? m_locator(step.target) : std::nullopt;
+        if (!pixel) {
+            m_error = fmt::format("{}:{}: no on-screen object named '{}' is shown at {} s",
+                                  m_source, step.line, step.target, step.time);
+            return;
+        }
+        state.TouchDown(id, *pixel);
+        if (step.action == PointerAction::Tap) {
+            m_tapsToLift.push_back(id);
+        } else {
+            m_heldFingers[step.target] = id;
+        }
+    }
 }
 
 }  // namespace bopli

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/core/Math.h"
 
 namespace bopli {
@@ -15,6 +17,12 @@ struct Bounds2D {
     bool Contains(Vector2 p) const {
         return p.x >= center.x - extents.x && p.x <= center.x + extents.x &&
                p.y >= center.y - extents.y && p.y <= center.y + extents.y;
+    }
+
+    // Boxes that touch overlap.
+    bool Intersects(const Bounds2D& other) const {
+        return std::abs(center.x - other.center.x) <= extents.x + other.extents.x &&
+               std::abs(center.y - other.center.y) <= extents.y + other.extents.y;
     }
 
     static Bounds2D FromMinMax(Vector2 lower, Vector2 upper) {

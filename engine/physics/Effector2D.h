@@ -24,6 +24,8 @@ public:
 protected:
     // The force on one body inside, for this step.
     virtual Vector2 ForceOn(const b2Body& body) const = 0;
+    // The world it is registered with while enabled.
+    PhysicsWorld* world() const { return m_world; }
 
 private:
     friend class PhysicsWorld;

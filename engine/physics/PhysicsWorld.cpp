@@ -11,7 +11,7 @@ namespace bopli {
 
 PhysicsWorld::PhysicsWorld() : m_world(b2Vec2(0.0f, -9.81f)) {
     m_world.SetContactFilter(&m_filter);
-    m_world.SetContactListener(&m_contacts);
+    m_world.SetContactListener(&m_router);
     m_world.SetDestructionListener(&m_jointWatcher);
     b2BodyDef ground;
     m_ground = m_world.CreateBody(&ground);

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/ContactFilter.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/OneWayPlatforms.h"
 #include "engine/physics/RaycastHit2D.h"
 
 namespace bopli {
@@ -18,6 +19,7 @@ namespace bopli {
 class Collider2D;
 class Effector2D;
 class HingeJoint2D;
+class PlatformEffector2D;
 class Rigidbody2D;
 
 // The 2D physics of the engine: a Box2D world stepped at the fixed rate. Each step first
@@ -81,11 +83,26 @@ private:
     friend class Collider2D;
     friend class Effector2D;
     friend class HingeJoint2D;
+    friend class PlatformEffector2D;
     friend class Rigidbody2D;
 
     struct JointWatcher : b2DestructionListener {
         void SayGoodbye(b2Joint* joint) override;
         void SayGoodbye(b2Fixture*) override {}
+    };
+    // Box2D's one contact listener: the tracker's events and the one-way platforms.
+    struct ContactRouter : b2ContactListener {
+        ContactTracker& tracker;
+        OneWayPlatforms& platforms;
+        ContactRouter(ContactTracker& t, OneWayPlatforms& p) : tracker(t), platforms(p) {}
+        void BeginContact(b2Contact* contact) override { tracker.BeginContact(contact); }
+        void EndContact(b2Contact* contact) override {
+            platforms.EndContact(*contact);
+            tracker.EndContact(contact);
+        }
+        void PreSolve(b2Contact* contact, const b2Manifold*) override {
+            platforms.PreSolve(*contact);
+        }
     };
 
     void Sync(float dt);
@@ -103,6 +120,8 @@ private:
     b2Body* m_ground;  // anchor of joints without a connected body
     ContactFilter m_filter;
     ContactTracker m_contacts;
+    OneWayPlatforms m_platforms;
+    ContactRouter m_router{m_contacts, m_platforms};
     JointWatcher m_jointWatcher;
     std::vector<Rigidbody2D*> m_bodies;
     std::vector<Collider2D*> m_colliders;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteMask.h"
 
 namespace bopli {
 
@@ -125,9 +126,27 @@ void RenderSystem::Collect(const RenderContext& context) {
         state.transform = renderer->LocalToWorld();
         if (world)
             state.depth = object.transform().position().z;
+        if (world && renderer->maskInteraction() == SpriteMaskInteraction::VisibleInsideMask) {
+            DrawMasked(*renderer, state, context);
+            continue;
+        }
         m_list.SetState(state);
         renderer->Draw(m_list, context);
     }
+}
+
+void RenderSystem::DrawMasked(Renderer& renderer, DrawList::State state,
+                              const RenderContext& context) {
+    const auto* mask = renderer.gameObject().GetComponentInParent<SpriteMask>();
+    if (!mask)
+        return;
+    const Affine2 localToWorld = state.transform;
+    state.transform = {};
+    m_list.SetState(state);
+    m_list.PushClipRect(mask->WorldRect());
+    m_list.SetTransform(localToWorld);
+    renderer.Draw(m_list, context);
+    m_list.PopClipRect();
 }
 
 void RenderSystem::FinishScreenshots(bool rendered) {

@@ -80,6 +80,8 @@ private:
     void Remove(Camera2D& camera);
     void BuildViews(Vector2 size, RenderContext& context);
     void Collect(const RenderContext& context);
+    // Draws the renderer clipped to its mask.
+    void DrawMasked(Renderer& renderer, DrawList::State state, const RenderContext& context);
     void FinishScreenshots(bool rendered);
 
     std::unique_ptr<RenderBackend> m_backend;

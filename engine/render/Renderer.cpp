@@ -23,6 +23,7 @@ void Renderer::OnDisable() {
 void Renderer::Fields(FieldVisitor& v) {
     v.Field("m_sortingLayer", m_sortingLayer);
     v.Field("m_orderInLayer", m_orderInLayer);
+    v.Field("m_maskInteraction", m_maskInteraction);
 }
 
 }  // namespace bopli

@@ -9,6 +9,9 @@
 
 namespace bopli {
 
+// How a world-space renderer meets the SpriteMask above it.
+enum class SpriteMaskInteraction { None, VisibleInsideMask };
+
 // A component that draws its object every frame. Before Draw, the render system sets the
 // list's state from the object: its world transform (position, rotation, lossy scale), z as
 // depth, its sorting layer and order, and its layer for camera culling. Screen-space renderers
@@ -24,6 +27,10 @@ public:
     }
     DrawSpace space() const { return m_space; }
     void SetSpace(DrawSpace space) { m_space = space; }
+    // VisibleInsideMask: drawn only inside the nearest SpriteMask on its object or a parent,
+    // and not at all without one.
+    SpriteMaskInteraction maskInteraction() const { return m_maskInteraction; }
+    void SetMaskInteraction(SpriteMaskInteraction interaction) { m_maskInteraction = interaction; }
 
     virtual void Draw(DrawList& list, const RenderContext& context) = 0;
     // The world area drawn, when known: outside every camera's view, Draw is skipped.
@@ -40,6 +47,7 @@ private:
     int m_sortingLayer = 0;
     int m_orderInLayer = 0;
     DrawSpace m_space = DrawSpace::World;
+    SpriteMaskInteraction m_maskInteraction = SpriteMaskInteraction::None;
 };
 
 }  // namespace bopli

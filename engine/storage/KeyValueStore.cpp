@@ -40,6 +40,10 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
     std::error_code ignored;  // a missing directory shows up as an open failure below
     std::filesystem::create_directories(file.parent_path(), ignored);
     const std::string name = file.string();
+    if (std::filesystem::is_regular_file(file, ignored) &&
+        std::filesystem::file_size(file, ignored) == 0) {
+        Log::Warning("preferences file {} is empty; starting from defaults", name);
+    }
     KeyValueTable::OpenResult result = KeyValueTable::Open(name);
     if (result.status == Status::BadFile) {
         std::error_code error;
@@ -56,6 +60,19 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
             "defaults",
             name, result.error, moved.string());
         result = KeyValueTable::Open(name);
+    }
+    if (result.status == Status::Failed && std::filesystem::exists(file, ignored)) {
+        KeyValueTable::OpenResult reading = KeyValueTable::OpenReadOnly(name);
+        if (reading.status == Status::Ok) {
+            Log::Warning(
+                "preferences file {} cannot be written ({}); reading it as it is, changes will "
+                "not be saved",
+                name, result.error);
+            auto store =
+                std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(reading.table), file));
+            store->readOnly_ = true;
+            return store;
+        }
     }
     if (result.status != Status::Ok) {
         Log::Error("could not open preferences file {} ({}); changes will not be saved", name,
@@ -110,8 +127,12 @@ void KeyValueStore::DeleteAll() {
     clearPending_ = true;
 }
 
+std::pair<std::string, int> KeyValueStore::durability() const {
+    return table_ ? table_->Durability() : std::pair<std::string, int>{"", -1};
+}
+
 bool KeyValueStore::Save() {
-    if (!table_) {
+    if (!table_ || readOnly_) {
         return false;
     }
     if (pending_.empty() && !clearPending_) {

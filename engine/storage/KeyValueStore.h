@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/storage/StoredValue.h"
 
@@ -17,8 +18,9 @@ class KeyValueTable;
 class KeyValueStore {
 public:
     // Opens or creates the store file, creating parent directories. A bad file is moved aside
-    // and a fresh store created; if no file can be used, the store lives in memory only and
-    // Save() fails. Never returns null.
+    // and a fresh store created; a file that can be read but not written is read as it is; if
+    // no file can be used, the store lives in memory only. In the last two cases Save() fails
+    // (the open said so once in the log). Never returns null.
     static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file);
     // A store without a file, for tests.
     static std::unique_ptr<KeyValueStore> InMemory();
@@ -34,9 +36,15 @@ public:
     void SetString(const std::string& key, const std::string& value);
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
 
+    // The value as stored, of whichever type; empty when absent.
+    std::optional<StoredValue> GetValue(const std::string& key) const { return Lookup(key); }
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
+
+    // How commits reach the disk: SQLite's journal mode ("wal") and synchronous level (2 is
+    // FULL); empty and -1 without a file.
+    std::pair<std::string, int> durability() const;
 
     // Commits all pending writes atomically and durably. On failure logs an error, keeps the
     // pending writes for a later retry and returns false.
@@ -53,6 +61,7 @@ private:
     std::filesystem::path file_;
     PendingChanges pending_;
     bool clearPending_ = false;  // DeleteAll() since the last Save()
+    bool readOnly_ = false;      // the file is read, never written
 };
 
 }  // namespace bopli

@@ -1,9 +1,11 @@
 #include "engine/storage/KeyValueTable.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -23,6 +25,23 @@ constexpr const char* kCreateTable =
 constexpr const char* kDurability =
     "PRAGMA journal_mode = WAL;"
     "PRAGMA synchronous = FULL";
+
+// A file URI of a path: characters with a meaning in URIs are escaped.
+std::string FileUri(const std::string& path, std::string_view query) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            uri += c;
+        }
+    }
+    if (!query.empty()) {
+        uri += '?';
+        uri += query;
+    }
+    return uri;
+}
 
 bool IsBadFileCode(int rc) {
     const int primary = rc & 0xff;
@@ -74,20 +93,28 @@ void KeyValueTable::Closer::operator()(sqlite3* db) const {
     sqlite3_close_v2(db);
 }
 
-KeyValueTable::OpenResult KeyValueTable::Open(const std::string& name) {
-    std::unique_ptr<KeyValueTable> table(new KeyValueTable);
+int KeyValueTable::Connect(const std::string& uri, int flags, std::string& error) {
     sqlite3* db = nullptr;
-    int rc =
-        sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    table->db_.reset(db);
+    int rc = sqlite3_open_v2(uri.c_str(), &db, flags | SQLITE_OPEN_URI, nullptr);
+    db_.reset(db);
     // Until the file is known to be a store, closing must not checkpoint and delete its WAL.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    std::string error;
     if (rc == SQLITE_OK) {
-        rc = table->CheckIntegrity(error);
+        rc = CheckIntegrity(error);
     }
-    if (rc == SQLITE_OK && IsReadOnlyByHeader(db, name)) {
-        return {nullptr, OpenStatus::BadFile, "the file's header does not allow writing"};
+    return rc;
+}
+
+KeyValueTable::OpenResult KeyValueTable::Open(const std::string& name) {
+    std::unique_ptr<KeyValueTable> table(new KeyValueTable);
+    std::string error;
+    int rc = table->Connect(FileUri(name, ""), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
+    sqlite3* db = table->db_.get();
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {
+        if (IsReadOnlyByHeader(db, name)) {
+            return {nullptr, OpenStatus::BadFile, "the file's header does not allow writing"};
+        }
+        return {nullptr, OpenStatus::Failed, "the file cannot be written"};
     }
     if (rc == SQLITE_OK) {
         rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
@@ -112,9 +139,34 @@ KeyValueTable::OpenResult KeyValueTable::Open(const std::string& name) {
     return {nullptr, IsBadFileCode(rc) ? OpenStatus::BadFile : OpenStatus::Failed, error};
 }
 
+KeyValueTable::OpenResult KeyValueTable::OpenReadOnly(const std::string& name) {
+    std::unique_ptr<KeyValueTable> table(new KeyValueTable);
+    std::string error;
+    int rc = table->Connect(FileUri(name, "mode=ro"), SQLITE_OPEN_READONLY, error);
+    // A WAL file needs its shared-memory index beside it; in a folder where it cannot be made,
+    // the file is read as it is (immutable), which is complete once the writer closed cleanly.
+    if ((rc & 0xff) == SQLITE_CANTOPEN && !std::filesystem::exists(name + "-wal")) {
+        error.clear();
+        rc = table->Connect(FileUri(name, "immutable=1"), SQLITE_OPEN_READONLY, error);
+    }
+    if (rc == SQLITE_OK) {
+        rc = table->PrepareStatements();
+    }
+    if (rc == SQLITE_OK) {
+        return {std::move(table), OpenStatus::Ok, {}};
+    }
+    sqlite3* db = table->db_.get();
+    if (error.empty()) {
+        error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    }
+    return {nullptr, IsBadFileCode(rc) ? OpenStatus::BadFile : OpenStatus::Failed, error};
+}
+
 int KeyValueTable::CheckIntegrity(std::string& error) {
     SqliteStatement check;
-    int rc = check.Prepare(db_.get(), "PRAGMA quick_check");
+    // The full check: a file can pass the quick one with an index that no longer matches its
+    // table, and then every later write fails.
+    int rc = check.Prepare(db_.get(), "PRAGMA integrity_check");
     if (rc == SQLITE_ERROR) {
         // The statement is fixed, so the file failed it: a header SQLite cannot read, such as an
         // unknown schema format ("unsupported file format").
@@ -152,6 +204,19 @@ int KeyValueTable::PrepareStatements() {
         rc = clear_.Prepare(db, "DELETE FROM prefs");
     }
     return rc;
+}
+
+std::pair<std::string, int> KeyValueTable::Durability() const {
+    std::pair<std::string, int> durability{"", -1};
+    SqliteStatement mode;
+    if (mode.Prepare(db_.get(), "PRAGMA journal_mode") == SQLITE_OK && mode.Step() == SQLITE_ROW) {
+        durability.first = mode.ColumnText(0);
+    }
+    SqliteStatement sync;
+    if (sync.Prepare(db_.get(), "PRAGMA synchronous") == SQLITE_OK && sync.Step() == SQLITE_ROW) {
+        durability.second = static_cast<int>(sync.ColumnInt(0));
+    }
+    return durability;
 }
 
 std::optional<StoredValue> KeyValueTable::Find(std::string_view key) const {

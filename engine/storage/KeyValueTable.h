@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/storage/SqliteStatement.h"
 #include "engine/storage/StoredValue.h"
@@ -25,8 +26,15 @@ public:
 
     // Opens or creates a database file (":memory:" for a private in-memory one), checks its
     // integrity and layout, and switches it to WAL with full sync. BadFile means the file holds
-    // something that is not a readable store; Failed means the file could not be used at all.
+    // something that is not a readable store; Failed means the file could not be used at all,
+    // which includes a file or folder this process may not write.
     static OpenResult Open(const std::string& name);
+    // Opens an existing store file for reading only, checked as Open checks it; for a file or
+    // folder that cannot be written. Commit always fails on it.
+    static OpenResult OpenReadOnly(const std::string& name);
+
+    // The connection's "journal_mode" and "synchronous" pragmas, as SQLite reports them.
+    std::pair<std::string, int> Durability() const;
 
     // The stored value of a key; empty when absent or unreadable (logged).
     std::optional<StoredValue> Find(std::string_view key) const;
@@ -41,6 +49,9 @@ private:
     };
 
     KeyValueTable() = default;
+
+    // Opens the connection and checks the file; SQLITE_OK once it is known to be readable.
+    int Connect(const std::string& uri, int flags, std::string& error);
 
     int CheckIntegrity(std::string& error);
     int PrepareStatements();

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace bopli::ui {
@@ -159,6 +160,36 @@ void UiSystem::Select(Selectable* selectable) {
         previous->OnDeselect();
     if (selectable)
         selectable->OnSelect();
+}
+
+namespace {
+
+const GameObject* FindShownIn(const GameObject& object, std::string_view name) {
+    if (!object.activeInHierarchy())
+        return nullptr;
+    if (object.name() == name && object.GetComponent<RectTransform>())
+        return &object;
+    for (const Transform* child : object.transform().children()) {
+        if (const GameObject* found = FindShownIn(child->gameObject(), name))
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<Vector2> UiSystem::FindShown(std::string_view name) const {
+    std::vector<Canvas*> topFirst = m_canvases;
+    std::stable_sort(topFirst.begin(), topFirst.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder() > b->sortingOrder();
+    });
+    for (const Canvas* canvas : topFirst) {
+        if (const GameObject* found = FindShownIn(canvas->gameObject(), name)) {
+            const Rect r = found->GetComponent<RectTransform>()->screenRect();
+            return Vector2{r.x + r.width / 2, r.y + r.height / 2};
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace bopli::ui

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -31,6 +33,9 @@ public:
 
     // The top-most raycast target under a pixel, laid out now; null over no interface.
     Graphic* Raycast(Vector2 pixel);
+    // The centre, in output pixels, of the first shown object of that name under an enabled
+    // canvas (topmost canvas first), or none.
+    std::optional<Vector2> FindShown(std::string_view name) const;
     // The canvases in the order they were enabled.
     const std::vector<Canvas*>& canvases() const { return m_canvases; }
 

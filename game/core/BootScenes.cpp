@@ -1,51 +1,83 @@
 #include "game/core/BootScenes.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/ResourceLoader.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/core/CircleLoading.h"
 #include "game/core/GameAssetManager.h"
+#include "game/core/LevelOrder.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/Settings.h"
 #include "game/gameplay/CameraMovement.h"
 #include "game/gameplay/GamePlayHud.h"
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/LevelManager.h"
-#include "game/home/PlayButton.h"
+#include "game/home/HomeScene.h"
 #include "game/render/BackgroundPainter.h"
+#include "game/services/LeaderBoardManager.h"
 
 namespace bopli {
 
 namespace {
 
+GameObject& UiNode(Scene& scene, const char* name, GameObject& parent, Vector2 anchorMin,
+                   Vector2 anchorMax, Vector2 offsetMin, Vector2 offsetMax) {
+    GameObject& object = scene.CreateObject(name, &parent);
+    auto& rect = ui::RectTransform::Of(object);
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetOffsets(offsetMin, offsetMax);
+    return object;
+}
+
+ui::Image& Fill(GameObject& object, Color color) {
+    auto& image = object.AddComponent<ui::Image>();
+    image.color = color;
+    image.cornerRadius = 8;
+    return image;
+}
+
+// A calm sky, the progress bar across the lower third and, above it, the reason when the boot
+// stops.
 void BuildLoading(Scene& scene) {
     if (const auto& directory = Settings::Current().resourceDirectory; !directory.empty())
         Engine::Current().System<ResourceLoader>().SetDirectory(directory);
 
     scene.CreateObject("GameAssetManager").AddComponent<GameAssetManager>();
+    scene.CreateObject("LeaderBoardManager").AddComponent<LeaderBoardManager>();
 
     GameObject& canvas = scene.CreateObject("Canvas");
+    auto& screen = canvas.AddComponent<ui::Canvas>();
+    screen.scaleMode = ui::CanvasScaleMode::MatchWidthOrHeight;
+    screen.matchWidthOrHeight = 0.5f;
     auto& loading = canvas.AddComponent<LoadingScene>();
-    loading.m_process = &scene.CreateObject("Process", &canvas).AddComponent<ui::Slider>();
-    loading.m_message = &scene.CreateObject("Message", &canvas).AddComponent<ui::Text>();
+    Fill(UiNode(scene, "Sky", canvas, {0, 0}, {1, 1}, {}, {}), Color{0.36f, 0.62f, 0.86f, 1})
+        .cornerRadius = 0;
+
+    GameObject& bar =
+        UiNode(scene, "Process", canvas, {0.2f, 0.3f}, {0.8f, 0.3f}, {0, -12}, {0, 12});
+    Fill(bar, Color{0.1f, 0.2f, 0.35f, 0.6f});
+    GameObject& fill = UiNode(scene, "Fill", bar, {0, 0}, {0, 1}, {}, {});
+    Fill(fill, Color{1, 0.8f, 0.25f, 1});
+    loading.m_process = &bar.AddComponent<ui::Slider>();
+    loading.m_process->SetFillRect(&ui::RectTransform::Of(fill));
+
+    GameObject& message = UiNode(scene, "Message", canvas, {0.1f, 0.4f}, {0.9f, 0.8f}, {}, {});
+    auto& text = message.AddComponent<ui::Text>();
+    text.font = kBoldFont;
+    text.fontSize = 28;
+    text.color = Color::White();
+    text.outlineWidth = 2;
+    text.outlineColor = Color{0.1f, 0.15f, 0.3f, 1};
+    loading.m_message = &text;
 }
 
-void BuildMain(Scene& scene) {
-    GameObject& canvas = scene.CreateObject("Canvas");
-    scene.CreateObject("PlayButton", &canvas).AddComponent<PlayButton>();
-
-    GameObject& overlay = scene.CreateObject("CircleLoading", &canvas);
-    GameObject& fader = scene.CreateObject("Fader", &overlay);
-    fader.SetActive(false);
-    overlay.AddComponent<CircleLoading>().m_fader = &fader;
-}
-
-// "levelsSortDefault" of the level scene's data: the default level order.
+// The default level order of the level scene's data.
 std::vector<std::string> DefaultLevelOrder() {
     const std::string* data =
         GameAssetManager::api
@@ -55,24 +87,10 @@ std::vector<std::string> DefaultLevelOrder() {
         Log::Warning("level scene: no scene data, so no default level order");
         return {};
     }
-    const nlohmann::json json = nlohmann::json::parse(*data, nullptr, false);
-    const nlohmann::json* order = json.is_object() && json.contains("levelsSortDefault")
-                                      ? &json["levelsSortDefault"]
-                                      : nullptr;
-    if (!order || !order->is_array()) {
-        Log::Error("level scene data: \"levelsSortDefault\" is not an array of level names");
-        return {};
-    }
-    std::vector<std::string> names;
-    for (const nlohmann::json& name : *order) {
-        if (name.is_string()) {
-            names.push_back(name.get<std::string>());
-        } else {
-            Log::Error("level scene data: {} in \"levelsSortDefault\" is not a level name",
-                       name.dump());
-        }
-    }
-    return names;
+    LevelOrder order = LevelOrder::Parse(*data);
+    for (const std::string& problem : order.problems)
+        Log::Error("{}", problem);
+    return std::move(order.names);
 }
 
 // The level camera's depth: in front of everything the level places at depth 0 or behind it.
@@ -88,6 +106,11 @@ void BuildLevel(Scene& scene) {
     movement.m_borderLayerMask = LayerMask::Of(Layers::Border);
     movement.m_background = &scene.CreateObject("Background", &camera);
     movement.m_background->AddComponent<BackgroundPainter>();
+    // Heard from the level's plane where the camera looks, so that placed sounds fade with
+    // their distance across the level, not with the camera's depth.
+    GameObject& ears = scene.CreateObject("Audio Listener", &camera);
+    ears.transform().SetLocalPosition({0, 0, -kLevelCameraDepth});
+    ears.AddComponent<AudioListener>();
 
     scene.CreateObject("LevelManager").AddComponent<LevelManager>().m_levelsSortDefault =
         DefaultLevelOrder();
@@ -100,7 +123,7 @@ void BuildLevel(Scene& scene) {
 
 void BootScenes::Register(SceneManager& scenes) {
     scenes.Register(kLoading, BuildLoading);
-    scenes.Register(kMain, BuildMain);
+    scenes.Register(kMain, BuildHomeScene);
     scenes.Register(kLevel, BuildLevel);
 }
 

@@ -5,7 +5,7 @@ namespace bopli {
 class SceneManager;
 
 // The scenes the boot goes through: "Loading" (the asset manager, which survives every switch,
-// and the loading screen), the home scene "Main" (a stand-in until its interface is built) and
+// and the loading screen), the home scene "Main" (BuildHomeScene) and
 // the level scene "Level": the main camera, the level manager with the default level order of
 // the level scene's data ("levelsSortDefault"), and the HUD that starts the level.
 struct BootScenes {

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameUtils.h"
 #include "game/core/Settings.h"
+#include "game/gameplay/BallAssets.h"
 
 namespace bopli {
 
@@ -102,6 +103,15 @@ std::optional<AssetBundle>* GameAssetManager::BundleOf(int typeBundle) {
 Routine GameAssetManager::LoadBundleAsync() {
     co_await WaitForSeconds{kBootDelaySeconds};
     m_loadCount = 0;
+    if (m_failed)
+        co_return;
+    // The ball's files are small; without them no level can be played.
+    Result<BallAssets> ball = BallAssets::LoadResources();
+    if (!ball.ok()) {
+        Fail(ball.error());
+        co_return;
+    }
+    BallAssets::Shared() = std::move(ball).value();
     ResourceLoader& loader = Engine::Current().System<ResourceLoader>();
     for (int type : kBundleKinds) {
         const std::string path = BundlePath(type);
@@ -174,11 +184,14 @@ std::optional<std::string> GameAssetManager::CheckBundle(int typeBundle,
 }
 
 void GameAssetManager::Fail(const std::string& resource, const std::string& reason) {
+    Fail(resource + ": " + reason);
+}
+
+void GameAssetManager::Fail(const std::string& message) {
     if (m_failed)
         return;
     m_failed = true;
     ReleaseBytes();
-    const std::string message = resource + ": " + reason;
     Log::Error("boot stopped: {}", message);
     failedEvent.Raise(message);
 }
@@ -251,6 +264,18 @@ Routine GameAssetManager::LoadSceneLevel() {
 
 const std::string* GameAssetManager::GetLevel(const std::string& levelName) const {
     return m_bundleLevel ? m_bundleLevel->GetAsset("level-" + levelName) : nullptr;
+}
+
+std::vector<std::string> GameAssetManager::LevelNames() const {
+    constexpr std::string_view kPrefix = "level-";
+    std::vector<std::string> names;
+    if (m_bundleLevel) {
+        for (const auto& [name, text] : m_bundleLevel->assets()) {
+            if (name.starts_with(kPrefix))
+                names.push_back(name.substr(kPrefix.size()));
+        }
+    }
+    return names;
 }
 
 const std::string* GameAssetManager::GetSceneData(int typeBundle) const {

@@ -23,10 +23,10 @@ class Image;
 // Holds the decrypted asset bundles for the whole process and is the one way the game
 // switches between the home scene and the level scene and gets a level's content.
 //
-// Boot: when it starts, it loads the three encrypted bundle resources one after the other and
-// decrypts each on a worker as soon as it is loaded; once all three are decrypted it builds the
-// bundles and raises completeEvent. Any bad resource stops the boot and raises failedEvent with
-// a message naming the resource and what failed.
+// Boot: when it starts, it reads the ball's tuning and skeletons, then loads the three encrypted
+// bundle resources one after the other and decrypts each on a worker as soon as it is loaded;
+// once all three are decrypted it builds the bundles and raises completeEvent. Any bad resource
+// stops the boot and raises failedEvent with a message naming the resource and what failed.
 class GameAssetManager : public Component {
 public:
     static constexpr int kBundleSceneMain = 1;
@@ -55,6 +55,8 @@ public:
     Routine LoadSceneLevel();
     // The text of the asset "level-" + name in the level bundle, or none.
     const std::string* GetLevel(const std::string& levelName) const;
+    // The names of the levels the level bundle holds, in name order.
+    std::vector<std::string> LevelNames() const;
     // The "scene-data" asset of a bundle of the given kind (the scene bundles carry their
     // scene's texts and settings as JSON), or none.
     const std::string* GetSceneData(int typeBundle) const;
@@ -68,6 +70,10 @@ public:
 
     int loadCount() const { return m_loadCount; }
     bool failed() const { return m_failed; }
+
+    // Stops the boot once, for a resource read outside the manager: releases the bytes, logs
+    // "boot stopped: RESOURCE: REASON" and raises failedEvent with "RESOURCE: REASON".
+    void Fail(const std::string& resource, const std::string& reason);
 
 private:
     // The resource path of a bundle kind.
@@ -83,8 +89,8 @@ private:
     }
     // The first problem with a built bundle that would stop the game from opening its scene.
     static std::optional<std::string> CheckBundle(int typeBundle, const AssetBundle& bundle);
-    // Stops the boot once: releases the bytes, logs and raises failedEvent.
-    void Fail(const std::string& resource, const std::string& reason);
+    // The same with the message already naming the resource.
+    void Fail(const std::string& message);
     void ReleaseBytes();
 
     Routine LoadAvatar(int skin, ComponentRef<ui::Image> image, bool nativeSize);

@@ -13,7 +13,7 @@ Result<std::string> ReadGameText(const std::string& path) {
         return R::Failure(path + ": no engine to read it");
     const R text = Engine::Current().System<ResourceLoader>().LoadTextSync(path);
     if (!text.ok())
-        return text;
+        return R::Failure(path + ": " + text.error());
     const auto payload = GameUtils::DecryptPayload(text.value(), Settings::Current().passPhrase);
     if (!payload.ok())
         return R::Failure(path + ": " + payload.error());

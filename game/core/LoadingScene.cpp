@@ -1,5 +1,7 @@
 #include "game/core/LoadingScene.h"
 
+#include <vector>
+
 #include "engine/assets/ResourceLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -11,6 +13,7 @@
 #include "game/core/MainModel.h"
 #include "game/core/Settings.h"
 #include "game/home/MainController.h"
+#include "game/store/StoreConfig.h"
 
 namespace bopli {
 
@@ -19,16 +22,18 @@ void LoadingScene::Start() {
     platform.SetKeepScreenOn(true);
     platform.SetTargetFrameRate(60);
 
-    const Result<std::string> config = LoadStoreConfig();
-    if (config.ok()) {
-        MainController::LoadConfig(config.value());
-    } else {
-        OnLoadResourceFailed(m_storeConfig + ": " + config.error());
-    }
-
     GameAssetManager::updateEvent.Add(this, &LoadingScene::OnProcessUpdate);
     GameAssetManager::completeEvent.Add(this, &LoadingScene::OnLoadResourceComplete);
     GameAssetManager::failedEvent.Add(this, &LoadingScene::OnLoadResourceFailed);
+
+    const Result<std::string> config = LoadStoreConfig();
+    if (config.ok()) {
+        MainController::LoadConfig(config.value());
+    } else if (GameAssetManager::api) {
+        GameAssetManager::api->Fail(m_storeConfig, config.error());
+    } else {
+        OnLoadResourceFailed(m_storeConfig + ": " + config.error());
+    }
 
     m_process->SetValue(0);
     m_bar = StartRoutine(FillBar());
@@ -50,7 +55,13 @@ Result<std::string> LoadingScene::LoadStoreConfig() const {
     const auto payload = GameUtils::DecryptPayload(text.value(), Settings::Current().passPhrase);
     if (!payload.ok())
         return Result<std::string>::Failure(payload.error());
-    return std::string(payload.value().begin(), payload.value().end());
+    std::string json(payload.value().begin(), payload.value().end());
+    // A damaged file may still decrypt: what it holds must read as a store configuration.
+    std::vector<std::string> problems;
+    StoreConfig::Parse(json, problems);
+    if (!problems.empty())
+        return Result<std::string>::Failure(problems.front());
+    return json;
 }
 
 // The bar shows the fixed fill only.
@@ -67,11 +78,13 @@ void LoadingScene::OnLoadResourceComplete() {
     }
 }
 
-// The first failure is shown: later ones tend to follow from it.
+// The first failure is shown: later ones tend to follow from it. A boot that failed never
+// plays, so what the model holds must not overwrite the saved progress when the game quits.
 void LoadingScene::OnLoadResourceFailed(std::string message) {
     if (m_failed)
         return;
     m_failed = true;
+    MainModel::progressLoaded = false;
     if (m_message)
         m_message->text = std::move(message);
 }

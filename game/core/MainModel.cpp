@@ -1,11 +1,13 @@
 #include "game/core/MainModel.h"
 
 #include <algorithm>
-#include <charconv>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/GameConstant.h"
+#include "game/core/StoredProgress.h"
+#include "game/store/StoreConfig.h"
 
 namespace bopli {
 
@@ -15,26 +17,6 @@ using GC = GameConstant;
 
 bool IsBossEntry(const std::string& name) {
     return name.size() >= 4 && name.compare(0, 4, "boss") == 0;
-}
-
-std::vector<int> ParseSkinList(const std::string& text) {
-    std::vector<int> skins;
-    std::size_t begin = 0;
-    while (begin <= text.size()) {
-        std::size_t end = text.find(',', begin);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string_view piece(text.data() + begin, end - begin);
-        int value = 0;
-        auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (ec == std::errc() && ptr == piece.data() + piece.size() && !piece.empty()) {
-            skins.push_back(value);
-        } else {
-            Log::Warning("skipping the stored skin entry '{}'", piece);
-        }
-        begin = end + 1;
-    }
-    return skins;
 }
 
 std::string JoinSkinList(const std::vector<int>& skins) {
@@ -56,19 +38,28 @@ void MainModel::LoadConfig(const std::string& store) {
 }
 
 void MainModel::LoadUserInfo() {
-    KeyValueStore& prefs = Preferences::Store();
-    currentSkin = prefs.GetInt(GC::PLAYER_PREF_CURRENT_SKIN, 24);
-    unlockSkins = ParseSkinList(prefs.GetString(GC::PLAYER_PREF_UNLOCK_SKINS, "24"));
-    totalHeart = prefs.GetInt(GC::PLAYER_PREF_USER_HEART, 0);
-    totalCoin = prefs.GetInt(GC::PLAYER_PREF_USER_COIN, 0);
-    spinQuatity = prefs.GetInt(GC::PLAYER_PREF_SPIN_QUANTITY, 0);
-    keyQuantity = prefs.GetInt(GC::PLAYER_PREF_KEY_QUANTITY, 0);
-    lastMapBoss = prefs.GetInt(GC::PLAYER_PREF_PREV_MAP_BOSS, 0);
-    nexMapBoss = prefs.GetInt(GC::PLAYER_PREF_NEXT_MAP_BOSS, -1);
-    nextBossName = prefs.GetString(GC::PLAYER_PREF_NEXT_BOSS_NAME, "");
+    using StoredProgress::ReadInt;
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr StoredProgress::IntRange kAmount{0, kMost};
+    constexpr StoredProgress::IntRange kSkin{1, kSkinCount, StoredProgress::OutOfRange::Default};
+    const KeyValueStore& prefs = Preferences::Store();
+    currentSkin = ReadInt(prefs, GC::PLAYER_PREF_CURRENT_SKIN, 24, kSkin);
+    unlockSkins = StoredProgress::ReadSkinList(prefs, GC::PLAYER_PREF_UNLOCK_SKINS, "24", kSkin);
+    totalHeart = ReadInt(prefs, GC::PLAYER_PREF_USER_HEART, 0, kAmount);
+    totalCoin = ReadInt(prefs, GC::PLAYER_PREF_USER_COIN, 0, kAmount);
+    spinQuatity = ReadInt(prefs, GC::PLAYER_PREF_SPIN_QUANTITY, 0, kAmount);
+    keyQuantity = ReadInt(prefs, GC::PLAYER_PREF_KEY_QUANTITY, 0, kAmount);
+    lastMapBoss = ReadInt(prefs, GC::PLAYER_PREF_PREV_MAP_BOSS, 0, kAmount);
+    nexMapBoss = ReadInt(prefs, GC::PLAYER_PREF_NEXT_MAP_BOSS, -1, {-1, kMost});
+    nextBossName = StoredProgress::ReadString(prefs, GC::PLAYER_PREF_NEXT_BOSS_NAME, "");
+    progressLoaded = true;
 }
 
 void MainModel::SaveAllInfo() {
+    if (!progressLoaded) {
+        Log::Warning("the saved progress was never loaded; not overwriting it");
+        return;
+    }
     KeyValueStore& prefs = Preferences::Store();
     prefs.SetInt(GC::PLAYER_PREF_CURRENT_SKIN, currentSkin);
     if (std::string skins = JoinSkinList(unlockSkins); !skins.empty())
@@ -101,7 +92,10 @@ void MainModel::ResetSavePoint() {
 }
 
 int MainModel::GetMapLevel() {
-    mapLevel = Preferences::Store().GetInt(GC::PLAYER_PREF_MAP_LEVEL, -1) + 1;
+    // One below the most, so that the map level itself stays an int.
+    mapLevel = StoredProgress::ReadInt(Preferences::Store(), GC::PLAYER_PREF_MAP_LEVEL, -1,
+                                       {-1, std::numeric_limits<int>::max() - 1}) +
+               1;
     return mapLevel;
 }
 
@@ -130,6 +124,10 @@ void MainModel::UpdateKeyTreasure(int count) {
 void MainModel::BuySkin(int skin) {
     unlockSkins.push_back(skin);
     SaveAllInfo();
+}
+
+bool MainModel::HasSkin(int skin) {
+    return std::find(unlockSkins.begin(), unlockSkins.end(), skin) != unlockSkins.end();
 }
 
 bool MainModel::HasKey(const std::string& key) {
@@ -164,39 +162,32 @@ void MainModel::FindNextBossLevel(const std::vector<std::string>& sortDefault) {
     const int m = GetMapLevel();
     const std::vector<std::string>& order = mapSortOrder.empty() ? sortDefault : mapSortOrder;
     const int n = static_cast<int>(order.size());
-    const int p = OrderPosition(m, n);
-    auto boss = [&](int i) { return i >= 0 && i < n && IsBossEntry(order[i]); };
+    // The markers are the map levels at which a boss entry is actually played.
+    auto entryAt = [&](int level) -> const std::string* {
+        const int p = OrderPosition(level, n);
+        return p >= 0 && p < n && IsBossEntry(order[p]) ? &order[p] : nullptr;
+    };
 
+    // Every position still played comes up again within two passes.
     int next = -1;
-    for (int j = p; j < n; ++j) {
-        if (boss(j)) {
-            nextBossName = order[j];
-            next = m + (j - p);
-            break;
-        }
+    for (int level = m; level <= m + 2 * n && next < 0; ++level) {
+        if (entryAt(level))
+            next = level;
     }
-    if (next < 0 && p > 1) {
-        for (int k = 1; k < p; ++k) {
-            if (boss(k)) {
-                nextBossName = order[k];
-                next = m + (n - p) + k;
-                break;
-            }
-        }
-    }
-
-    int last = -1;
-    for (int k = p - 1; k >= 1 && last < 0; --k) {
-        if (boss(k))
-            last = m - (p - k);
-    }
-    for (int k = n - 1; k >= p && last < 0; --k) {
-        if (k >= 1 && boss(k))
-            last = m - p - (n - k);
-    }
-
     if (next < 0)
         return;
+
+    int last = -1;
+    const int lowest = std::max(0, m - 2 * n);
+    for (int level = m - 1; level >= lowest && last < 0; --level) {
+        if (entryAt(level))
+            last = level;
+    }
+    // Below that window only position 0, played at map levels 0 and n, can add a boss.
+    if (last < 0 && lowest > n && entryAt(n))
+        last = n;
+
+    nextBossName = *entryAt(next);
     nexMapBoss = next;
     lastMapBoss = last >= 0 ? last : 0;
     SaveAllInfo();
@@ -210,8 +201,19 @@ bool MainModel::IsShowNoInternetGame() {
     return showNoInternet && showNoInternetAtLevel < mapLevel - 1;
 }
 
+int MainModel::GetUnlockRescueSkin() {
+    const StoreConfig config = StoreConfig::Parse(storeConfig);
+    const int completed = GetMapLevel() - 1;
+    for (const RescueSkinConfig& entry : config.rescue_skins) {
+        if (entry.level == completed)
+            return entry.skin;
+    }
+    return -1;
+}
+
 void MainModel::ResetToDefaults() {
     configLoaded = false;
+    progressLoaded = false;
     storeConfig = "{}";
     forcePlayBegin = false;
     timeDelayNothanks = 0;
@@ -236,7 +238,7 @@ void MainModel::ResetToDefaults() {
     remainPoint = levelCoin = levelTreasureKeys = 0;
     keys.clear();
     savePoint.reset();
-    levelResult = LevelResult{};
+    levelResult.reset();
 }
 
 }  // namespace bopli

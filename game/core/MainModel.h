@@ -19,9 +19,14 @@ class MainModel {
 public:
     static constexpr int S_TIME_RIVIVE = 10;
     static constexpr int S_MAX_HEALTH = 100;
+    static constexpr int kSkinCount = 110;  // skins are numbered 1 to kSkinCount
 
     // Configuration.
     static inline bool configLoaded = false;
+    // Set once the saved progress was read from the store. Until then, and again once a failed
+    // boot clears it, SaveAllInfo writes nothing: the fields hold defaults, not the player's
+    // progress.
+    static inline bool progressLoaded = false;
     static inline std::string storeConfig = "{}";
 
     // Remote-tunable.
@@ -57,7 +62,8 @@ public:
     static inline int levelTreasureKeys = 0;
     static inline std::vector<std::string> keys;
     static inline std::optional<Vector2> savePoint;
-    static inline std::optional<LevelResult> levelResult = LevelResult{};
+    // None until a level ends (and after a level is quit): the home then shows no result.
+    static inline std::optional<LevelResult> levelResult;
 
     static void LoadConfig(const std::string& store);
     static void LoadUserInfo();
@@ -72,6 +78,8 @@ public:
     static void UpdateHeart(int heart);
     static void UpdateKeyTreasure(int count);
     static void BuySkin(int skin);
+    // Whether the player owns the skin.
+    static bool HasSkin(int skin);
     static bool HasKey(const std::string& key);
     static void AddKey(const std::string& key);
     static void RemoveKey(const std::string& key);
@@ -79,6 +87,9 @@ public:
     static void FindNextBossLevel(const std::vector<std::string>& sortDefault);
     static bool IsShowNoInternetMain();
     static bool IsShowNoInternetGame();
+    // The rescue skin reached by the level just completed (the first rescue entry whose level
+    // is GetMapLevel() - 1), or -1.
+    static int GetUnlockRescueSkin();
 
     // Position in an order of `count` entries from which map level `mapLevel` is played:
     // two full passes, then passes over positions 1..count-1.

@@ -1,24 +1,63 @@
 #include "game/core/Settings.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "game/core/GameConstant.h"
 
 namespace bopli {
 
 namespace {
 
-void ReadString(const nlohmann::json& json, const char* key, std::string& out) {
-    if (auto it = json.find(key); it != json.end() && it->is_string())
-        out = it->get<std::string>();
+// A string member, when present; false when present with another type.
+bool ReadString(const nlohmann::json& json, const char* key, std::string& out) {
+    const auto it = json.find(key);
+    if (it == json.end())
+        return true;
+    if (!it->is_string())
+        return false;
+    out = it->get<std::string>();
+    return true;
 }
 
 void ReadEnvironment(const char* name, std::string& out) {
     if (const char* value = std::getenv(name); value && *value)
         out = value;
+}
+
+Result<Settings> ReadFile(const std::filesystem::path& file, Settings s) {
+    using R = Result<Settings>;
+    const Result<std::string> text = ReadTextFile(file);
+    if (!text.ok())
+        return R::Failure("settings: " + text.error());
+    const nlohmann::json json = nlohmann::json::parse(text.value(), nullptr, false);
+    if (!json.is_object())
+        return R::Failure(fmt::format("settings file {} is not a JSON object", file.string()));
+    std::string dataDir = s.dataDirectory.string();
+    std::string resources = s.resourceDirectory.string();
+    std::string caFile = s.leaderboardCaFile.string();
+    const std::pair<const char*, std::string*> members[] = {
+        {"dataDirectory", &dataDir},
+        {"resourceDirectory", &resources},
+        {"leaderboardAddress", &s.leaderboardAddress},
+        {"leaderboardCaFile", &caFile},
+        {"remoteConfigAddress", &s.remoteConfigAddress},
+        {"adProvider", &s.adProvider},
+        {"passPhrase", &s.passPhrase},
+        {"applicationIdentifier", &s.applicationIdentifier},
+    };
+    for (const auto& [key, out] : members) {
+        if (!ReadString(json, key, *out))
+            return R::Failure(
+                fmt::format("settings file {}: \"{}\" must be a text", file.string(), key));
+    }
+    s.dataDirectory = dataDir;
+    s.resourceDirectory = resources;
+    s.leaderboardCaFile = caFile;
+    return s;
 }
 
 }  // namespace
@@ -31,35 +70,30 @@ std::filesystem::path Settings::DefaultDataDirectory() {
     return std::filesystem::temp_directory_path() / "bopli";
 }
 
-Settings Settings::Load(const std::filesystem::path& file) {
+std::filesystem::path Settings::DefaultLeaderboardCaFile() {
+    return DefaultDataDirectory().parent_path() / "bopli-server" / "certificate.pem";
+}
+
+Result<Settings> Settings::Load(const std::filesystem::path& file) {
     Settings s;
     s.dataDirectory = DefaultDataDirectory();
+    s.leaderboardCaFile = DefaultLeaderboardCaFile();
     s.passPhrase = GameConstant::DECODE_STRING;
-    if (!file.empty() && std::filesystem::exists(file)) {
-        std::ifstream in(file);
-        nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-        if (json.is_discarded() || !json.is_object()) {
-            Log::Error("settings file {} is not a JSON object; using the defaults", file.string());
-        } else {
-            std::string dataDir, resources;
-            ReadString(json, "dataDirectory", dataDir);
-            ReadString(json, "resourceDirectory", resources);
-            if (!dataDir.empty())
-                s.dataDirectory = dataDir;
-            if (!resources.empty())
-                s.resourceDirectory = resources;
-            ReadString(json, "leaderboardAddress", s.leaderboardAddress);
-            ReadString(json, "remoteConfigAddress", s.remoteConfigAddress);
-            ReadString(json, "adProvider", s.adProvider);
-            ReadString(json, "passPhrase", s.passPhrase);
-            ReadString(json, "applicationIdentifier", s.applicationIdentifier);
-        }
+    if (!file.empty()) {
+        Result<Settings> read = ReadFile(file, std::move(s));
+        if (!read.ok())
+            return read;
+        s = std::move(read).value();
     }
     std::string dataDir;
     ReadEnvironment("BOPLI_DATA_DIR", dataDir);
     if (!dataDir.empty())
         s.dataDirectory = dataDir;
     ReadEnvironment("BOPLI_LEADERBOARD_ADDRESS", s.leaderboardAddress);
+    std::string caFile;
+    ReadEnvironment("BOPLI_LEADERBOARD_CA_FILE", caFile);
+    if (!caFile.empty())
+        s.leaderboardCaFile = caFile;
     ReadEnvironment("BOPLI_REMOTE_CONFIG_ADDRESS", s.remoteConfigAddress);
     ReadEnvironment("BOPLI_AD_PROVIDER", s.adProvider);
     ReadEnvironment("BOPLI_PASS_PHRASE", s.passPhrase);
@@ -70,6 +104,7 @@ Settings& Settings::Current() {
     static Settings current = [] {
         Settings s;
         s.dataDirectory = DefaultDataDirectory();
+        s.leaderboardCaFile = DefaultLeaderboardCaFile();
         s.passPhrase = GameConstant::DECODE_STRING;
         return s;
     }();

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace bopli {
 
 // Where the game keeps its data and which services it talks to. Read from a JSON file beside
@@ -10,16 +12,20 @@ namespace bopli {
 struct Settings {
     std::filesystem::path dataDirectory;
     std::filesystem::path resourceDirectory;
-    std::string leaderboardAddress;
+    std::string leaderboardAddress = "https://localhost:8443";
+    // The certificate the leaderboard server is checked against; empty: the system's store.
+    // The default is the pair a local bopli-server makes at its first start.
+    std::filesystem::path leaderboardCaFile;
     std::string remoteConfigAddress;
     std::string adProvider = "test";  // "test" (desktop test provider) or "off"
     std::string passPhrase;           // never logged
     std::string applicationIdentifier = "com.bopli.game";
 
-    // Defaults, then the file (if present), then the environment. Errors in the file are
-    // logged and leave the defaults in place.
-    static Settings Load(const std::filesystem::path& file);
+    // Defaults, then the file (none when empty), then the environment. A file that cannot be
+    // read, is not a JSON object or holds a member of the wrong type is an error naming it.
+    static Result<Settings> Load(const std::filesystem::path& file);
     static std::filesystem::path DefaultDataDirectory();
+    static std::filesystem::path DefaultLeaderboardCaFile();
 
     static Settings& Current();
 };

@@ -83,9 +83,10 @@ ObjectRef SoundManager::PlaySound(const std::string& clipName, bool loop, bool m
     if (music) {
         if (!SourceOf(api->m_music)) {
             GameObject& copy = api->Copy();
-            copy.GetComponent<AudioHelper>()->Play(api->GetClip(clipName), loop);
             api->m_music = &copy;
+            // Muted from its first sample when music is off.
             SourceOf(api->m_music)->SetVolume(VolumeFor(api->m_musicOn));
+            copy.GetComponent<AudioHelper>()->Play(api->GetClip(clipName), loop);
         }
         return api->m_music;
     }

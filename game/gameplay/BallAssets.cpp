@@ -20,7 +20,8 @@ Result<std::string> ReadText(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Reads "ball.json", "anim/ball.json", "anim/effect-dead.json" and "anim/effect-jump.json".
+// Reads "ball.json", "anim/ball.json", "anim/effect-dead.json" and "anim/effect-jump.json";
+// errors start with the path of the file at fault.
 Result<BallAssets> FromTexts(const std::function<Result<std::string>(const std::string&)>& read) {
     BallAssets assets;
     const auto tuningText = read("ball.json");
@@ -28,7 +29,7 @@ Result<BallAssets> FromTexts(const std::function<Result<std::string>(const std::
         return Result<BallAssets>::Failure(tuningText.error());
     auto tuning = BallTuning::Parse(tuningText.value());
     if (!tuning.ok())
-        return Result<BallAssets>::Failure(tuning.error());
+        return Result<BallAssets>::Failure("ball.json: " + tuning.error());
     assets.tuning = tuning.value();
     for (auto [name, slot] :
          {std::pair{"ball", &assets.ball}, std::pair{"effect-dead", &assets.effectDead},

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -38,15 +39,18 @@ Result<BallTuning> BallTuning::Parse(std::string_view json) {
         return Result<BallTuning>::Failure("ball tuning: not valid JSON");
     if (!root.is_object())
         return Result<BallTuning>::Failure("ball tuning: must be an object");
-    for (const auto& [key, value] : root.items()) {
+    for (const auto& item : root.items()) {
+        const std::string& key = item.key();
+        const nlohmann::json& value = item.value();
         const auto* entry = std::find_if(std::begin(kKeys), std::end(kKeys),
                                          [&](const auto& k) { return key == k.first; });
         if (entry == std::end(kKeys))
             return Result<BallTuning>::Failure(fmt::format("ball tuning: unknown key '{}'", key));
-        if (!value.is_number())
+        const float number = value.is_number() ? value.get<float>() : NAN;
+        if (!std::isfinite(number))
             return Result<BallTuning>::Failure(
-                fmt::format("ball tuning: '{}' must be a number", key));
-        tuning.*entry->second = value.get<float>();
+                fmt::format("ball tuning: '{}' must be a number within float range", key));
+        tuning.*entry->second = number;
     }
     if (!(tuning.mass > 0))
         return Result<BallTuning>::Failure("ball tuning: 'mass' must be positive");

@@ -22,8 +22,8 @@ struct BallTuning {
     float m_maxForceVelocityY = 30;
 
     // A JSON object of numbers under the names above; keys left out keep their default, and
-    // empty text gives the defaults. An unknown key, a value that is not a number, or a mass
-    // or radius that is not positive is an error.
+    // empty text gives the defaults. An unknown key, a value that is not a number a float holds, or
+    // a mass or radius that is not positive is an error.
     static Result<BallTuning> Parse(std::string_view json);
 };
 

@@ -27,6 +27,9 @@ constexpr float kAirSpeedFactor = 1.5f;  // speed step and limit in the air
 constexpr float kJumpReleaseHeight = 0.1f;
 constexpr float kStuckTime = 0.05f;
 constexpr float kStuckDistance = 0.2f;
+// Slower than this upwards counts as resting: a body resting on a platform keeps a trace of
+// upward speed from the contact solver.
+constexpr float kRisingSpeed = 0.01f;
 
 // Platforms the ball passes through from below: it is not standing on them while it rises.
 bool PassedFromBelow(const GameObject& object) {
@@ -143,7 +146,7 @@ void CharacterController2D::CheckGrounded() {
     const PhysicsWorld& world = Engine::Current().System<PhysicsWorld>();
     if (world.CircleCast(c, r, kDown, kGroundCastDistance, m_groundLayer.bits)) {
         const auto ray = world.Raycast(c, kDown, r + kGroundRayReach, m_groundLayer.bits);
-        const bool rising = m_rigidbody2D->velocity().y > 0;
+        const bool rising = m_rigidbody2D->velocity().y > kRisingSpeed;
         if (ray && !(PassedFromBelow(ray->collider->gameObject()) && rising)) {
             m_state = State::Ground;
             ReportStanding();

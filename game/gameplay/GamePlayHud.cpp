@@ -16,12 +16,12 @@
 #include "game/core/CutoutMaskUI.h"
 #include "game/core/GameConstant.h"
 #include "game/gameplay/GamePlayScene.h"
-#include "game/gameplay/HudBurst.h"
 #include "game/gameplay/HudIcons.h"
 #include "game/gameplay/InputController.h"
 #include "game/gameplay/PanelBoostItems.h"
 #include "game/gameplay/PanelPause.h"
 #include "game/gameplay/PanelRivive.h"
+#include "game/gameplay/UiBuilder.h"
 #include "game/gameplay/UiWorldAnchor.h"
 #include "game/objects/ObjectSkeletons.h"
 
@@ -29,158 +29,11 @@ namespace bopli {
 
 namespace {
 
-constexpr Vector2 kTopLeft{0, 1};
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kTopRight{1, 1};
-constexpr Vector2 kLeft{0, 0.5f};
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kRight{1, 0.5f};
-constexpr Vector2 kBottomLeft{0, 0};
-constexpr Vector2 kBottom{0.5f, 0};
-constexpr Vector2 kBottomRight{1, 0};
+using namespace UiAnchors;
 
 constexpr int kTreasureSlots = 3;
-constexpr const char* kEffectSkeleton = "effect-hud-key";
 
-// Makes the HUD's objects: each child placed by one anchor (also its pivot), or stretched.
-class Builder {
-public:
-    explicit Builder(Scene& scene) : m_scene(scene) {}
-
-    GameObject& Node(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
-                     Vector2 size) {
-        return Node(parent, name, anchor, anchor, position, size);
-    }
-    GameObject& Node(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pivot,
-                     Vector2 position, Vector2 size) {
-        GameObject& object = m_scene.CreateObject(name, &parent);
-        auto& rt = ui::RectTransform::Of(object);
-        rt.anchorMin = rt.anchorMax = anchor;
-        rt.pivot = pivot;
-        rt.anchoredPosition = position;
-        rt.sizeDelta = size;
-        return object;
-    }
-    // Covers the parent, inset by `inset` on every side.
-    GameObject& Stretched(GameObject& parent, const std::string& name, float inset = 0) {
-        GameObject& object = m_scene.CreateObject(name, &parent);
-        auto& rt = ui::RectTransform::Of(object);
-        rt.SetAnchors({0, 0}, {1, 1});
-        rt.SetOffsets({inset, inset}, {-inset, -inset});
-        return object;
-    }
-
-    static ui::Image& Fill(GameObject& object, Color color, float cornerRadius) {
-        auto& image = object.AddComponent<ui::Image>();
-        image.color = color;
-        image.cornerRadius = cornerRadius;
-        return image;
-    }
-    static ui::Image& Picture(GameObject& object, std::shared_ptr<const Sprite> sprite,
-                              Color tint = Color::White()) {
-        auto& image = object.AddComponent<ui::Image>();
-        image.sprite = std::move(sprite);
-        image.color = tint;
-        image.preserveAspect = true;
-        image.raycastTarget = false;
-        return image;
-    }
-    static ui::Text& Label(GameObject& object, std::string text, float size,
-                           Color color = Color::White(), bool outlined = true) {
-        auto& label = object.AddComponent<ui::Text>();
-        label.text = std::move(text);
-        label.font = kBoldFont;
-        label.fontSize = size;
-        label.color = color;
-        label.raycastTarget = false;
-        if (outlined) {
-            label.outlineWidth = 2;
-            label.outlineColor = HudStyle::kInk;
-            label.shadowColor = HudStyle::kInk.WithAlpha(0.5f);
-        }
-        return label;
-    }
-    GameObject& Text(GameObject& parent, const std::string& name, std::string text, float size,
-                     Vector2 anchor, Vector2 position, Vector2 box, Color color = Color::White(),
-                     bool outlined = true) {
-        GameObject& object = Node(parent, name, anchor, position, box);
-        Label(object, std::move(text), size, color, outlined);
-        return object;
-    }
-
-    // A rounded button of a colour with an icon and, when given, a caption beside it.
-    ui::Button& Button(GameObject& parent, const std::string& name, Vector2 anchor,
-                       Vector2 position, Vector2 size, Color color, HudIcon icon,
-                       const std::string& caption = {}) {
-        GameObject& object = Node(parent, name, anchor, position, size);
-        Fill(object, color, std::min(size.x, size.y) / 2);
-        const float side = std::min(size.x, size.y) * 0.7f;
-        if (caption.empty()) {
-            Picture(Node(object, "icon", kCentre, {}, {side, side}), HudIcons::Get(icon));
-        } else {
-            Picture(Node(object, "icon", kLeft, {size.y * 0.2f, 0}, {side, side}),
-                    HudIcons::Get(icon));
-            const float left = size.y * 0.2f + side;
-            Text(object, "text", caption, size.y * 0.4f, kRight, {-size.y * 0.2f, 0},
-                 {size.x - left - size.y * 0.4f, size.y * 0.7f});
-        }
-        return object.AddComponent<ui::Button>();
-    }
-
-    // A dimmed full-screen panel, hidden, with a rounded card in the middle.
-    GameObject& Panel(GameObject& parent, const std::string& name, Vector2 cardSize,
-                      const std::string& title) {
-        GameObject& panel = Stretched(parent, name);
-        Fill(panel, HudStyle::kBackdrop, 0);  // takes the pointer: the HUD below is blocked
-        GameObject& card = Node(panel, "card", kCentre, {}, cardSize);
-        Fill(card, HudStyle::kPanel, 36);
-        Text(card, "heading", title, 48, kTop, {0, -24}, {cardSize.x - 120, 64}, HudStyle::kInk,
-             false);
-        // Keys and gamepads work its buttons; backing out presses its close button.
-        panel.AddComponent<ui::FocusNavigator>().onBack = [&card] {
-            Transform* close = card.transform().Find("button-close");
-            if (auto* button = close ? close->gameObject().GetComponent<ui::Button>() : nullptr)
-                button->Submit();
-        };
-        panel.SetActive(false);
-        return panel;
-    }
-    static GameObject& CardOf(GameObject& panel) {
-        return panel.transform().Find("card")->gameObject();
-    }
-
-    // A switch: grey when off, green when on, with its caption over it.
-    ui::Toggle& Switch(GameObject& parent, const std::string& name, Vector2 position,
-                       const std::string& caption) {
-        constexpr Vector2 kSize{150, 64};
-        GameObject& object = Node(parent, name, kCentre, position, kSize);
-        Fill(object, HudStyle::kGrey, kSize.y / 2);
-        auto& on = Fill(Stretched(object, "on"), HudStyle::kGreen, kSize.y / 2);
-        on.raycastTarget = false;
-        Text(object, "text", caption, 26, kCentre, {}, {kSize.x - 16, kSize.y - 12});
-        auto& toggle = object.AddComponent<ui::Toggle>();
-        toggle.graphic = &on;
-        return toggle;
-    }
-
-    // A HUD effect: a burst drawn while its skeletal animation plays; hidden.
-    SkeletonAnimation& Effect(GameObject& parent, const std::string& name, Vector2 anchor,
-                              Vector2 position, float size) {
-        GameObject& object = Node(parent, name, anchor, kCentre, position, {size, size});
-        auto& animation = ObjectSkeletons::Add(object, kEffectSkeleton);
-        auto& burst = object.AddComponent<HudBurst>();
-        burst.animation = &animation;
-        burst.color = HudStyle::kPointFill;
-        burst.raycastTarget = false;
-        object.SetActive(false);
-        return animation;
-    }
-
-    Scene& scene() { return m_scene; }
-
-private:
-    Scene& m_scene;
-};
+using Builder = UiBuilder;
 
 void BuildCounters(Builder& b, GameObject& canvas, GamePlayScene& hud) {
     // Target progress, top centre.

@@ -27,11 +27,14 @@
 #include "game/gameplay/HudActions.h"
 #include "game/gameplay/PanelBoostItems.h"
 #include "game/gameplay/PanelRivive.h"
+#include "game/gameplay/UiMotion.h"
 #include "game/gameplay/UiWorldAnchor.h"
 #include "game/home/MainController.h"
 #include "game/objects/ObjectKey.h"
 
 namespace bopli {
+
+using namespace UiMotion;
 
 namespace {
 
@@ -48,32 +51,6 @@ void SetActive(Component* component, bool active) {
 void SetText(ui::Text* label, std::string text) {
     if (label)
         label->text = std::move(text);
-}
-
-ui::RectTransform* RectOf(GameObject* object) {
-    return object ? &ui::RectTransform::Of(*object) : nullptr;
-}
-
-Vector2 Centre(const Rect& r) {
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
-// Moves a rect so that its pivot lies on an output pixel.
-void PlaceAt(ui::RectTransform& rt, Vector2 pixel) {
-    const Transform* parent = rt.transform().parent();
-    const ui::RectFrame frame =
-        parent ? ui::RectTransform::FrameOf(parent->gameObject()) : ui::RectFrame{};
-    const Vector2 wanted = frame.toScreen.Inverse().Apply(pixel);
-    const Vector2 now = rt.ToParent(frame.rect).Apply({0, 0});
-    rt.anchoredPosition = rt.anchoredPosition + (wanted - now);
-}
-
-// Tweens one coordinate of a rect's anchored position; the tween targets the rect.
-Tween MoveAnchored(ui::RectTransform& rt, float Vector2::*axis, float end, float duration) {
-    return Tweens::To([&rt, axis] { return rt.anchoredPosition.*axis; },
-                      [&rt, axis](float v) { rt.anchoredPosition.*axis = v; }, end, duration)
-        .SetTarget(&rt)
-        .SetLink(rt.gameObject());
 }
 
 // Plays "animation" once on track 0 of the effect; false when it cannot play.
@@ -275,7 +252,7 @@ void GamePlayScene::OnUpdateTreasureKey(int value) {
     if (!lastFilled || !effect)
         return;
     if (auto* slot = lastFilled->gameObject().GetComponent<ui::RectTransform>())
-        PlaceAt(ui::RectTransform::Of(effectNode->gameObject()), Centre(slot->screenRect()));
+        PlaceAt(ui::RectTransform::Of(effectNode->gameObject()), ScreenCentre(*slot));
     effectNode->gameObject().SetActive(true);
     if (!m_treasureEffectSubscribed) {
         effect->state().completeEvent.Add(this, &GamePlayScene::OnTreasureEffectComplete);
@@ -302,20 +279,9 @@ void GamePlayScene::OnShowSkipLevel(bool active) {
 }
 
 void GamePlayScene::OnNoVideoAds() {
-    ui::RectTransform* notice = RectOf(m_noVideoAds);
-    if (!notice)
-        return;
-    Engine::Current().System<TweenManager>().Kill(notice);
-    notice->anchoredPosition = m_startPosNoVideo.xy();
-    m_noVideoAds->SetActive(true);
-    const float rest = m_startPosNoVideo.y;
-    Tweens::NewSequence()
-        .Append(MoveAnchored(*notice, &Vector2::y, rest - kNoVideoDrop, kNoVideoMoveSeconds))
-        .AppendInterval(kNoVideoShowSeconds)
-        .Append(MoveAnchored(*notice, &Vector2::y, rest, kNoVideoMoveSeconds))
-        .AppendCallback([object = m_noVideoAds] { object->SetActive(false); })
-        .SetTarget(notice)
-        .SetLink(*m_noVideoAds);
+    if (m_noVideoAds)
+        SlideNotice(*m_noVideoAds, m_startPosNoVideo.xy(), kNoVideoDrop, kNoVideoMoveSeconds,
+                    kNoVideoShowSeconds);
 }
 
 // Revive.

@@ -58,6 +58,13 @@ void KeyShape(DrawList& list, float grow, Color color) {
         color);
 }
 
+// A hand pointing up with one finger, grown by `grow` pixels.
+void HandShape(DrawList& list, float grow, Color color) {
+    const Vector2 g{grow, grow};
+    Box(list, {S * 0.42f, S * 0.32f}, Vector2{S * 0.08f, S * 0.24f} + g, 7 + grow, color);
+    Box(list, {S * 0.52f, S * 0.66f}, Vector2{S * 0.2f, S * 0.2f} + g, 12 + grow, color);
+}
+
 // The key's parts overlap: each of its two layers is drawn whole first, then laid on in its
 // colour, so that a translucent key is as even as an opaque one.
 void PaintKey(DrawList& list, Color body, Color rim) {
@@ -140,6 +147,47 @@ DrawList Paint(HudIcon icon) {
             list.FillCircle({S / 2, S / 2}, S * 0.42f, kGoldDark);
             list.FillCircle({S / 2, S / 2}, S * 0.36f, kGold);
             Box(list, {S / 2, S / 2}, {S * 0.06f, S * 0.18f}, 3, kGoldDark);
+            break;
+        case HudIcon::Bag:
+            list.StrokeArc({S / 2, S * 0.36f}, S * 0.14f, 180, 180, S * 0.1f, kGlyph,
+                           LineCap::Round);
+            Rounded(list, {{0.2f, 0.36f}, {0.8f, 0.36f}, {0.86f, 0.84f}, {0.14f, 0.84f}}, 6,
+                    kGlyph);
+            break;
+        case HudIcon::Gift:
+            // Lid and box in two halves each, the ribbon's gap between them.
+            for (float side : {-1.0f, 1.0f}) {
+                const float inner = S * 0.05f, lid = S * 0.36f, box = S * 0.3f;
+                const float lidX = side < 0 ? S / 2 - lid : S / 2 + inner;
+                const float boxX = side < 0 ? S / 2 - box : S / 2 + inner;
+                list.FillRoundedRect({lidX, S * 0.26f, lid - inner, S * 0.2f}, 4, kGlyph);
+                list.FillRoundedRect({boxX, S * 0.46f, box - inner, S * 0.36f}, 4, kGlyph);
+            }
+            for (float x : {0.38f, 0.62f})
+                list.StrokeCircle({S * x, S * 0.2f}, S * 0.08f, S * 0.08f, kGlyph);
+            break;
+        case HudIcon::Wheel: {
+            const Vector2 c{S / 2, S / 2};
+            list.StrokeCircle(c, S * 0.34f, S * 0.12f, kGlyph);
+            for (int i = 0; i < 4; ++i) {
+                list.PushTransform(Affine2::TRS(c, 45.0f * static_cast<float>(i), {1, 1}));
+                Box(list, {}, {S * 0.32f, S * 0.03f}, 2, kGlyph);
+                list.PopTransform();
+            }
+            list.FillCircle(c, S * 0.08f, kGlyph);
+            break;
+        }
+        case HudIcon::Trophy:
+            Rounded(list, {{0.26f, 0.18f}, {0.74f, 0.18f}, {0.66f, 0.5f}, {0.34f, 0.5f}}, 5,
+                    kGlyph);
+            Box(list, {S / 2, S * 0.6f}, {S * 0.05f, S * 0.1f}, 0, kGlyph);
+            Box(list, {S / 2, S * 0.76f}, {S * 0.2f, S * 0.07f}, 4, kGlyph);
+            for (float x : {0.24f, 0.76f})
+                list.StrokeCircle({S * x, S * 0.3f}, S * 0.1f, S * 0.07f, kGlyph);
+            break;
+        case HudIcon::Hand:
+            HandShape(list, 2, Color::Hex(0x2B2D42));
+            HandShape(list, 0, kGlyph);
             break;
     }
     return list;

@@ -21,6 +21,11 @@ enum class HudIcon {
     Star,
     Video,
     Coin,
+    Bag,
+    Gift,
+    Wheel,
+    Trophy,
+    Hand,
 };
 
 // The HUD's pictures, painted once in software and shared: white glyphs (tinted by the image

@@ -7,7 +7,6 @@
 #include "engine/core/ComponentRef.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameConstant.h"
@@ -22,8 +21,7 @@
 namespace bopli {
 
 void Player::Start() {
-    parent = transform().parent();
-    m_scale = transform().localScale();
+    m_home.Store(transform());
     GameController::finishEvent.Add(this, &Player::OnFinish);
     GameController::loadSavePointEvent.Add(this, &Player::OnResetSavePoint);
     GameController::ballHurtEvent.Add(this, &Player::OnHurt);
@@ -49,9 +47,7 @@ void Player::Init() {
 }
 
 void Player::Reset() {
-    transform().SetParent(parent, true);
-    transform().SetLocalScale(m_scale);
-    m_controller->m_rigidbody2D->SetInterpolation(RigidbodyInterpolation2D::Interpolate);
+    m_home.Restore(transform());
     m_controller->UnlockMove();
 }
 

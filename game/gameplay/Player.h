@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "game/objects/Rider.h"
 
 namespace bopli {
 
@@ -14,8 +15,9 @@ class SkeletonAnimation;
 
 // The character of the ball: its skin, its hurt and death reactions, the revive at a save
 // point, the magnet, the finish sequence and the dust puffs where it meets the ground.
-// Movement is CharacterController2D's; this only stops, locks and unlocks it.
-class Player : public Component {
+// Movement is CharacterController2D's; this only stops, locks and unlocks it. It rides
+// carriers as the rider of the "Player" tag.
+class Player : public Component, public IRider {
 public:
     static constexpr float kSoundDistance = 5;
     static constexpr float kHurtTime = 2;       // seconds of the hurt look
@@ -24,18 +26,18 @@ public:
     static constexpr float kFinishTime = 0.5f;  // the move and turn, then the shrink
     static constexpr float kPuffDrop = 0.15f;   // the puff sits this far below its point
 
-    Transform* parent = nullptr;
+    RiderHome m_home;  // the home parent and local scale, stored at start
     CharacterController2D* m_controller = nullptr;
     SkeletonAnimation* m_skeletonAnimation = nullptr;
     Prefab m_effectDead;  // holds an EffectDead
     Prefab m_effectJum;   // holds an EffectJump
     GameObject* m_magnet = nullptr;
     RoutineId m_hurtTimer = 0;
-    Vector3 m_scale;
 
+    const RiderHome& home() const override { return m_home; }
     // Back from a carrier: the home parent, the scale and the interpolation again, and the
     // left/right commands reach the ball.
-    void Reset();
+    void Reset() override;
     void LockMove();
 
     void OnChangeSkin(int oldSkin, int skin);

@@ -27,6 +27,19 @@ void MainController::UpdateUI() {
     updateKeyTreasureEvent.Raise();
 }
 
+void MainController::OpenPopup(PopupType type) {
+    openPopupEvent.Raise(
+        type, type == PopupType::Store ? PopupPayload(MainModel::storeConfig) : PopupPayload());
+}
+
+void MainController::ClosePopup(PopupType type) {
+    closePopupEvent.Raise(type);
+}
+
+void MainController::ShowMainUI() {
+    showMainUIEvent.Raise();
+}
+
 void MainController::UpdateCoin(int coin) {
     MainModel::UpdateTotalCoin(coin);
     updateCoinEvent.Raise(MainModel::totalCoin);

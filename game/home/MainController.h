@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "game/core/LevelResult.h"
+#include "game/home/PopupType.h"
 
 namespace bopli {
 
@@ -12,6 +13,12 @@ namespace bopli {
 // Each operation changes the model first, then raises its event.
 class MainController {
 public:
+    // The data of a popup request: the store configuration text for Store, none otherwise.
+    using PopupPayload = std::optional<std::string>;
+
+    static inline Event<PopupType, PopupPayload> openPopupEvent;
+    static inline Event<PopupType> closePopupEvent;
+    static inline Event<> showMainUIEvent;
     static inline Event<int> updateCoinEvent;
     static inline Event<int> updateHeartEvent;
     static inline Event<int> updateStoreSkinEvent;
@@ -35,6 +42,9 @@ public:
     // False (and the loading scene opens) when the configuration was never loaded.
     static bool ConfigLoaded();
     static void UpdateUI();
+    static void OpenPopup(PopupType type);
+    static void ClosePopup(PopupType type);
+    static void ShowMainUI();
     static void UpdateCoin(int coin);
     static void UpdateHeart(int heart);
     static void BuyCoinSkin(int coin, int skin);

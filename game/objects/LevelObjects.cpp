@@ -1,8 +1,12 @@
 #include "game/objects/LevelObjects.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/tween/TweenManager.h"
 #include "game/core/GameConstant.h"
+#include "game/core/SoundManager.h"
+#include "game/gameplay/GameController.h"
 
 namespace bopli {
 
@@ -13,6 +17,27 @@ bool LevelObjects::IsPlayer(const Collider2D& collider) {
 void LevelObjects::Show(GameObject* object, bool show) {
     if (object)
         object->SetActive(show);
+}
+
+void LevelObjects::Hurt(int damage) {
+    GameController::UpdateHealth(-damage);
+}
+
+void LevelObjects::StartLoop(ObjectRef& sound, const char* clip, float distance, Vector2 position) {
+    if (!sound)
+        sound = SoundManager::PlaySound3D(clip, distance, true, position);
+}
+
+void LevelObjects::StopSound(ObjectRef& sound) {
+    GameObject::Destroy(sound.get());
+    sound = {};
+}
+
+void LevelObjects::KillTweens(const Transform* transform) {
+    if (!transform || !Engine::HasCurrent())
+        return;
+    if (auto* tweens = Engine::Current().FindSystem<TweenManager>())
+        tweens->Kill(transform);
 }
 
 }  // namespace bopli

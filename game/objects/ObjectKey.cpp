@@ -57,4 +57,8 @@ void ObjectKey::OnActive(std::string key, Vector2 position) {
         });
 }
 
+void ObjectKey::TriggerKeys(std::vector<std::string>& raised, std::vector<std::string>&) const {
+    raised.push_back(m_key);
+}
+
 }  // namespace bopli

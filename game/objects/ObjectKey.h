@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/ObjectRef.h"
+#include "game/gameplay/level/ILevelChecked.h"
 
 namespace bopli {
 
@@ -12,7 +13,7 @@ namespace bopli {
 // hub's list); when a key door with the same key asks for it (keyActiveEvent), the key leaves
 // the list, reappears at the HUD's key icon and flies to the door, which it then opens
 // through the trigger channel.
-class ObjectKey : public Component {
+class ObjectKey : public Component, public ILevelChecked {
 public:
     static constexpr float kFlightTime = 0.5f;
 
@@ -31,6 +32,9 @@ public:
     void OnTriggerEnter2D(Collider2D& other) override;
 
     void OnActive(std::string key, Vector2 position);
+
+    void TriggerKeys(std::vector<std::string>& raised,
+                     std::vector<std::string>& heard) const override;
 };
 
 }  // namespace bopli

@@ -38,6 +38,14 @@ BoxCollider2D& PrefabParts::SolidBox(GameObject& object, Vector2 size) {
     return box;
 }
 
+BoxCollider2D& PrefabParts::RideArea(GameObject& object, Vector2 size, Vector2 offset) {
+    auto& box = object.AddComponent<BoxCollider2D>();
+    box.SetIsTrigger(true);
+    box.SetSize(size);
+    box.SetOffset(offset);
+    return box;
+}
+
 Vector2 PrefabParts::AreaSize(const PrefabContext& context, Vector2 fallback) {
     const Vector2 size = context.pose.size;
     return size.x > 0 && size.y > 0 ? size : fallback;

@@ -21,6 +21,9 @@ BoxCollider2D& TriggerBox(GameObject& object, Vector2 size);
 CircleCollider2D& TriggerCircle(GameObject& object, float radius);
 // A solid box on the Ground layer.
 BoxCollider2D& SolidBox(GameObject& object, Vector2 size);
+// A carrier's trigger strip over its top, centred at `offset`, on the object's own layer (so
+// that its Carrier hears it).
+BoxCollider2D& RideArea(GameObject& object, Vector2 size, Vector2 offset);
 // The size of the map object's rectangle, or the fallback for an object drawn without one.
 Vector2 AreaSize(const PrefabContext& context, Vector2 fallback);
 // A collect effect: a child with the skeletal animation of the collect effects.

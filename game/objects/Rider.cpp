@@ -45,6 +45,16 @@ bool Release(const Collider2D& collider, const Transform& carrier) {
     return true;
 }
 
+bool SendHome(const Collider2D& collider) {
+    const IRider* rider = collider.gameObject().GetComponent<IRider>();
+    if (!rider)
+        return false;
+    Transform& riderTransform = collider.gameObject().transform();
+    riderTransform.SetParent(rider->home().parent, true);
+    SetInterpolation(riderTransform, RigidbodyInterpolation2D::Interpolate);
+    return true;
+}
+
 IRider* BallRider(const Scene& scene) {
     GameObject* ball = scene.FindWithTag(GameConstant::TAG_PLAYER);
     return ball ? ball->GetComponent<IRider>() : nullptr;

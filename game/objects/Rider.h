@@ -46,6 +46,10 @@ bool Take(const Collider2D& collider, Transform& carrier);
 // whether it was.
 bool Release(const Collider2D& collider, const Transform& carrier);
 
+// The rider on the collider's object goes back to its home parent, keeping its world pose,
+// with its body interpolated again; nothing else of its Reset(). Returns whether it has one.
+bool SendHome(const Collider2D& collider);
+
 // The ball's rider part: the IRider on the object tagged "Player", or none.
 IRider* BallRider(const Scene& scene);
 

@@ -8,22 +8,52 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/Player.h"
+#include "game/objects/MonsterShooter.h"
 #include "game/objects/ObjectAds.h"
+#include "game/objects/ObjectFlaxFallChild.h"
+#include "game/objects/ObjectMonsterFly1.h"
+#include "game/objects/ObjectMonsterFly3.h"
+#include "game/objects/ObjectMonsterMoveFlat.h"
 #include "game/render/BallPainter.h"
+#include "game/render/BoxPainter.h"
+#include "game/render/BulletPainter.h"
+#include "game/render/CartPainter.h"
+#include "game/render/CloudPainter.h"
 #include "game/render/CoinPainter.h"
 #include "game/render/CollectEffectPainter.h"
 #include "game/render/DeadEffectPainter.h"
+#include "game/render/DoorPainter.h"
 #include "game/render/DustEffectPainter.h"
+#include "game/render/ElevatorPainter.h"
+#include "game/render/FlaxFallPainter.h"
+#include "game/render/FlaxPainter.h"
+#include "game/render/FlyerPainter.h"
+#include "game/render/FollowerPainter.h"
+#include "game/render/HangingMonsterPainter.h"
 #include "game/render/HintPainter.h"
 #include "game/render/HomePainter.h"
+#include "game/render/IslandPainter.h"
 #include "game/render/KeyPainter.h"
 #include "game/render/LabelPainter.h"
+#include "game/render/LaserPainter.h"
+#include "game/render/LeverPainter.h"
+#include "game/render/MacePainter.h"
 #include "game/render/MagnetAuraPainter.h"
+#include "game/render/MirrorPainter.h"
 #include "game/render/PickupPainter.h"
+#include "game/render/PillarPainter.h"
+#include "game/render/PressPlatePainter.h"
 #include "game/render/SavePointPainter.h"
+#include "game/render/SawBladePainter.h"
+#include "game/render/SawRailPainter.h"
+#include "game/render/ShooterPainter.h"
+#include "game/render/SpikyMonsterPainter.h"
+#include "game/render/SpringPainter.h"
 #include "game/render/StarPainter.h"
+#include "game/render/TeleportPainter.h"
 #include "game/render/TerrainPainter.h"
 #include "game/render/TrappedBallPainter.h"
+#include "game/render/WalkerPainter.h"
 
 namespace bopli {
 
@@ -122,6 +152,92 @@ void AdsSetup(GameObject& root) {
     });
 }
 
+// Paints the named child of the root, if it has one.
+template <typename T, typename... Args>
+void PaintChild(GameObject& root, std::string_view name, Args&&... args) {
+    if (GameObject* child = FindChild(root, name))
+        Paint<T>(*child, std::forward<Args>(args)...);
+}
+
+void FlaxFallSetup(GameObject& root) {
+    PaintChild<FlaxFallPainter>(root, "render");
+    if (GameObject* tip = FindChild(root, "tip")) {
+        if (auto* child = tip->GetComponent<ObjectFlaxFallChild>())
+            child->m_effectDead = WithArt("EffectDead", std::move(child->m_effectDead));
+    }
+}
+
+// A monster drawn by `Painter` on its root, whose death effect and bullets get their art as
+// they are built.
+template <typename Monster, typename Painter, typename... Args>
+void MonsterSetup(GameObject& root, Args... args) {
+    Paint<Painter>(root, args...);
+    auto* monster = root.GetComponent<Monster>();
+    if (!monster)
+        return;
+    if constexpr (requires { monster->m_effectDead; })
+        monster->m_effectDead = WithArt("EffectDead", std::move(monster->m_effectDead));
+    if constexpr (std::is_base_of_v<MonsterShooter, Monster>)
+        monster->m_bullet = WithArt("ObjectMonsterFireBullet", std::move(monster->m_bullet));
+}
+
+void SawSetup(GameObject& root) {
+    Paint<SawRailPainter>(root);
+    if (GameObject* blade = FindChild(root, "blade"))
+        Paint<SawBladePainter>(*blade);
+}
+
+void LeverSetup(GameObject& root) {
+    PaintChild<LeverPainter>(root, "base", LeverPainter::Part::Base);
+    PaintChild<LeverPainter>(root, "arm", LeverPainter::Part::Arm);
+    PaintChild<LeverPainter>(root, "icon", LeverPainter::Part::Icon);
+}
+
+void PressPlateSetup(GameObject& root) {
+    Paint<PressPlatePainter>(root, PressPlatePainter::Part::Tray);
+    PaintChild<PressPlatePainter>(root, "button", PressPlatePainter::Part::Button);
+}
+
+void DoorSetup(GameObject& root) {
+    PaintChild<DoorPainter>(root, "door", DoorPainter::Part::Slab);
+    PaintChild<DoorPainter>(root, "top", DoorPainter::Part::TopHalf);
+    PaintChild<DoorPainter>(root, "bot", DoorPainter::Part::BottomHalf);
+    PaintChild<DoorPainter>(root, "frame", DoorPainter::Part::Frame);
+}
+
+void ElevatorSetup(GameObject& root) {
+    Paint<ElevatorPainter>(root, ElevatorPainter::Part::Shaft);
+    PaintChild<ElevatorPainter>(root, "floor", ElevatorPainter::Part::Platform);
+}
+
+void MirrorSetup(GameObject& root) {
+    PaintChild<MirrorPainter>(root, "mount", MirrorPainter::Part::Mount);
+    PaintChild<MirrorPainter>(root, "mirror", MirrorPainter::Part::Glass);
+}
+
+void IslandSetup(GameObject& root) {
+    constexpr std::pair<const char*, Season> kLooks[] = {{"spring", Season::Spring},
+                                                         {"summer", Season::Summer},
+                                                         {"autumn", Season::Autumn},
+                                                         {"winter", Season::Winter}};
+    for (const auto& [name, season] : kLooks) {
+        if (GameObject* look = FindChild(root, name))
+            Paint<IslandPainter>(*look, season);
+    }
+}
+
+void CarSetup(GameObject& root) {
+    PaintChild<TrackPainter>(root, "line");
+    GameObject* truckle = FindChild(root, "truckle");
+    if (!truckle)
+        return;
+    Paint<CartPainter>(*truckle, CartPainter::Part::Bed);
+    for (const char* wheel : {"wheel-left", "wheel-right"}) {
+        if (GameObject* found = FindChild(*truckle, wheel))
+            Paint<CartPainter>(*found, CartPainter::Part::Wheel);
+    }
+}
+
 using ArtSetup = std::function<void(GameObject& root)>;
 
 // Class name → how its objects are drawn.
@@ -146,11 +262,51 @@ const std::map<std::string, ArtSetup, std::less<>>& Table() {
              Paint<PickupPainter>(Graphic(root), PickupKind::SkinToken, true);
          }},
         {"ObjectBall", [](GameObject& root) { Paint<TrappedBallPainter>(Graphic(root)); }},
+        {"ObjectSwitch", LeverSetup},
+        {"ObjectSwitchPress", PressPlateSetup},
+        {"ObjectDoor", DoorSetup},
+        {"ObjectDoorKey", DoorSetup},
+        {"ObjectElevator", ElevatorSetup},
+        {"ObjectElevatorPath",
+         [](GameObject& root) { Paint<ElevatorPainter>(root, ElevatorPainter::Part::Platform); }},
+        {"ObjectMirror", MirrorSetup},
+        {"ObjectLaserProjecter",
+         [](GameObject& root) { Paint<LaserPainter>(root, LaserPainter::Part::Projector); }},
+        {"ObjectLaserReceiver",
+         [](GameObject& root) {
+             Paint<LaserPainter>(Graphic(root), LaserPainter::Part::Receiver);
+         }},
         {"ObjectHint",
          [](GameObject& root) {
              if (GameObject* hint = FindChild(root, "hint"))
                  Paint<HintPainter>(*hint);
          }},
+        {"ObjectCloud", [](GameObject& root) { Paint<CloudPainter>(Graphic(root)); }},
+        {"ObjectSprings", [](GameObject& root) { Paint<SpringPainter>(Graphic(root)); }},
+        {"ObjectBox", [](GameObject& root) { Paint<BoxPainter>(root); }},
+        {"ObjecPillar", [](GameObject& root) { Paint<PillarPainter>(root); }},
+        {"ObjectFlax", [](GameObject& root) { PaintChild<FlaxPainter>(root, "item"); }},
+        {"ObjectFlaxFall", FlaxFallSetup},
+        {"ObjectTeleport", [](GameObject& root) { Paint<TeleportPainter>(Graphic(root)); }},
+        {"ObjectMonsterFly1",
+         [](GameObject& root) {
+             MonsterSetup<ObjectMonsterFly1, FlyerPainter>(root, FlyerKind::Bee);
+         }},
+        {"ObjectMonsterFly2", [](GameObject& root) { Paint<FlyerPainter>(root, FlyerKind::Bat); }},
+        {"ObjectMonsterFly3",
+         [](GameObject& root) {
+             MonsterSetup<ObjectMonsterFly3, FlyerPainter>(root, FlyerKind::Gunner);
+         }},
+        {"ObjectMonsterFire", MonsterSetup<MonsterShooter, ShooterPainter>},
+        {"ObjectMonsterFireBullet", [](GameObject& root) { Paint<BulletPainter>(root); }},
+        {"ObjectMonsterMoveFlat", MonsterSetup<ObjectMonsterMoveFlat, WalkerPainter>},
+        {"ObjectMonsterMoveUpDown", [](GameObject& root) { Paint<HangingMonsterPainter>(root); }},
+        {"ObjectMonsterFollow", [](GameObject& root) { Paint<FollowerPainter>(root); }},
+        {"ObjectMonsterStatic", [](GameObject& root) { Paint<SpikyMonsterPainter>(root); }},
+        {"ObjectSaw", SawSetup},
+        {"ObjectMace", [](GameObject& root) { Paint<MacePainter>(root); }},
+        {"ObjectIsland", IslandSetup},
+        {"ObjectCar", CarSetup},
     };
     return table;
 }

@@ -48,6 +48,10 @@ void TrackingManager::UnlockSkin(int skin) {
     Analytics::LogEvent("UNLOCK_SKIN", "skin", skin);
 }
 
+void TrackingManager::WatchAdsUnlockSkin(int skin) {
+    Analytics::LogEvent("WATCH_AD_UNLOCK_SKIN", "skin", skin);
+}
+
 void TrackingManager::WatchAdsGameLive() {
     Analytics::LogEvent("WATCH_AD_INGAME_LIVE");
 }
@@ -62,6 +66,18 @@ void TrackingManager::WatchAdsGameMagnet() {
 
 void TrackingManager::TrySkinAdsInGame(int skin) {
     Analytics::LogEvent("WATCH_AD_INGAME_TRY_SKIN", "skin", skin);
+}
+
+void TrackingManager::WatchAdsMenuLive() {
+    Analytics::LogEvent("WATCH_AD_MENU_LIVE");
+}
+
+void TrackingManager::WatchAdsMenuCoin() {
+    Analytics::LogEvent("WATCH_AD_MENU_COIN");
+}
+
+void TrackingManager::WatchAdsX2Reward() {
+    Analytics::LogEvent("WATCH_AD_X2REWARD");
 }
 
 }  // namespace bopli

@@ -13,11 +13,17 @@ public:
     static void SkipLevel(int level);
     static void TrySkin(int skin);
     static void UnlockSkin(int skin);
+    // A rescue skin asked for with a rewarded video, logged at the request.
+    static void WatchAdsUnlockSkin(int skin);
     // In-level pickups paid with a rewarded video.
     static void WatchAdsGameLive();
     static void WatchAdsGameCoin();
     static void WatchAdsGameMagnet();
     static void TrySkinAdsInGame(int skin);
+    // Advert buttons of the home screen.
+    static void WatchAdsMenuLive();
+    static void WatchAdsMenuCoin();
+    static void WatchAdsX2Reward();
 };
 
 }  // namespace bopli

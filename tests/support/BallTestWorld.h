@@ -38,6 +38,7 @@ class BallTest : public ::testing::Test {
 protected:
     static constexpr float kRadius = 0.5f;
     static constexpr float kWallLeft = 30;
+    static constexpr float kLedgeLeft = 60;
     static constexpr float kLedgeRight = 70;
     static constexpr float kLedgeTop = 3;
     static constexpr float kCloudTop = 2;
@@ -48,6 +49,7 @@ protected:
     void SetUp() override {
         Preferences::Use(KeyValueStore::InMemory());
         MainModel::ResetToDefaults();
+        MainModel::LoadUserInfo();  // a fresh installation, booted
         auto assets = BallAssets::Load(BOPLI_SOURCE_DIR "/content");
         ASSERT_TRUE(assets.ok()) << assets.error();
         BallAssets::Shared() = assets.value();

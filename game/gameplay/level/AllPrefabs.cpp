@@ -2,7 +2,11 @@
 #include "game/gameplay/level/PrefabRegistry.h"
 #include "game/gameplay/level/StructuralPrefabs.h"
 #include "game/objects/GoalPrefabs.h"
+#include "game/objects/HazardPrefabs.h"
+#include "game/objects/MachineryPrefabs.h"
+#include "game/objects/MonsterPrefabs.h"
 #include "game/objects/PickupPrefabs.h"
+#include "game/objects/TerrainPrefabs.h"
 
 namespace bopli {
 
@@ -25,6 +29,34 @@ void RegisterAllPrefabs(PrefabRegistry& registry) {
     registry.Register("ObjectAdsFree", BuildObjectAdsFree);
     registry.Register("ObjectAdsSkin", BuildObjectAdsSkin);
     registry.Register("ObjectBall", BuildObjectBall);
+    registry.Register("ObjectCloud", BuildObjectCloud);
+    registry.Register("ObjectSprings", BuildObjectSprings);
+    registry.Register("ObjectBox", BuildObjectBox);
+    registry.Register("ObjecPillar", BuildObjecPillar);
+    registry.Register("ObjectFlax", BuildObjectFlax);
+    registry.Register("ObjectFlaxFall", BuildObjectFlaxFall);
+    registry.Register("ObjectTeleport", BuildObjectTeleport);
+    registry.Register("ObjectSwitch", BuildObjectSwitch);
+    registry.Register("ObjectSwitchPress", BuildObjectSwitchPress);
+    registry.Register("ObjectDoor", BuildObjectDoor);
+    registry.Register("ObjectDoorKey", BuildObjectDoorKey);
+    registry.Register("ObjectElevator", BuildObjectElevator);
+    registry.Register("ObjectElevatorPath", BuildObjectElevatorPath);
+    registry.Register("ObjectMirror", BuildObjectMirror);
+    registry.Register("ObjectLaserProjecter", BuildObjectLaserProjecter);
+    registry.Register("ObjectLaserReceiver", BuildObjectLaserReceiver);
+    registry.Register("ObjectMonsterFly1", BuildObjectMonsterFly1);
+    registry.Register("ObjectMonsterFly2", BuildObjectMonsterFly2);
+    registry.Register("ObjectMonsterFly3", BuildObjectMonsterFly3);
+    registry.Register("ObjectMonsterFire", BuildObjectMonsterFire);
+    registry.Register("ObjectMonsterMoveFlat", BuildObjectMonsterMoveFlat);
+    registry.Register("ObjectMonsterMoveUpDown", BuildObjectMonsterMoveUpDown);
+    registry.Register("ObjectMonsterFollow", BuildObjectMonsterFollow);
+    registry.Register("ObjectMonsterStatic", BuildObjectMonsterStatic);
+    registry.Register("ObjectSaw", BuildObjectSaw);
+    registry.Register("ObjectMace", BuildObjectMace);
+    registry.Register("ObjectIsland", BuildObjectIsland);
+    registry.Register("ObjectCar", BuildObjectCar);
 }
 
 }  // namespace bopli

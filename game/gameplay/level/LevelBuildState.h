@@ -24,6 +24,7 @@ struct LevelBuildState {
     const TiledMap& map;
     const Transform* space;  // the level's parent, whose space map positions are in; or none
     std::vector<std::string> problems;
+    std::vector<std::string> warnings;
     std::vector<PendingReference> references;
     std::unordered_set<int> referenced;  // ids other objects name
 

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "engine/core/Scene.h"
+#include "game/gameplay/level/ILevelChecked.h"
 #include "game/gameplay/level/LevelBuildState.h"
 #include "game/gameplay/level/PropertyFieldVisitor.h"
 #include "game/render/LevelArt.h"
@@ -56,6 +59,38 @@ void ResolveReferences(const LevelBuild& build, LevelBuildState& state) {
     }
 }
 
+// An object whose main component checks itself.
+struct CheckedObject {
+    const ILevelChecked* checked;
+    std::string where;
+};
+
+void CheckObjects(const std::vector<CheckedObject>& objects, LevelBuildState& state) {
+    std::map<std::string, std::vector<const CheckedObject*>> raisers, listeners;
+    for (const CheckedObject& object : objects) {
+        std::vector<std::string> problems, raised, heard;
+        object.checked->CheckFields(problems);
+        for (const std::string& problem : problems)
+            state.problems.push_back(fmt::format("{}: {}", object.where, problem));
+        object.checked->TriggerKeys(raised, heard);
+        for (const std::string& key : raised)
+            raisers[key].push_back(&object);
+        for (const std::string& key : heard)
+            listeners[key].push_back(&object);
+    }
+    const auto warnUnmatched = [&state](const auto& keys, const auto& others, const char* what) {
+        for (const auto& [key, users] : keys) {
+            if (others.contains(key))
+                continue;
+            for (const CheckedObject* user : users)
+                state.warnings.push_back(
+                    fmt::format("{}: key \"{}\" is {}", user->where, key, what));
+        }
+    };
+    warnUnmatched(listeners, raisers, "raised by no sender");
+    warnUnmatched(raisers, listeners, "listened to by no receiver");
+}
+
 }  // namespace
 
 LevelBuild LevelBuilder::Build(const TiledMap& map, Scene& scene, GameObject* parent) const {
@@ -72,17 +107,22 @@ LevelBuild LevelBuilder::Build(const TiledMap& map, Scene& scene, GameObject* pa
     return build;
 }
 
-std::vector<std::string> LevelBuilder::Check(const TiledMap& map) const {
+std::vector<std::string> LevelBuilder::Check(const TiledMap& map,
+                                             std::vector<std::string>* warnings) const {
     Scene scratch("level-check");
     scratch.BeginBuild();  // never ended: the scene goes before anything wakes
-    return BuildObjects(map, scratch, nullptr).problems;
+    LevelBuild build = BuildObjects(map, scratch, nullptr);
+    if (warnings)
+        *warnings = std::move(build.warnings);
+    return std::move(build.problems);
 }
 
 LevelBuild LevelBuilder::BuildObjects(const TiledMap& map, Scene& scene, GameObject* parent) const {
     LevelBuild build;
-    LevelBuildState state{map, parent ? &parent->transform() : nullptr, {}, {}, {}};
+    LevelBuildState state{map, parent ? &parent->transform() : nullptr, {}, {}, {}, {}};
     CollectReferenced(map, state);
 
+    std::vector<CheckedObject> checked;
     std::vector<GameObject*> layers;
     for (const TiledLayer& layer : map.layers()) {
         GameObject& object =
@@ -119,6 +159,8 @@ LevelBuild LevelBuilder::BuildObjects(const TiledMap& map, Scene& scene, GameObj
         if (built.main)
             built.main->Fields(visitor);
         visitor.ReportUnused();
+        if (const auto* self = dynamic_cast<const ILevelChecked*>(built.main))
+            checked.push_back({self, where});
         AttachArt(object.className, *built.root);
     }
 
@@ -130,7 +172,9 @@ LevelBuild LevelBuilder::BuildObjects(const TiledMap& map, Scene& scene, GameObj
                             ObjectWhere(map, object)));
     }
     ResolveReferences(build, state);
+    CheckObjects(checked, state);
     build.problems = std::move(state.problems);
+    build.warnings = std::move(state.warnings);
     return build;
 }
 

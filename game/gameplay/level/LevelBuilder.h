@@ -14,6 +14,7 @@ class Scene;
 
 struct LevelBuild {
     std::vector<std::string> problems;             // one line each; empty when built
+    std::vector<std::string> warnings;             // one line each; they do not stop a build
     std::unordered_map<int, GameObject*> objects;  // map object id → built root
     bool ok() const { return problems.empty(); }
 };
@@ -25,6 +26,9 @@ struct LevelBuild {
 // PropertyFieldVisitor); references between objects are resolved once all are built, and
 // Awake runs after that, for the whole level at once.
 //
+// Once built, each main component that is ILevelChecked checks its fields (problems), and the
+// trigger keys that no object raises or no object listens to are warnings.
+//
 // Objects without a class build nothing; they may only be paths and markers that other
 // objects refer to. Every problem of the map is reported, and a map with any builds nothing.
 class LevelBuilder {
@@ -33,8 +37,10 @@ public:
         : m_registry(registry) {}
 
     LevelBuild Build(const TiledMap& map, Scene& scene, GameObject* parent) const;
-    // Builds the map in a scratch scene that is then dropped, nothing awake, for its problems.
-    std::vector<std::string> Check(const TiledMap& map) const;
+    // Builds the map in a scratch scene that is then dropped, nothing awake, for its problems
+    // (and its warnings, when asked).
+    std::vector<std::string> Check(const TiledMap& map,
+                                   std::vector<std::string>* warnings = nullptr) const;
 
 private:
     LevelBuild BuildObjects(const TiledMap& map, Scene& scene, GameObject* parent) const;

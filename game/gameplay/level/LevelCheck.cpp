@@ -32,12 +32,13 @@ void CheckCount(const TiledMap& map, std::string_view className, bool exactlyOne
 
 }  // namespace
 
-std::vector<std::string> CheckLevel(const std::string& path, const PrefabRegistry& registry) {
+std::vector<std::string> CheckLevel(const std::string& path, const PrefabRegistry& registry,
+                                    std::vector<std::string>* warnings) {
     std::vector<std::string> problems;
     const auto map = TiledMap::Load(path, problems);
     if (!map)
         return problems;
-    problems = LevelBuilder(registry).Check(*map);
+    problems = LevelBuilder(registry).Check(*map, warnings);
     CheckCount(*map, kLevelBallClass, true, problems);
     CheckCount(*map, kLevelHomeClass, true, problems);
     CheckCount(*map, kLevelBorderClass, false, problems);
@@ -52,10 +53,13 @@ int RunLevelCheck(const std::vector<std::string>& files, std::ostream& out,
         engine.emplace();
     bool anyProblem = false;
     for (const std::string& file : files) {
-        for (const std::string& problem : CheckLevel(file, registry)) {
+        std::vector<std::string> warnings;
+        for (const std::string& problem : CheckLevel(file, registry, &warnings)) {
             out << problem << '\n';
             anyProblem = true;
         }
+        for (const std::string& warning : warnings)
+            out << "warning: " << warning << '\n';
     }
     return anyProblem ? 1 : 0;
 }

@@ -15,11 +15,13 @@ inline constexpr const char* kLevelBorderClass = "Border";
 
 // Everything wrong with a level file, one line each: what stops it from parsing or building
 // (LevelBuilder), and the classes above when their counts are wrong. Empty for a good level.
+// What may be meant but looks wrong (a trigger key no object raises) goes to `warnings`.
 std::vector<std::string> CheckLevel(const std::string& path,
-                                    const PrefabRegistry& registry = PrefabRegistry::Global());
+                                    const PrefabRegistry& registry = PrefabRegistry::Global(),
+                                    std::vector<std::string>* warnings = nullptr);
 
-// `bopli --check-level FILE...`: prints each problem of each file on its own line and returns
-// the exit status, 1 if any file has a problem, else 0.
+// `bopli --check-level FILE...`: prints each problem of each file on its own line, and each
+// warning as "warning: ...", and returns the exit status: 1 if any file has a problem, else 0.
 int RunLevelCheck(const std::vector<std::string>& files, std::ostream& out,
                   const PrefabRegistry& registry = PrefabRegistry::Global());
 

@@ -283,7 +283,11 @@ TEST(TiledMapProblemsTest, RefusesExternalTilesetsAndTemplates) {
 TEST(TiledMapProblemsTest, MissingFileAndBrokenJsonAreProblems) {
     std::vector<std::string> problems;
     EXPECT_FALSE(TiledMap::Load("/nonexistent/level.tmj", problems).has_value());
-    EXPECT_EQ(problems, std::vector<std::string>{"/nonexistent/level.tmj: cannot open the file"});
+    EXPECT_EQ(problems, std::vector<std::string>{
+                            "cannot open /nonexistent/level.tmj: No such file or directory"});
+    problems.clear();
+    EXPECT_FALSE(TiledMap::Load("/tmp", problems).has_value());
+    EXPECT_EQ(problems, std::vector<std::string>{"cannot read /tmp: it is a folder"});
     const auto broken = ProblemsOf(R"({"width": 4,)");
     ASSERT_EQ(broken.size(), 1u);
     EXPECT_TRUE(broken[0].starts_with("t.tmj: not valid JSON: parse error at line 1")) << broken[0];

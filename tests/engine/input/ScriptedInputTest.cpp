@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -54,6 +55,12 @@ TEST(ScriptedInputParse, ReportsSourceLineAndReason) {
         {"0 none jump\n", "level.script:1: 'none' cannot be combined"},
         {"0.5\n", "level.script:1: missing controls"},
         {"0 RIGHT\n", "level.script:1: unknown control 'RIGHT'"},
+        {"0 tap\n", "level.script:1: 'tap' takes one on-screen object name"},
+        {"0 tap a b\n", "level.script:1: 'tap' takes one on-screen object name"},
+        {"0 hold a\n1 release b\n", "level.script:2: release of 'b', which is not held"},
+        {"0 hold a\n1 hold a\n", "level.script:2: 'a' is held already"},
+        {"wait\n", "level.script:1: 'wait' takes one on-screen object name"},
+        {"wait a\n1 tap a\n0.5 right\n", "level.script:3: time 0.5 does not come after"},
     };
     for (const Case& c : cases) {
         ScriptParseResult result = ScriptedInput::Parse(c.text, "level.script");
@@ -70,7 +77,9 @@ TEST(ScriptedInputParse, LoadsFilesAndNamesThemInErrors) {
     { std::ofstream(path) << "0 right\n1 jump\n"; }
     EXPECT_TRUE(ScriptedInput::Load(path));
     std::remove(path.c_str());
-    EXPECT_EQ(ScriptedInput::Load(path).error, path + ": cannot open");
+    EXPECT_EQ(ScriptedInput::Load(path).error,
+              "cannot open " + path + ": No such file or directory");
+    EXPECT_EQ(ScriptedInput::Load("/tmp").error, "cannot read /tmp: it is a folder");
 }
 
 class ScriptedInputReplay : public ::testing::Test {
@@ -119,6 +128,85 @@ TEST_F(ScriptedInputReplay, NothingIsHeldBeforeTheFirstStepAndTimeIsScaled) {
     EXPECT_FALSE(input.GetKey(Key::Left));
     engine.RunSeconds(0.1f);
     EXPECT_TRUE(input.GetKey(Key::Left));
+}
+
+// Pointer lines and waits against a screen of named spots.
+class ScriptedInputPointers : public ScriptedInputReplay {
+protected:
+    Input& PlayOn(const char* script) {
+        ScriptParseResult result = ScriptedInput::Parse(script, "home.script");
+        EXPECT_TRUE(result) << result.error;
+        result.input->SetLocator([this](std::string_view name) -> std::optional<Vector2> {
+            const auto spot = shown.find(std::string(name));
+            return spot == shown.end() ? std::nullopt : std::optional(spot->second);
+        });
+        Input& input = engine.System<Input>();
+        scripted = &input.SetBackend(std::make_unique<ScriptedInput>(std::move(*result.input)));
+        return input;
+    }
+    std::map<std::string, Vector2> shown;
+    ScriptedInput* scripted = nullptr;
+};
+
+TEST_F(ScriptedInputPointers, TapsPressForOneFrameAndHoldsUntilTheirRelease) {
+    shown = {{"button-play", {640, 600}}, {"button-jump", {1200, 620}}};
+    Input& input = PlayOn("0.5 tap button-play\n1.0 hold button-jump\n2.0 release button-jump\n");
+    engine.RunFrames(1);
+    EXPECT_TRUE(input.touches().empty());
+    engine.RunSeconds(0.5f);
+    ASSERT_EQ(input.touches().size(), 1u);
+    EXPECT_EQ(input.touches()[0].position, (Vector2{640, 600}));
+    EXPECT_EQ(input.touches()[0].phase, TouchPhase::Began);
+    engine.RunFrames(1);
+    ASSERT_EQ(input.touches().size(), 1u);
+    EXPECT_EQ(input.touches()[0].phase, TouchPhase::Ended);
+
+    engine.RunSeconds(0.5f);
+    engine.RunSeconds(0.9f);  // held
+    ASSERT_EQ(input.touches().size(), 1u);
+    EXPECT_EQ(input.touches()[0].position, (Vector2{1200, 620}));
+    EXPECT_NE(input.touches()[0].phase, TouchPhase::Ended);
+    engine.RunSeconds(0.2f);
+    EXPECT_TRUE(input.touches().empty() || input.touches()[0].phase == TouchPhase::Ended);
+    EXPECT_TRUE(scripted->error().empty());
+}
+
+TEST_F(ScriptedInputPointers, AnObjectNotShownStopsThePointerLinesNamingIt) {
+    Input& input = PlayOn("0 right\n0.5 tap button-store\n1 tap button-play\n");
+    shown = {{"button-play", {640, 600}}};
+    engine.RunSeconds(1.2f);
+    EXPECT_EQ(scripted->error(),
+              "home.script:2: no on-screen object named 'button-store' is "
+              "shown at 0.5 s");
+    EXPECT_TRUE(input.touches().empty());
+}
+
+TEST_F(ScriptedInputPointers, AWaitRestartsTheClockOnceItsObjectShowsOrItsSignalComes) {
+    Input& input = PlayOn(
+        "0 right\n0.5 none\nwait button-play\n0.5 left\nwait level-start\n"
+        "0.25 jump\n");
+    scripted->Signal("button-play");  // not waiting yet: does not count
+    engine.RunSeconds(2);
+    EXPECT_FALSE(input.GetKey(Key::Left));
+    EXPECT_FALSE(scripted->finished());
+
+    shown["button-play"] = {640, 600};
+    engine.RunFrames(1);  // the wait is over: its lines count from this frame
+    engine.RunSeconds(0.45f);
+    EXPECT_FALSE(input.GetKey(Key::Left));
+    engine.RunSeconds(0.1f);
+    EXPECT_TRUE(input.GetKey(Key::Left));
+
+    scripted->Signal("level-start");
+    engine.RunFrames(1);
+    EXPECT_TRUE(input.GetKey(Key::Left));  // held until the next key line
+    engine.RunSeconds(0.3f);
+    EXPECT_TRUE(input.GetKey(Key::Space));
+    EXPECT_TRUE(scripted->finished());
+
+    scripted->ReleaseKeys();
+    engine.RunFrames(1);
+    EXPECT_FALSE(input.GetKey(Key::Space));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RasterRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -156,6 +157,33 @@ TEST_F(RenderSystemTest, CamerasCullByObjectLayer) {
     camera.SetCullingMask(1u << 3);
     render.Render();
     EXPECT_EQ(raster.PixelAt(20, 20), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(RenderSystemTest, MaskedRenderersDrawOnlyInsideTheirMaskWhereverItIsInTheWorld) {
+    auto& raster = render.SetBackend(std::make_unique<RasterRenderBackend>(40, 40));
+    camera.SetBackgroundColor(Color::Black());
+    GameObject& frame = engine.activeScene().CreateObject("frame");
+    frame.AddComponent<SpriteMask>().SetRect({0, -20, 20, 40});  // the right half of the view
+    TestPainter& painter = AddPainter("door");
+    painter.gameObject().transform().SetParent(&frame.transform());
+    painter.SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    painter.paint = [](DrawList& list, const RenderContext&) {
+        list.FillRect({-30, -30, 60, 60}, Color(1, 0, 0));
+    };
+    const Color32 red{255, 0, 0, 255}, black{0, 0, 0, 255};
+    render.Render();
+    EXPECT_EQ(raster.PixelAt(30, 20), red);
+    EXPECT_EQ(raster.PixelAt(10, 20), black);
+
+    frame.transform().SetPosition({-20, 0, 0});  // the mask moves into the left half
+    painter.gameObject().transform().SetPosition({0, 0, 0});
+    render.Render();
+    EXPECT_EQ(raster.PixelAt(10, 20), red);
+    EXPECT_EQ(raster.PixelAt(30, 20), black);
+
+    painter.gameObject().transform().SetParent(nullptr);  // no mask: nothing shows
+    render.Render();
+    EXPECT_EQ(raster.PixelAt(10, 20), black);
 }
 
 TEST_F(RenderSystemTest, LaterCamerasDrawOverTheirViewport) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -16,31 +17,48 @@ namespace {
 
 using KeyValueStoreDurabilityTest = test::StoreTest;
 
-// Child process: commits consistent generations forever, reporting each committed one.
+// Child process: commits consistent generations forever. Reports -n before committing
+// generation n and n once it is committed.
 [[noreturn]] void CommitGenerations(const std::filesystem::path& path, int reportFd) {
     auto store = KeyValueStore::Open(path);
+    auto report = [reportFd](int n) {
+        if (write(reportFd, &n, sizeof n) != sizeof n) {
+            _exit(3);
+        }
+    };
     for (int n = store->GetInt("a") + 1;; ++n) {
         store->SetInt("a", n);
         store->SetInt("b", n * 2);
         store->SetString("s", "v" + std::to_string(n));
         store->SetFloat("f", static_cast<float>(n) / 4);
+        report(-n);
         if (!store->Save()) {
             _exit(2);
         }
-        if (write(reportFd, &n, sizeof n) != sizeof n) {
-            _exit(3);
-        }
+        report(n);
     }
 }
 
-// The last generation the child reported before it died, or 0.
-int LastReported(int readFd) {
-    int last = 0;
+struct Reports {
+    int lastCommitted = 0;
+    bool diedInCommit = false;  // the last report announced a commit that never finished
+};
+
+Reports ReadReports(int readFd) {
+    Reports reports;
     int n = 0;
     while (read(readFd, &n, sizeof n) == sizeof n) {
-        last = n;
+        reports.diedInCommit = n < 0;
+        if (n > 0) {
+            reports.lastCommitted = n;
+        }
     }
-    return last;
+    return reports;
+}
+
+TEST_F(KeyValueStoreDurabilityTest, CommitsGoThroughTheWriteAheadLogWithFullSync) {
+    const auto store = KeyValueStore::Open(Path("prefs.db"));
+    EXPECT_EQ(store->durability(), (std::pair<std::string, int>{"wal", 2}));
 }
 
 TEST_F(KeyValueStoreDurabilityTest, KilledWriterLeavesTheLastCommitIntact) {
@@ -52,6 +70,7 @@ TEST_F(KeyValueStoreDurabilityTest, KilledWriterLeavesTheLastCommitIntact) {
     Log::SetSink({});  // errors in the child go to stderr, not to its copy of the capture
 
     int previous = 0;
+    int killsInCommit = 0;
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE(round);
         int fds[2];
@@ -68,19 +87,25 @@ TEST_F(KeyValueStoreDurabilityTest, KilledWriterLeavesTheLastCommitIntact) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
-        const int reported = LastReported(fds[0]);
+        const Reports reports = ReadReports(fds[0]);
+        const int reported = reports.lastCommitted;
+        killsInCommit += reports.diedInCommit;
         close(fds[0]);
 
         auto store = KeyValueStore::Open(path);
         const int n = store->GetInt("a");
         EXPECT_GE(n, reported);
         EXPECT_GE(n, previous);
+        EXPECT_LE(n, std::max(reported, previous) + 1) << "a generation never committed";
         EXPECT_EQ(store->GetInt("b"), n * 2);
         EXPECT_EQ(store->GetString("s", "v0"), "v" + std::to_string(n));
         EXPECT_EQ(store->GetFloat("f"), static_cast<float>(n) / 4);
         previous = n;
     }
     EXPECT_GT(previous, 0) << "the writer never committed";
+    // A commit takes most of the writer's time, so kills land inside one: otherwise the rounds
+    // tested nothing.
+    EXPECT_GT(killsInCommit, 0);
 }
 
 }  // namespace

@@ -86,6 +86,29 @@ TEST_F(KeyValueStoreRecoveryTest, BadFilesAreMovedAsideIntact) {
             WriteStoreWithHeaderBytes(path, 44, {'\0', '\0', '\0', '\x09'});
         },
         [&] { WriteStoreWithHeaderBytes(path, 18, {'\x30'}); },
+        // A store whose key index no longer matches its table: SQLite's quick check passes it.
+        [&] {
+            auto store = KeyValueStore::Open(path);
+            for (const char* key : {"alpha", "beta", "gamma"}) {
+                store->SetInt(key, 1);
+            }
+            ASSERT_TRUE(store->Save());
+            store.reset();
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+            sqlite3_stmt* root = nullptr;
+            sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index'", -1,
+                               &root, nullptr);
+            ASSERT_EQ(sqlite3_step(root), SQLITE_ROW);
+            const int page = sqlite3_column_int(root, 0);
+            sqlite3_finalize(root);
+            sqlite3_close(db);
+            std::string bytes = ReadFile(path);
+            const std::size_t at = bytes.find("beta", (page - 1) * 4096);
+            ASSERT_LT(at, page * 4096u);
+            bytes[at + 2] = 'T';
+            WriteFile(path, bytes);
+        },
         // A database of some other program.
         [&] {
             Exec(path,

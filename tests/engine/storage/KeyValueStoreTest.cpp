@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "engine/storage/KeyValueStore.h"
@@ -247,6 +249,70 @@ TEST_F(KeyValueStoreFileTest, FailedSaveKeepsPendingWritesForRetry) {
     auto reopened = KeyValueStore::Open(path);
     EXPECT_EQ(reopened->GetInt("a"), 1);
     EXPECT_EQ(reopened->GetString("b"), "two");
+}
+
+TEST_F(KeyValueStoreFileTest, AnEmptyFileIsAnEmptyStoreAndSaysSo) {
+    WriteFile(Path("prefs.db"), "");
+    auto store = KeyValueStore::Open(Path("prefs.db"));
+    ASSERT_EQ(logs_.size(), 1u);
+    EXPECT_EQ(logs_[0].level, LogLevel::Warning);
+    EXPECT_NE(logs_[0].text.find("is empty"), std::string::npos) << logs_[0].text;
+    store->SetInt("a", 1);
+    EXPECT_TRUE(store->Save());
+}
+
+// Takes write access away from a path; as root, by the immutable attribute. False when neither
+// works here.
+bool ForbidWrites(const std::filesystem::path& path) {
+    std::filesystem::permissions(path,
+                                 std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    if (::access(path.c_str(), W_OK) != 0) {
+        return true;
+    }
+    const std::string command = "chattr +i '" + path.string() + "' 2>/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+void AllowWrites(const std::filesystem::path& path) {
+    const std::string command = "chattr -i '" + path.string() + "' 2>/dev/null";
+    [[maybe_unused]] const int ignored = std::system(command.c_str());
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+}
+
+TEST_F(KeyValueStoreFileTest, AStoreThatCannotBeWrittenIsReadAndSaysSo) {
+    for (const bool wholeFolder : {true, false}) {
+        SCOPED_TRACE(wholeFolder ? "read-only folder" : "read-only file");
+        const auto folder = Path(wholeFolder ? "folder" : "file");
+        const auto path = folder / "prefs.db";
+        auto writer = KeyValueStore::Open(path);
+        writer->SetInt("coins", 777);
+        writer->SetString("skins", "24,7");
+        ASSERT_TRUE(writer->Save());
+        writer.reset();
+        const std::string saved = ReadFile(path);
+        if (!ForbidWrites(wholeFolder ? folder : path)) {
+            GTEST_SKIP() << "cannot take write access away here";
+        }
+        logs_.clear();
+
+        auto store = KeyValueStore::Open(path);
+        EXPECT_EQ(store->GetInt("coins"), 777);
+        EXPECT_EQ(store->GetString("skins"), "24,7");
+        ASSERT_EQ(logs_.size(), 1u);
+        EXPECT_EQ(logs_[0].level, LogLevel::Warning);
+        EXPECT_NE(logs_[0].text.find("changes will not be saved"), std::string::npos)
+            << logs_[0].text;
+        store->SetInt("coins", 0);
+        EXPECT_EQ(store->GetInt("coins"), 0);
+        EXPECT_FALSE(store->Save());
+        store.reset();
+        AllowWrites(wholeFolder ? folder : path);
+        EXPECT_TRUE(ReadFile(path) == saved);
+    }
 }
 
 TEST_F(KeyValueStoreFileTest, UnusablePathFallsBackToMemory) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,6 +10,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "game/gameplay/level/LevelCheck.h"
 #include "game/gameplay/level/PrefabRegistry.h"
+#include "tests/support/GameCommand.h"
 #include "tests/support/TestData.h"
 
 namespace bopli {
@@ -19,7 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kContent = BOPLI_SOURCE_DIR "/content";
-const fs::path kGame = BOPLI_BINARY_DIR "/bopli";
 
 std::vector<std::string> DefaultOrder() {
     std::ifstream in(kContent / "scenes/level.json");
@@ -29,11 +28,7 @@ std::vector<std::string> DefaultOrder() {
     return json["levelsSortDefault"].get<std::vector<std::string>>();
 }
 
-struct HeadlessRun {
-    int status = -1;
-    std::string output;  // stdout and stderr
-    nlohmann::json result;
-};
+using HeadlessRun = test::GameCommandRun;
 
 fs::path TimelineOf(const std::string& level) {
     return kContent / "levels" / (level + ".script");
@@ -42,29 +37,13 @@ fs::path TimelineOf(const std::string& level) {
 // The game, headless, on one level and a timeline (by default the level's own).
 HeadlessRun PlayHeadless(const std::string& level, const fs::path& script = {},
                          const std::string& options = "") {
-    const std::string command = kGame.string() + " --headless --level " + level + " --script " +
-                                (script.empty() ? TimelineOf(level) : script).string() + " " +
-                                options + " 2>&1";
-    HeadlessRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(run.output);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with("{"))
-            run.result = nlohmann::json::parse(line, nullptr, false);
-    }
-    return run;
+    return test::RunGame("--headless --level " + level + " --script " +
+                         (script.empty() ? TimelineOf(level) : script).string() + " " + options);
 }
 
 TEST(StarterLevelsTest, TheDefaultOrderListsLevelsWithTimelines) {
     const std::vector<std::string> order = DefaultOrder();
-    ASSERT_EQ(order.size(), 5u);
+    ASSERT_GE(order.size(), 8u);
     for (const std::string& level : order) {
         SCOPED_TRACE(level);
         EXPECT_TRUE(fs::exists(kContent / "levels" / (level + ".tmj")));
@@ -105,6 +84,18 @@ TEST(HeadlessPlayTest, ReportsATimeoutAndALevelThatCannotBePlayedAsFailures) {
 
     EXPECT_FALSE(fs::exists(dir / "data")) << "the saved progress was touched";
     fs::remove_all(dir);
+}
+
+TEST(HeadlessPlayTest, LosingAllHealthWithoutHeartsEndsInTheReviveOffer) {
+    const HeadlessRun caught =
+        PlayHeadless("walkers-and-follower",
+                     BOPLI_SOURCE_DIR "/tests/game/content/walkers-and-follower-caught.script");
+    ASSERT_TRUE(caught.result.is_object()) << caught.output;
+    EXPECT_EQ(caught.result["outcome"], "failed");
+    EXPECT_EQ(caught.result["health"], 0);
+    EXPECT_EQ(caught.result["hearts"], 0);
+    EXPECT_NE(caught.output.find("no hearts left"), std::string::npos) << caught.output;
+    EXPECT_EQ(caught.status, 1);
 }
 
 class StarterLevelPlayTest : public testing::TestWithParam<std::string> {};

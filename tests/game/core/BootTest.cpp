@@ -12,6 +12,7 @@
 #include "game/core/GameConstant.h"
 #include "game/core/GameUtils.h"
 #include "game/core/LoadingScene.h"
+#include "game/core/SoundManager.h"
 #include "tests/game/core/BootTestSupport.h"
 #include "tests/support/EngineRun.h"
 #include "tests/support/TestData.h"
@@ -172,21 +173,37 @@ TEST_F(BootTest, TheHomeSceneOpensOnlyOnceAllThreeBundlesAreBuilt) {
     }
 }
 
-// Each case damages a copy of the built resources; the boot must stop with the resource named.
+// Each case damages a copy of the built resources and boots with the progress in a store file;
+// the boot must stop with the resource named, and quitting must leave the file as it was.
 class BrokenResourceTest : public BootTest {
 protected:
     void SetUp() override {
         BootTest::SetUp();
         m_dir = test::FreshTempFolder("resources");
-        fs::copy(test::kBuiltResources, m_dir, fs::copy_options::recursive);
+        m_progress = test::FreshTempFolder("progress") / "prefs.db";
         Settings::Current().resourceDirectory = m_dir;
-        SaveProgress(2);
     }
     void TearDown() override {
+        Preferences::Use(KeyValueStore::InMemory());
         fs::remove_all(m_dir);
+        fs::remove_all(m_progress.parent_path());
         BootTest::TearDown();
     }
+    // A returning player's progress, saved and closed; returns the file's bytes.
+    std::string SaveProgressFile() {
+        fs::remove(m_progress);
+        auto store = KeyValueStore::Open(m_progress);
+        store->SetInt(GC::PLAYER_PREF_MAP_LEVEL, 2);
+        store->SetInt(GC::PLAYER_PREF_USER_COIN, 777);
+        store->SetInt(GC::PLAYER_PREF_USER_HEART, 5);
+        store->SetInt(GC::PLAYER_PREF_CURRENT_SKIN, 30);
+        store->SetInt(GC::PLAYER_PREF_KEY_QUANTITY, 3);
+        EXPECT_TRUE(store->Save());
+        store.reset();
+        return ReadText(m_progress);
+    }
     fs::path m_dir;
+    fs::path m_progress;
 };
 
 std::string Encrypted(const std::string& payload) {
@@ -213,48 +230,63 @@ TEST_F(BrokenResourceTest, ABadResourceStopsTheBootAndNamesIt) {
         std::function<void(const fs::path& resources)> damage;
         const char* resource;
         testing::Matcher<std::string> reason;
-        const char* shown;  // the resource the loading scene names
     };
     const std::vector<Case> cases = {
         {"missing", [](const fs::path& dir) { fs::remove(dir / "bundles/levels"); },
-         "bundles/levels", HasSubstr("cannot open"), "bundles/levels"},
+         "bundles/levels", HasSubstr("cannot open")},
         {"truncated",
          [](const fs::path& dir) {
              const fs::path file = dir / "bundles/scene-level";
              WriteText(file, TruncateCipherText(ReadText(file)));
          },
-         "bundles/scene-level", HasSubstr("cannot decrypt: cipher text length"),
-         "bundles/scene-level"},
+         "bundles/scene-level", HasSubstr("cannot decrypt: cipher text length")},
         {"tampered",
          [](const fs::path& dir) {
              const fs::path file = dir / "bundles/levels";
              WriteText(file, TamperMiddle(ReadText(file)));
          },
-         "bundles/levels", HasSubstr("decrypted text is not Base64"), "bundles/levels"},
+         "bundles/levels", HasSubstr("decrypted text is not Base64")},
         {"not Base64",
          [](const fs::path& dir) { WriteText(dir / "bundles/scene-level", "<bundle/>"); },
-         "bundles/scene-level", HasSubstr("invalid Base64"), "bundles/scene-level"},
+         "bundles/scene-level", HasSubstr("invalid Base64")},
         {"empty", [](const fs::path& dir) { WriteText(dir / "bundles/scene-main", ""); },
-         "bundles/scene-main", HasSubstr("too short"), "bundles/scene-main"},
+         "bundles/scene-main", HasSubstr("too short")},
         {"wrongly keyed",
          [](const fs::path&) { Settings::Current().passPhrase = "not the pass phrase"; },
-         "bundles/scene-main", AnyOf(HasSubstr("bad padding"), HasSubstr("not Base64")),
-         "config/store"},
+         "config/store", AnyOf(HasSubstr("bad padding"), HasSubstr("not Base64"))},
         {"payload not Base64",
          [](const fs::path& dir) {
              WriteText(dir / "bundles/levels",
                        GameUtils::EncryptString("level-1 = {}", GC::DECODE_STRING, 256));
          },
-         "bundles/levels", HasSubstr("decrypted text is not Base64"), "bundles/levels"},
+         "bundles/levels", HasSubstr("decrypted text is not Base64")},
         {"not a bundle",
          [](const fs::path& dir) { WriteText(dir / "bundles/levels", Encrypted("hello")); },
-         "bundles/levels", HasSubstr("not a JSON object"), "bundles/levels"},
+         "bundles/levels", HasSubstr("not a JSON object")},
         {"scene bundle without a scene",
          [](const fs::path& dir) {
              const auto bytes = AssetBundle().Serialize();
              WriteText(dir / "bundles/scene-main", Encrypted({bytes.begin(), bytes.end()}));
          },
-         "bundles/scene-main", HasSubstr("holds no scene"), "bundles/scene-main"},
+         "bundles/scene-main", HasSubstr("holds no scene")},
+        {"store configuration missing",
+         [](const fs::path& dir) { fs::remove(dir / "config/store"); }, "config/store",
+         HasSubstr("cannot open")},
+        {"store configuration decrypts to something else",
+         [](const fs::path& dir) {
+             WriteText(dir / "config/store", Encrypted("{\"skins\": [1, 2"));
+         },
+         "config/store", HasSubstr("not valid JSON")},
+        {"ball tuning missing", [](const fs::path& dir) { fs::remove(dir / "ball.json"); },
+         "ball.json", HasSubstr("cannot open")},
+        {"ball tuning damaged",
+         [](const fs::path& dir) { WriteText(dir / "ball.json", Encrypted("{\"mass\": -1}")); },
+         "ball.json", HasSubstr("'mass' must be positive")},
+        {"ball skeleton damaged",
+         [](const fs::path& dir) {
+             WriteText(dir / "anim/ball.json", TamperMiddle(ReadText(dir / "anim/ball.json")));
+         },
+         "anim/ball.json", testing::_},
     };
     const Settings pristine = Settings::Current();
     for (const Case& c : cases) {
@@ -265,41 +297,39 @@ TEST_F(BrokenResourceTest, ABadResourceStopsTheBootAndNamesIt) {
         Settings::Current() = pristine;
         failures.clear();
         completions = 0;
+        MainModel::ResetToDefaults();
+        const std::string saved = SaveProgressFile();
         c.damage(m_dir);
 
-        Engine run;
-        run.SetWaitForBackgroundWork(true);  // with every bundle broken, the first fails first
-        BootScenes::Register(run.scenes());
-        run.scenes().LoadScene(BootScenes::kLoading);
-        ASSERT_TRUE(test::RunPacedUntil(
-            run, [&] { return !failures.empty(); }, 20 * kFramesPerSecond));
-        test::RunPaced(run, 2 * kFramesPerSecond);
+        {
+            Engine run;
+            run.SetWaitForBackgroundWork(true);  // with every bundle broken, the first fails first
+            Preferences::Use(KeyValueStore::Open(m_progress));
+            run.scenes()
+                .persistentScene()
+                .CreateObject("SoundManager")
+                .AddComponent<SoundManager>();
+            BootScenes::Register(run.scenes());
+            run.scenes().LoadScene(BootScenes::kLoading);
+            ASSERT_TRUE(test::RunPacedUntil(
+                run, [&] { return !failures.empty(); }, 20 * kFramesPerSecond));
+            test::RunPaced(run, 2 * kFramesPerSecond);
 
-        ASSERT_EQ(failures.size(), 1u);
-        EXPECT_THAT(failures[0], StartsWith(std::string(c.resource) + ": "));
-        EXPECT_THAT(failures[0], c.reason);
-        EXPECT_EQ(completions, 0);
-        EXPECT_EQ(run.activeScene().name(), BootScenes::kLoading);
-        const auto* loading = run.activeScene().FindObjectOfType<LoadingScene>();
-        ASSERT_NE(loading, nullptr);
-        EXPECT_TRUE(loading->failed());
-        EXPECT_THAT(loading->m_message->text, StartsWith(std::string(c.shown) + ": "));
-        ExpectProgressUntouched(2);
+            ASSERT_EQ(failures.size(), 1u);
+            EXPECT_THAT(failures[0], StartsWith(std::string(c.resource) + ": "));
+            EXPECT_THAT(failures[0], c.reason);
+            EXPECT_THAT(errors.back(), HasSubstr("boot stopped: " + failures[0]));
+            EXPECT_EQ(completions, 0);
+            EXPECT_EQ(run.activeScene().name(), BootScenes::kLoading);
+            const auto* loading = run.activeScene().FindObjectOfType<LoadingScene>();
+            ASSERT_NE(loading, nullptr);
+            EXPECT_TRUE(loading->failed());
+            EXPECT_EQ(loading->m_message->text, failures[0]);
+            run.Quit();  // the quit-time save must not write the defaults over the progress
+        }
+        Preferences::Use(KeyValueStore::InMemory());
+        EXPECT_TRUE(ReadText(m_progress) == saved) << "the store file changed";
     }
-}
-
-TEST_F(BrokenResourceTest, AMissingStoreConfigurationKeepsTheLoadingScene) {
-    fs::remove(m_dir / "config/store");
-    Boot();
-    ASSERT_TRUE(test::RunPacedUntil(
-        engine, [&] { return completions == 1; }, 20 * kFramesPerSecond));
-    test::RunPaced(engine, 2 * kFramesPerSecond);
-    EXPECT_EQ(SceneName(), BootScenes::kLoading);
-    EXPECT_FALSE(MainModel::configLoaded);
-    ASSERT_NE(Loading(), nullptr);
-    EXPECT_THAT(Loading()->m_message->text,
-                AllOf(StartsWith("config/store: "), HasSubstr("cannot open")));
-    ExpectProgressUntouched(2);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
+#include <variant>
+
+#include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/GameConstant.h"
 #include "game/core/MainModel.h"
@@ -12,9 +17,25 @@ protected:
     void SetUp() override {
         Preferences::Use(KeyValueStore::InMemory());
         MainModel::ResetToDefaults();
+        MainModel::LoadUserInfo();
     }
     KeyValueStore& prefs() { return Preferences::Store(); }
 };
+
+TEST_F(MainModelTest, AModelThatWasNeverLoadedSavesNothing) {
+    prefs().SetInt(GameConstant::PLAYER_PREF_USER_COIN, 777);
+    ASSERT_TRUE(prefs().Save());
+    MainModel::ResetToDefaults();
+    MainModel::UpdateHeart(1);
+    MainModel::SaveAllInfo();
+    EXPECT_EQ(prefs().GetInt(GameConstant::PLAYER_PREF_USER_COIN), 777);
+    EXPECT_FALSE(prefs().HasKey(GameConstant::PLAYER_PREF_USER_HEART));
+
+    MainModel::LoadUserInfo();
+    MainModel::UpdateHeart(1);
+    EXPECT_EQ(prefs().GetInt(GameConstant::PLAYER_PREF_USER_HEART), 1);
+    EXPECT_EQ(prefs().GetInt(GameConstant::PLAYER_PREF_USER_COIN), 777);
+}
 
 TEST_F(MainModelTest, FreshInstallationStartsFromTheDefaults) {
     MainModel::LoadConfig("{\"store\":1}");
@@ -59,6 +80,70 @@ TEST_F(MainModelTest, StoredSkinEntriesThatAreNotNumbersAreSkipped) {
     MainModel::LoadUserInfo();
     EXPECT_EQ(MainModel::unlockSkins, (std::vector<int>{24, 3}));
     EXPECT_EQ(MainModel::totalCoin, 120);
+}
+
+TEST_F(MainModelTest, StoredValuesOfTheWrongTypeOrRangeReadAsTheNearestSoundValue) {
+    using GC = GameConstant;
+    struct Case {
+        const char* key;
+        StoredValue stored;
+        int expected;
+    };
+    const Case cases[] = {
+        {GC::PLAYER_PREF_USER_COIN, std::string("lots"), 0},
+        {GC::PLAYER_PREF_USER_COIN, std::string(" 777 "), 777},
+        {GC::PLAYER_PREF_USER_COIN, -5, 0},
+        {GC::PLAYER_PREF_USER_HEART, 4.6f, 5},
+        {GC::PLAYER_PREF_USER_HEART, std::string("99999999999999"), 2147483647},
+        {GC::PLAYER_PREF_CURRENT_SKIN, 9999, 24},
+        {GC::PLAYER_PREF_CURRENT_SKIN, 0, 24},
+        {GC::PLAYER_PREF_KEY_QUANTITY, std::numeric_limits<float>::quiet_NaN(), 0},
+        {GC::PLAYER_PREF_NEXT_MAP_BOSS, -7, -1},
+    };
+    const std::map<std::string, int*> fields = {
+        {GC::PLAYER_PREF_USER_COIN, &MainModel::totalCoin},
+        {GC::PLAYER_PREF_USER_HEART, &MainModel::totalHeart},
+        {GC::PLAYER_PREF_CURRENT_SKIN, &MainModel::currentSkin},
+        {GC::PLAYER_PREF_KEY_QUANTITY, &MainModel::keyQuantity},
+        {GC::PLAYER_PREF_NEXT_MAP_BOSS, &MainModel::nexMapBoss}};
+    std::vector<std::string> warnings;
+    Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning)
+            warnings.emplace_back(line);
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Preferences::Use(KeyValueStore::InMemory());
+        std::visit(
+            [&](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, int>)
+                    prefs().SetInt(c.key, value);
+                else if constexpr (std::is_same_v<T, float>)
+                    prefs().SetFloat(c.key, value);
+                else
+                    prefs().SetString(c.key, value);
+            },
+            c.stored);
+        prefs().SetInt(GC::PLAYER_PREF_SPIN_QUANTITY, 2);  // sound values read without a word
+        warnings.clear();
+        MainModel::LoadUserInfo();
+        EXPECT_EQ(*fields.at(c.key), c.expected);
+        EXPECT_EQ(MainModel::spinQuatity, 2);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(std::string("\"") + c.key + "\""), std::string::npos)
+            << warnings[0];
+    }
+
+    Preferences::Use(KeyValueStore::InMemory());
+    prefs().SetString(GC::PLAYER_PREF_UNLOCK_SKINS, "0,999,x");
+    prefs().SetInt(GC::PLAYER_PREF_NEXT_BOSS_NAME, 3);
+    warnings.clear();
+    MainModel::LoadUserInfo();
+    EXPECT_EQ(MainModel::unlockSkins, std::vector<int>{24});
+    EXPECT_EQ(MainModel::nextBossName, "");
+    EXPECT_EQ(warnings.size(), 2u);
+    Log::SetSink({});
 }
 
 TEST_F(MainModelTest, OperationsSaveWhatTheyChange) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/GameConstant.h"
@@ -15,6 +19,7 @@ protected:
     void SetUp() override {
         Preferences::Use(KeyValueStore::InMemory());
         MainModel::ResetToDefaults();
+        MainModel::LoadUserInfo();  // a fresh installation, booted
         engine.scenes().Register("Level", [](Scene&) {});
         engine.scenes().LoadScene("Level");
         engine.RunFrames(1);
@@ -62,6 +67,30 @@ TEST_F(SoundManagerTest, OneMusicTrackUntilTheSceneChanges) {
     ObjectRef game = SoundManager::PlaySound("music-game-2", true, true);
     EXPECT_TRUE(game);
     EXPECT_FALSE(game == main);
+}
+
+// Remembers the volume each voice was started at.
+struct StartVolumes : AudioBackend {
+    std::map<AudioVoice, float> started;
+    void Start(AudioVoice voice, const AudioClip&, bool, float volume) override {
+        started[voice] = volume;
+    }
+    void Stop(AudioVoice) override {}
+    void SetVolume(AudioVoice, float) override {}
+    VoiceStatus Status(AudioVoice) const override { return {true, 0}; }
+    void Update(Vector3) override {}
+};
+
+TEST_F(SoundManagerTest, MusicSwitchedOffStartsSilentFromItsFirstSample) {
+    auto owned = std::make_unique<StartVolumes>();
+    StartVolumes& backend = *owned;
+    engine.System<AudioSystem>().SetBackend(std::move(owned));
+    Preferences::Store().SetInt(GameConstant::PLAYER_PREF_MUSIC, 0);
+    CreateManager();
+    ObjectRef music = SoundManager::PlaySound("music-game-2", true, true);
+    ASSERT_EQ(backend.started.size(), 1u);
+    EXPECT_FLOAT_EQ(backend.started.begin()->second, 0);
+    EXPECT_FLOAT_EQ(VolumeOf(music), 0);
 }
 
 TEST_F(SoundManagerTest, EffectsRemoveThemselvesWhenTheyEnd) {

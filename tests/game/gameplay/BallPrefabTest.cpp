@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         TuningError{"{mass", "ball tuning: not valid JSON"},
         TuningError{"[1, 2]", "ball tuning: must be an object"},
         TuningError{R"({"gravityscale": 3})", "ball tuning: unknown key 'gravityscale'"},
-        TuningError{R"({"m_torque": "100"})", "ball tuning: 'm_torque' must be a number"},
+        TuningError{R"({"m_torque": "100"})",
+                    "ball tuning: 'm_torque' must be a number within float range"},
+        TuningError{R"({"mass": 1e300})",
+                    "ball tuning: 'mass' must be a number within float range"},
         TuningError{R"({"mass": 0})", "ball tuning: 'mass' must be positive"},
         TuningError{R"({"radius": -0.5})", "ball tuning: 'radius' must be positive"}));
 

@@ -19,6 +19,7 @@ protected:
     void SetUp() override {
         Preferences::Use(KeyValueStore::InMemory());
         MainModel::ResetToDefaults();
+        MainModel::LoadUserInfo();  // a fresh installation, booted
         engine.scenes().Register("Level", [this](Scene& scene) {
             ++levelBuilds;
             for (int i = 0; i < stars; ++i)

@@ -41,6 +41,7 @@ protected:
     HudTest() {
         Preferences::Use(KeyValueStore::InMemory());
         MainModel::ResetToDefaults();
+        MainModel::LoadUserInfo();  // a fresh installation, booted
         MainModel::configLoaded = true;
         Network::SetOverride(true);
         engine.System<ResourceLoader>().SetDirectory(BOPLI_BINARY_DIR "/resources");

@@ -6,13 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera2D.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/BootScenes.h"
 #include "game/core/GameAssetManager.h"
 #include "game/core/GameConstant.h"
 #include "game/core/MainModel.h"
+#include "game/core/SoundManager.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/gameplay/MapConfig.h"
@@ -44,6 +48,7 @@ protected:
         });
         Preferences::Use(KeyValueStore::InMemory());
         MainModel::ResetToDefaults();
+        MainModel::LoadUserInfo();  // a fresh installation, booted
         MainModel::configLoaded = true;
         BootScenes::Register(engine.scenes());
         for (const char* name : {"1", "2", "3", "boss1"})
@@ -106,6 +111,28 @@ private:
     GameAssetManager* m_assets = nullptr;
     Event<>::Token m_loadedToken = 0;
 };
+
+TEST_F(LevelManagerTest, PlacedSoundsFadeWithTheirDistanceFromTheCamerasViewOfTheLevel) {
+    InstallBundles();
+    OpenLevel();
+    const Camera2D* camera = Camera2D::main();
+    ASSERT_TRUE(camera);
+    const Vector2 seen = camera->transform().position().xy();
+    GameObject& sound = SoundManager::BuildAudioTemplate(engine.activeScene(), nullptr);
+    auto* source = sound.GetComponent<AudioSource>();
+    source->SetSpatialBlend(1);
+    source->SetMaxDistance(10);
+    const AudioSystem& audio = engine.System<AudioSystem>();
+    struct Case {
+        Vector2 offset;
+        float volume;
+    };
+    for (const Case& c :
+         {Case{{0, 0}, 1}, Case{{3, 4}, 0.5f}, Case{{0, 10}, 0}, Case{{-30, 2}, 0}}) {
+        sound.transform().SetPosition({seen.x + c.offset.x, seen.y + c.offset.y, 0});
+        EXPECT_NEAR(audio.EffectiveVolumeOf(*source), c.volume, 1e-4f) << c.offset.x;
+    }
+}
 
 TEST_F(LevelManagerTest, TheMapLevelPicksItsPlaceInTheOrder) {
     struct Case {

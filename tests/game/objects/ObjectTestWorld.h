@@ -41,6 +41,7 @@ protected:
     ObjectTestWorld() {
         Preferences::Use(KeyValueStore::InMemory());
         MainModel::ResetToDefaults();
+        MainModel::LoadUserInfo();  // a fresh installation, booted
         engine.System<ResourceLoader>().SetDirectory(BOPLI_BINARY_DIR "/resources");
         engine.System<PhysicsWorld>().SetGravity({0, 0});
         InstallSoundManager();
@@ -136,7 +137,11 @@ private:
              {GameConstant::AUDIO_HOME_OPEN, GameConstant::AUDIO_HOME_WHEEL,
               GameConstant::AUDIO_OBJECT_CHECK_POINT, GameConstant::AUDIO_EAT_COIN,
               GameConstant::AUDIO_EAT_ITEM, GameConstant::AUDIO_MAGNET,
-              GameConstant::AUDIO_BALL_HELP, GameConstant::AUDIO_OBJECT_SAVE_BALL}) {
+              GameConstant::AUDIO_BALL_HELP, GameConstant::AUDIO_OBJECT_SAVE_BALL,
+              GameConstant::AUDIO_OBJECT_SWITCH, GameConstant::AUDIO_OBJECT_SWITCH_PRESS,
+              GameConstant::AUDIO_OBJECT_DOOR_SWITCH, GameConstant::AUDIO_OBJECT_ELEVATOR,
+              GameConstant::AUDIO_BALL_HURT_ENEMI, GameConstant::AUDIO_OBJECT_ENEMI_SHOOT,
+              GameConstant::AUDIO_OBJECT_BULLET, GameConstant::AUDIO_OBJECT_MACE}) {
             // Long clips, so that every sound can still be looked at after the test's steps.
             manager.m_clips.push_back(std::make_shared<AudioClip>(AudioClip{clip, 1000, nullptr}));
         }

@@ -149,6 +149,7 @@ struct ArtWorld {
         : stage(width, height, at, halfHeight) {
         Preferences::Use(KeyValueStore::InMemory());
         MainModel::ResetToDefaults();
+        MainModel::LoadUserInfo();  // a fresh installation, booted
         stage.engine.System<ResourceLoader>().SetDirectory(BOPLI_BINARY_DIR "/resources");
         stage.engine.System<PhysicsWorld>().SetGravity({0, 0});
         auto assets = BallAssets::LoadResources();

@@ -59,7 +59,7 @@ TEST_F(LevelCheckTest, CommandPrintsEachProblemOnALineAndFailsIfAny) {
                              external +
                              ": object 1: uses template \"coin.tx\"; detach it so the map is "
                              "self-contained\n"
-                             "missing.tmj: cannot open the file\n");
+                             "cannot open missing.tmj: No such file or directory\n");
 }
 
 TEST(LevelCheckGlobalTest, TheGameRegistryHasTheStructuralClasses) {

@@ -1,0 +1,80 @@
+#include "game/home/HomePopups.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "game/gameplay/GamePlayHud.h"
+#include "game/gameplay/UiBuilder.h"
+#include "game/home/PopupCheat.h"
+#include "game/home/PopupFrame.h"
+#include "game/home/PopupLeaderBoard.h"
+#include "game/home/PopupManager.h"
+#include "game/store/PopupStore.h"
+#include "game/store/StoreUiBuilder.h"
+
+namespace bopli {
+
+using namespace UiAnchors;
+
+namespace {
+
+GameObject& ComingSoon(UiBuilder& b, GameObject& canvas, const char* name, PopupType type,
+                       const char* title) {
+    return BuildComingSoonPopup(b, canvas, name, type, title).gameObject();
+}
+
+GameObject& BuildCheat(UiBuilder& b, GameObject& canvas) {
+    GameObject& panel = b.Panel(canvas, "popup-cheat", {560, 420}, "GO TO LEVEL");
+    GameObject& card = UiBuilder::CardOf(panel);
+    auto& cheat = panel.AddComponent<PopupCheat>();
+
+    GameObject& box = b.Node(card, "input", kCentre, {0, 40}, {360, 96});
+    UiBuilder::Fill(box, Color::White(), 20);
+    auto& field = box.AddComponent<ui::InputField>();
+    GameObject& textObject =
+        b.Text(box, "text", "", 44, kCentre, {}, {320, 70}, HudStyle::kInk, false);
+    field.textComponent = textObject.GetComponent<ui::Text>();
+    field.placeholder = &UiBuilder::Label(b.Node(box, "placeholder", kCentre, {}, {320, 70}),
+                                          "Level", 40, HudStyle::kGrey, false);
+    field.caret =
+        &UiBuilder::Fill(b.Node(textObject, "caret", kRight, {}, {4, 48}), HudStyle::kInk, 0);
+    field.maxLength = 6;
+    cheat.m_input = &field;
+
+    b.Button(card, "button-ok", kBottom, {-130, 32}, {220, 140}, HudStyle::kGreen, HudIcon::Right,
+             "OK")
+        .onClick.Add(&cheat, &PopupCheat::OkOnclick);
+    b.Button(card, "button-close", kBottom, {130, 32}, {220, 140}, HudStyle::kRed, HudIcon::Close,
+             "CLOSE")
+        .onClick.Add(&cheat, &PopupCheat::CloseOnlick);
+    return panel;
+}
+
+GameObject& BuildNoInternet(UiBuilder& b, GameObject& canvas) {
+    GameObject& block = b.Panel(canvas, "popup-no-internet", {560, 300}, "NO INTERNET");
+    b.Text(UiBuilder::CardOf(block), "text", "Connect to the internet to keep playing", 30, kCentre,
+           {0, -30}, {480, 120}, HudStyle::kInk, false);
+    return block;
+}
+
+}  // namespace
+
+void BuildHomePopups(UiBuilder& b, GameObject& canvas, PopupManager& manager) {
+    manager.m_store = &StoreUiBuilder::BuildPopupStore(b, canvas).gameObject();
+    manager.m_dailyReward =
+        &ComingSoon(b, canvas, "popup-daily-reward", PopupType::DailyReward, "DAILY REWARD");
+    manager.m_luckySpin =
+        &ComingSoon(b, canvas, "popup-lucky-spin", PopupType::LuckySpin, "LUCKY SPIN");
+    manager.m_rateUs = &ComingSoon(b, canvas, "popup-rate-us", PopupType::RateUs, "RATE US");
+    manager.m_unlockSkin =
+        &ComingSoon(b, canvas, "popup-unlock-skin", PopupType::UnlockSkin, "NEW SKIN");
+    manager.m_treasure = &ComingSoon(b, canvas, "popup-treasure", PopupType::Treasure, "TREASURE");
+    manager.m_shop = &ComingSoon(b, canvas, "popup-shop", PopupType::Shop, "SPECIAL SHOP");
+    manager.m_leaderBoard = &BuildPopupLeaderBoard(b, canvas).gameObject();
+    manager.m_cheat = &BuildCheat(b, canvas);
+    manager.m_noInternet = &BuildNoInternet(b, canvas);
+}
+
+}  // namespace bopli

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "game/home/Popup.h"
+#include "game/services/LeaderBoardRecords.h"
+
+namespace bopli {
+
+class UiBuilder;
+namespace ui {
+class Text;
+class Toggle;
+}  // namespace ui
+
+// The leaderboard popup: a level tab and a coin tab, each listing the rows of the latest
+// result, built one per frame, with the player's own rank and value below. The loading
+// indicator stays up until a list is drawn, so offline it never goes.
+class PopupLeaderBoard : public Popup {
+public:
+    static constexpr uint32_t kEvenRowColor = 0xF3A86E;
+    static constexpr uint32_t kOddRowColor = 0xF7C394;
+
+    GameObject* m_tabLevel = nullptr;
+    GameObject* m_tabCoin = nullptr;
+    GameObject* m_levelContainer = nullptr;
+    GameObject* m_coinContainer = nullptr;
+    // Row templates: a background image with the texts "rank", "name" and "level" or "coin".
+    Prefab m_levelItem;
+    Prefab m_coinItem;
+    ui::Toggle* m_toggleLevel = nullptr;
+    ui::Toggle* m_toggleCoin = nullptr;
+    ui::Text* m_myRank = nullptr;
+    ui::Text* m_myValue = nullptr;
+    GameObject* m_loading = nullptr;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnToggleLevel(bool on);
+    void OnToggleCoin(bool on);
+    void OnRank(LeaderBoard type, std::shared_ptr<const RankResponse> data);
+
+private:
+    // Switches a tab on: the other goes off, as in a group where one is always on.
+    void SelectTab(LeaderBoard type);
+    Routine FillBoard(LeaderBoard type, std::shared_ptr<const RankResponse> data);
+    void AddRow(GameObject& container, const Prefab& item, const RankInfo& row, int position,
+                const RankInfo& player, LeaderBoard type);
+};
+
+// The popup in the shared popup frame under `canvas`, hidden.
+PopupLeaderBoard& BuildPopupLeaderBoard(UiBuilder& b, GameObject& canvas);
+
+}  // namespace bopli

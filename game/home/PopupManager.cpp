@@ -1,0 +1,142 @@
+#include "game/home/PopupManager.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/net/Network.h"
+#include "game/core/MainModel.h"
+#include "game/home/MainController.h"
+#include "game/home/Popup.h"
+
+namespace bopli {
+
+namespace {
+
+Popup* PopupComponent(GameObject* object) {
+    return object ? object->GetComponent<Popup>() : nullptr;
+}
+
+}  // namespace
+
+void PopupManager::Awake() {
+    MainController::openPopupEvent.Add(this, &PopupManager::OnOpenPopup);
+    MainController::closePopupEvent.Add(this, &PopupManager::OnClosePopup);
+    MainController::showDailyRewardEvent.Add(this, &PopupManager::OnShowDailyReward);
+}
+
+void PopupManager::OnDestroy() {
+    MainController::openPopupEvent.Remove(this, &PopupManager::OnOpenPopup);
+    MainController::closePopupEvent.Remove(this, &PopupManager::OnClosePopup);
+    MainController::showDailyRewardEvent.Remove(this, &PopupManager::OnShowDailyReward);
+}
+
+void PopupManager::Update() {
+    if (m_noInternet && MainModel::IsShowNoInternetMain())
+        m_noInternet->SetActive(!Network::IsReachable());
+}
+
+GameObject* PopupManager::PopupOf(PopupType type) const {
+    switch (type) {
+        case PopupType::Store:
+            return m_store;
+        case PopupType::DailyReward:
+            return m_dailyReward;
+        case PopupType::LuckySpin:
+            return m_luckySpin;
+        case PopupType::RateUs:
+            return m_rateUs;
+        case PopupType::UnlockSkin:
+            return m_unlockSkin;
+        case PopupType::Treasure:
+            return m_treasure;
+        case PopupType::Shop:
+            return m_shop;
+        case PopupType::LeaderBoard:
+            return m_leaderBoard;
+    }
+    return nullptr;
+}
+
+void PopupManager::OnOpenPopup(PopupType type, std::optional<std::string> data) {
+    if (m_prev.empty()) {
+        OpenPopup(type, data);
+    } else {
+        m_queue.push_back({type, std::move(data)});
+    }
+}
+
+void PopupManager::OpenPopup(PopupType type, const std::optional<std::string>& data) {
+    GameObject* object = PopupOf(type);
+    if (type == PopupType::Store) {
+        if (Popup* store = PopupComponent(object))
+            store->Init(data.value_or(""));
+    }
+    if (!object)
+        return;
+    object->SetActive(true);
+    Popup::Open(*object);
+    m_prev.push_back(object);
+}
+
+void PopupManager::OnClosePopup(PopupType type) {
+    GameObject* object = PopupOf(type);
+    // Only an open popup closes, and only once.
+    if (!object || std::ranges::count(m_prev, object) == 0 ||
+        std::ranges::count(m_closing, object) > 0)
+        return;
+    m_closing.push_back(object);
+    Popup::Close(*object, [this, object] {
+        object->SetActive(false);
+        std::erase(m_prev, object);
+        std::erase(m_closing, object);
+        if (!m_prev.empty())
+            return;
+        if (m_queue.empty()) {
+            MainController::ShowMainUI();
+            return;
+        }
+        PopupData next = std::move(m_queue.front());
+        m_queue.erase(m_queue.begin());
+        OpenPopup(next.pType, next.data);
+    });
+}
+
+void PopupManager::OnShowDailyReward() {
+    if (const Popup* daily = PopupComponent(m_dailyReward); daily && daily->HasReward())
+        MainController::OpenPopup(PopupType::DailyReward);
+}
+
+void PopupManager::CheatLeftOnclick() {
+    if (m_cheatCounter != -1)
+        return;
+    m_cheatCounter = 0;
+    RestartCheatReset();
+}
+
+void PopupManager::CheatCenterOnclick() {
+    if (m_cheatCounter != 0)
+        return;
+    m_cheatCounter = 1;
+    RestartCheatReset();
+}
+
+void PopupManager::CheatRightOnclick() {
+    if (m_cheatCounter != 1)
+        return;
+    m_cheatCounter = -1;
+    StopRoutine(m_cheatReset);
+    if (m_cheat)
+        m_cheat->SetActive(true);
+}
+
+void PopupManager::RestartCheatReset() {
+    StopRoutine(m_cheatReset);
+    m_cheatReset = StartRoutine(CheatReset());
+}
+
+Routine PopupManager::CheatReset() {
+    co_await WaitForSeconds{kCheatResetSeconds};
+    m_cheatCounter = -1;
+}
+
+}  // namespace bopli

@@ -1,0 +1,207 @@
+#include "server/RedisStore.h"
+
+#include <hiredis/hiredis.h>
+
+#include "server/RedisScripts.h"
+
+namespace bopli::server {
+
+namespace {
+
+constexpr std::size_t kImportBatch = 1000;
+
+int32_t ReadInt(const redisReply* field) {
+    return field && field->type == REDIS_REPLY_STRING ? std::stoi(field->str) : 0;
+}
+
+std::string ReadText(const redisReply* field) {
+    return field && field->type == REDIS_REPLY_STRING ? std::string(field->str, field->len)
+                                                      : std::string();
+}
+
+// A row from the fields name, avatar, level, point, skin, coin.
+RankRow ReadRow(const redisReply* fields) {
+    if (fields->type != REDIS_REPLY_ARRAY || fields->elements < 6)
+        throw StoreError("redis: a list row has the wrong shape");
+    const redisReply* const* f = fields->element;
+    return RankRow{.name = ReadText(f[0]),
+                   .avatar = ReadInt(f[1]),
+                   .criteria = Criteria{.level = ReadInt(f[2]),
+                                        .point = ReadInt(f[3]),
+                                        .skin = ReadInt(f[4]),
+                                        .coin = ReadInt(f[5])}};
+}
+
+std::vector<const char*> Pointers(const std::vector<std::string>& arguments,
+                                  std::vector<size_t>& lengths) {
+    std::vector<const char*> pointers;
+    for (const std::string& argument : arguments) {
+        pointers.push_back(argument.data());
+        lengths.push_back(argument.size());
+    }
+    return pointers;
+}
+
+}  // namespace
+
+void RedisStore::ContextDeleter::operator()(redisContext* context) const {
+    redisFree(context);
+}
+
+void RedisStore::ReplyDeleter::operator()(redisReply* reply) const {
+    freeReplyObject(reply);
+}
+
+RedisStore::RedisStore(RedisAddress address) : m_address(std::move(address)) {
+    Release(Connect());
+}
+
+RedisStore::~RedisStore() = default;
+
+RedisStore::Context RedisStore::Connect() const {
+    Context context(redisConnect(m_address.host.c_str(), m_address.port));
+    if (!context || context->err)
+        throw StoreError("redis: cannot connect to " + m_address.host + ":" +
+                         std::to_string(m_address.port) + ": " +
+                         (context ? context->errstr : "out of memory"));
+    if (!m_address.password.empty()) {
+        Reply reply(static_cast<redisReply*>(redisCommand(
+            context.get(), "AUTH %b", m_address.password.data(), m_address.password.size())));
+        if (!reply || reply->type == REDIS_REPLY_ERROR)
+            throw StoreError("redis: authentication failed");
+    }
+    return context;
+}
+
+RedisStore::Context RedisStore::Acquire() {
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_idle.empty()) {
+            Context context = std::move(m_idle.back());
+            m_idle.pop_back();
+            return context;
+        }
+    }
+    return Connect();
+}
+
+void RedisStore::Release(Context context) {
+    std::lock_guard lock(m_mutex);
+    m_idle.push_back(std::move(context));
+}
+
+RedisStore::Reply RedisStore::Command(const std::vector<std::string>& arguments) {
+    Context context = Acquire();
+    std::vector<size_t> lengths;
+    std::vector<const char*> pointers = Pointers(arguments, lengths);
+    Reply reply(static_cast<redisReply*>(redisCommandArgv(
+        context.get(), static_cast<int>(pointers.size()), pointers.data(), lengths.data())));
+    if (!reply)
+        throw StoreError(std::string("redis: ") + context->errstr);
+    Release(std::move(context));
+    if (reply->type == REDIS_REPLY_ERROR)
+        throw StoreError("redis: " + std::string(reply->str, reply->len));
+    return reply;
+}
+
+std::string RedisStore::UserKey(const std::string& id) const {
+    return m_address.keyPrefix + "user:" + id;
+}
+
+std::optional<User> RedisStore::FindUser(const std::string& id) {
+    Reply reply =
+        Command({"HMGET", UserKey(id), "name", "avatar", "level", "point", "skin", "coin"});
+    if (reply->type != REDIS_REPLY_ARRAY || reply->elements < 6 ||
+        reply->element[0]->type != REDIS_REPLY_STRING)
+        return std::nullopt;
+    RankRow row = ReadRow(reply.get());
+    return User{.id = id, .name = row.name, .avatar = row.avatar, .criteria = row.criteria};
+}
+
+std::vector<std::string> RedisStore::CreateArguments(const User& user) const {
+    const std::string& p = m_address.keyPrefix;
+    const Criteria& c = user.criteria;
+    return {"EVAL",
+            redis_scripts::kCreate,
+            "6",
+            UserKey(user.id),
+            p + "names",
+            RankKey(Ordering::Level),
+            RankKey(Ordering::Coin),
+            RankKey(Ordering::Skin),
+            p + "clock",
+            user.id,
+            user.name,
+            std::to_string(user.avatar),
+            std::to_string(c.level),
+            std::to_string(c.point),
+            std::to_string(c.skin),
+            std::to_string(c.coin)};
+}
+
+bool RedisStore::CreateUser(const User& user) {
+    return Command(CreateArguments(user))->integer == 1;
+}
+
+void RedisStore::Import(const std::vector<User>& users) {
+    Context context = Acquire();
+    for (std::size_t start = 0; start < users.size(); start += kImportBatch) {
+        const std::size_t end = std::min(users.size(), start + kImportBatch);
+        for (std::size_t i = start; i < end; ++i) {
+            const std::vector<std::string> arguments = CreateArguments(users[i]);
+            std::vector<size_t> lengths;
+            std::vector<const char*> pointers = Pointers(arguments, lengths);
+            redisAppendCommandArgv(context.get(), static_cast<int>(pointers.size()),
+                                   pointers.data(), lengths.data());
+        }
+        for (std::size_t i = start; i < end; ++i) {
+            void* raw = nullptr;
+            if (redisGetReply(context.get(), &raw) != REDIS_OK)
+                throw StoreError(std::string("redis: import: ") + context->errstr);
+            Reply reply(static_cast<redisReply*>(raw));
+            if (reply->type != REDIS_REPLY_INTEGER || reply->integer != 1)
+                throw StoreError("redis: import: the id or name of " + users[i].name + " is taken");
+        }
+    }
+    Release(std::move(context));
+}
+
+bool RedisStore::UpdateCriteria(const std::string& id, const Criteria& criteria) {
+    const std::string& p = m_address.keyPrefix;
+    return Command({"EVAL", redis_scripts::kUpdate, "5", UserKey(id), RankKey(Ordering::Level),
+                    RankKey(Ordering::Coin), RankKey(Ordering::Skin), p + "clock", id,
+                    std::to_string(criteria.level), std::to_string(criteria.point),
+                    std::to_string(criteria.skin), std::to_string(criteria.coin)})
+               ->integer == 1;
+}
+
+std::string RedisStore::RankKey(Ordering ordering) const {
+    return m_address.keyPrefix + "rank:" + OrderingName(ordering);
+}
+
+std::vector<RankRow> RedisStore::Top(Ordering ordering, int count) {
+    Reply reply = Command({"EVAL", redis_scripts::kTop, "1", RankKey(ordering),
+                           std::to_string(count), m_address.keyPrefix + "user:"});
+    if (reply->type != REDIS_REPLY_ARRAY)
+        throw StoreError("redis: a top list has the wrong shape");
+    std::vector<RankRow> rows;
+    for (std::size_t i = 0; i < reply->elements; ++i) {
+        rows.push_back(ReadRow(reply->element[i]));
+        rows.back().rank = static_cast<int64_t>(i + 1);
+    }
+    return rows;
+}
+
+std::optional<RankRow> RedisStore::Rank(const std::string& id, Ordering ordering) {
+    Reply reply = Command({"EVAL", redis_scripts::kRank, "2", RankKey(ordering), UserKey(id),
+                           OrderingName(ordering)});
+    if (reply->type != REDIS_REPLY_ARRAY)
+        return std::nullopt;
+    if (reply->elements < 2 || reply->element[0]->type != REDIS_REPLY_INTEGER)
+        throw StoreError("redis: a rank has the wrong shape");
+    RankRow own = ReadRow(reply->element[1]);
+    own.rank = reply->element[0]->integer;
+    return own;
+}
+
+}  // namespace bopli::server

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "server/LeaderboardStore.h"
+
+struct redisContext;
+struct redisReply;
+
+namespace bopli::server {
+
+struct RedisAddress {
+    std::string host = "127.0.0.1";
+    int port = 6379;
+    std::string password;  // empty: no AUTH
+    // Every key starts with it; the braces keep all keys in one cluster slot, which the
+    // scripts need.
+    std::string keyPrefix = "{bopli}:";
+};
+
+// The shared store: a hash per user, a hash from display names to ids, and a sorted set per
+// ordering whose members order equal values by the moment they were reached. Writes and lists
+// are Lua scripts, so each is atomic however many servers share the Redis. Turn the
+// append-only file on for durability.
+class RedisStore : public LeaderboardStore {
+public:
+    // Throws StoreError when Redis cannot be reached.
+    explicit RedisStore(RedisAddress address);
+    ~RedisStore() override;
+
+    std::optional<User> FindUser(const std::string& id) override;
+    bool CreateUser(const User& user) override;
+    bool UpdateCriteria(const std::string& id, const Criteria& criteria) override;
+    std::vector<RankRow> Top(Ordering ordering, int count) override;
+    std::optional<RankRow> Rank(const std::string& id, Ordering ordering) override;
+
+    // Adds many users in pipelined batches (seeding, imports).
+    void Import(const std::vector<User>& users);
+
+private:
+    struct ContextDeleter {
+        void operator()(redisContext* context) const;
+    };
+    struct ReplyDeleter {
+        void operator()(redisReply* reply) const;
+    };
+    using Context = std::unique_ptr<redisContext, ContextDeleter>;
+    using Reply = std::unique_ptr<redisReply, ReplyDeleter>;
+
+    Context Connect() const;
+    Context Acquire();
+    void Release(Context context);
+    // Runs a command on a pooled connection; a broken connection is dropped, not pooled.
+    Reply Command(const std::vector<std::string>& arguments);
+    std::string UserKey(const std::string& id) const;
+    std::string RankKey(Ordering ordering) const;
+    std::vector<std::string> CreateArguments(const User& user) const;
+
+    RedisAddress m_address;
+    std::mutex m_mutex;
+    std::vector<Context> m_idle;
+};
+
+}  // namespace bopli::server

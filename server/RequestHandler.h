@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <set>
+#include <string>
+
+#include "server/LeaderboardStore.h"
+#include "server/RateLimiter.h"
+#include "server/TopRowsCache.h"
+
+namespace bopli::server {
+
+// A request as the HTTP layer hands it over: query values already percent-decoded.
+struct Request {
+    std::string method;
+    std::string path;
+    std::map<std::string, std::string> query;
+    std::string body;
+    std::string client;  // the peer address, for the rate limit
+};
+
+// Every answer is a `ResponseInfo` envelope: {"status", "code", "message", "data"}; status 1
+// and code 0 mean accepted, otherwise code repeats the HTTP status.
+struct Response {
+    int httpStatus = 200;
+    std::string body;
+};
+
+struct HandlerLimits {
+    std::set<std::string> packages;  // the package names served
+    int topCount = 50;
+    std::size_t maxBodyBytes = 4096;
+    double topRowsMaxAgeSeconds = 0;  // how stale the shared top rows of a list may be
+};
+
+// The leaderboard protocol over a store. Validates everything before touching the store, so a
+// refused request changes nothing.
+class RequestHandler {
+public:
+    RequestHandler(LeaderboardStore& store, HandlerLimits limits, RateLimiter& rateLimiter);
+
+    Response Handle(const Request& request);
+
+    // The envelope of a refusal; also used by the HTTP layer for its own errors.
+    static Response Error(int httpStatus, const std::string& message);
+
+private:
+    Response Route(const Request& request);
+    Response Login(const nlohmann::json& body);
+    Response Update(const nlohmann::json& body);
+    Response List(const Request& request);
+
+    LeaderboardStore& m_store;
+    HandlerLimits m_limits;
+    RateLimiter& m_rateLimiter;
+    TopRowsCache m_topRows;
+};
+
+}  // namespace bopli::server

@@ -1,0 +1,121 @@
+// bopli-server: the leaderboard of the game over HTTPS.
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <thread>
+
+#include "server/HttpServer.h"
+#include "server/SelfSignedCertificate.h"
+#include "server/ServerLog.h"
+#include "server/StoreFactory.h"
+
+using namespace bopli::server;
+
+namespace {
+
+// The configured pair, or a self-signed pair in the data directory, made at first start.
+void ChooseCertificate(ServerSettings& settings) {
+    if (!settings.certificateFile.empty() || !settings.keyFile.empty())
+        return;
+    settings.certificateFile = settings.dataDirectory / "certificate.pem";
+    settings.keyFile = settings.dataDirectory / "key.pem";
+    if (std::filesystem::exists(settings.certificateFile) &&
+        std::filesystem::exists(settings.keyFile))
+        return;
+    WriteSelfSignedCertificate(settings.certificateFile, settings.keyFile);
+    ServerLog::Info(
+        "no certificate configured: made a self-signed one for localhost at {} "
+        "(give the game this file as its CA file)",
+        settings.certificateFile.string());
+}
+
+// Stops the server on SIGINT or SIGTERM; the signals are blocked in every other thread.
+std::thread StopOnSignal(HttpServer& server) {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return std::thread([signals, &server] {
+        int received = 0;
+        sigwait(&signals, &received);
+        ServerLog::Info("stopping on signal {}", received);
+        server.Stop();
+    });
+}
+
+int Serve(ServerSettings& settings) {
+    std::filesystem::create_directories(settings.dataDirectory);
+    if (!settings.plainHttp)
+        ChooseCertificate(settings);
+    std::unique_ptr<LeaderboardStore> store = OpenStore(settings);
+    RateLimiter rateLimiter(settings.ratePerSecond, settings.rateBurst);
+    RequestHandler handler(*store,
+                           HandlerLimits{.packages = settings.packages,
+                                         .topCount = settings.topCount,
+                                         .maxBodyBytes = settings.maxBodyBytes,
+                                         .topRowsMaxAgeSeconds = settings.topRowsMaxAgeSeconds},
+                           rateLimiter);
+    HttpServer server(handler, HttpOptions{.tls = !settings.plainHttp,
+                                           .certificateFile = settings.certificateFile,
+                                           .keyFile = settings.keyFile,
+                                           .threads = settings.threads,
+                                           .maxBodyBytes = settings.maxBodyBytes,
+                                           .accessLog = settings.accessLog});
+    const int port = server.Bind(settings.bindAddress, settings.port);
+    std::thread signalWatcher = StopOnSignal(server);
+    ServerLog::Info("listening on {}://{}:{} (storage: {})", settings.plainHttp ? "http" : "https",
+                    settings.bindAddress, port, DescribeStore(settings));
+    const bool served = server.Listen();
+    if (!served) {
+        ServerLog::Error("serving failed");
+        std::exit(1);  // the signal watcher still waits
+    }
+    signalWatcher.join();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ServerSettings settings;
+    settings.dataDirectory = ServerSettings::DefaultDataDirectory();
+    std::filesystem::path settingsFile;
+    CLI::App app("bopli-server: the leaderboard of the game");
+    app.add_option("--settings", settingsFile, "JSON settings file (read before the flags)");
+    CLI::App probe;
+    probe.allow_extras();
+    probe.add_option("--settings", settingsFile);
+    try {
+        probe.parse(argc, argv);
+        if (!settingsFile.empty())
+            settings.ReadFile(settingsFile);
+        settings.ReadEnvironment();
+    } catch (const std::exception& error) {
+        ServerLog::Error("{}", error.what());
+        return 2;
+    }
+    app.add_option("--data-dir", settings.dataDirectory, "database, certificate and key folder");
+    app.add_option("--bind", settings.bindAddress, "address to listen on");
+    app.add_option("--port", settings.port, "port to listen on (0: a free one)");
+    app.add_flag("--plain-http", settings.plainHttp, "serve plain HTTP instead of HTTPS");
+    app.add_option("--cert", settings.certificateFile, "certificate file (PEM)");
+    app.add_option("--key", settings.keyFile, "private key file (PEM)");
+    app.add_option("--storage", settings.storage, "sqlite or redis");
+    app.add_option("--redis-host", settings.redisHost);
+    app.add_option("--redis-port", settings.redisPort);
+    app.add_option("--top", settings.topCount, "rows in a list");
+    app.add_option("--top-max-age", settings.topRowsMaxAgeSeconds,
+                   "seconds the shared top rows of a list may be stale");
+    app.add_option("--rate", settings.ratePerSecond, "requests a second per client (0: no limit)");
+    app.add_option("--burst", settings.rateBurst, "requests at once per client");
+    app.add_option("--threads", settings.threads, "connections served at once");
+    app.add_flag("!--no-access-log", settings.accessLog, "no line per request");
+    app.add_option("--package", settings.packages, "package names served (replaces the list)");
+    CLI11_PARSE(app, argc, argv);
+    try {
+        return Serve(settings);
+    } catch (const std::exception& error) {
+        ServerLog::Error("{}", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,77 @@
+// The home screen after a completed and after a failed level, drawn through the software
+// backend in landscape and portrait and written to build/home-*.png to be looked at.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RasterRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/game/home/HomeTestSupport.h"
+#include "tests/support/EngineRun.h"
+
+namespace bopli::test {
+namespace {
+
+class HomeRenderTest : public HomeTest {
+protected:
+    // Runs the result for a while, then draws a frame of the given size to the file.
+    RasterRenderBackend& Shoot(const std::string& name, Vector2 size, float seconds) {
+        RunPaced(engine, static_cast<int>(seconds * 60));
+        auto& render = engine.System<RenderSystem>();
+        auto& raster = render.SetBackend(std::make_unique<RasterRenderBackend>(
+            static_cast<int>(size.x), static_cast<int>(size.y)));
+        Frames(1);  // laid out for this screen
+        bool saved = false;
+        render.RequestScreenshot(BOPLI_BINARY_DIR "/" + name, [&saved](bool ok) { saved = ok; });
+        Frames(1);
+        EXPECT_TRUE(saved) << name;
+        return raster;
+    }
+    static std::size_t Colours(const RasterRenderBackend& raster, Vector2 size) {
+        std::set<uint32_t> colours;
+        for (int y = 0; y < size.y; y += 8) {
+            for (int x = 0; x < size.x; x += 8) {
+                const Color32 c = raster.PixelAt(x, y);
+                colours.insert(c.r << 16 | c.g << 8 | c.b);
+            }
+        }
+        return colours.size();
+    }
+};
+
+TEST_F(HomeRenderTest, ResultScreensInBothOrientations) {
+    struct Shot {
+        const char* file;
+        Vector2 size;
+        bool complete;
+    };
+    for (const Shot& shot : {Shot{"home-complete-landscape.png", {1280, 720}, true},
+                             Shot{"home-complete-portrait.png", {720, 1280}, true},
+                             Shot{"home-fail-landscape.png", {1280, 720}, false},
+                             Shot{"home-fail-portrait.png", {720, 1280}, false}}) {
+        engine.System<RenderSystem>().SetBackend(std::make_unique<NullRenderBackend>());
+        MainModel::SaveMapLevel(7);
+        MainModel::totalHeart = 3;
+        MainModel::keyQuantity = 2;
+        MainModel::lastMapBoss = 2;
+        MainModel::nexMapBoss = 10;
+        OpenHome(shot.complete ? Completed(8, 37, 1200) : LevelResult{false, 8, 7, 1200, 0, 0});
+        const RasterRenderBackend& raster = Shoot(shot.file, shot.size, 1.2f);
+        EXPECT_GT(Colours(raster, shot.size), 60u) << shot.file;
+        // The result card sits in the screen and its ribbon shows in its colour.
+        GameObject* card = shot.complete ? home->m_objComplete : home->m_objFail;
+        const Rect r = ui::RectTransform::Of(*card).screenRect();
+        EXPECT_GE(r.x, 0) << shot.file;
+        EXPECT_LE(r.x + r.width, shot.size.x) << shot.file;
+        EXPECT_LE(r.y + r.height, shot.size.y) << shot.file;
+        const Color ribbon = shot.complete ? HudStyle::kGreen : HudStyle::kRed;
+        EXPECT_TRUE(Near(raster.PixelAt(static_cast<int>(r.x + 40), static_cast<int>(r.y + 60)),
+                         ribbon.ToColor32()))
+            << shot.file;
+    }
+}
+
+}  // namespace
+}  // namespace bopli::test

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/ui/Slider.h"
+#include "game/home/MainController.h"
+#include "game/home/Popup.h"
+#include "tests/game/home/HomeTestSupport.h"
+
+namespace bopli::test {
+namespace {
+
+using MainSceneTest = HomeTest;
+
+TEST_F(MainSceneTest, ThirtySevenCoinsFlyAsTwentyAndTheCounterCountsUpToTheReward) {
+    OpenHome(Completed(3, 37, 1000));
+    EXPECT_EQ(home->m_textCoin->text, "1,000");
+    EXPECT_EQ(Text(Find(*home->m_objComplete, {"level-reward", "text-level-value"})), "185");
+    EXPECT_TRUE(Shown(home->m_objComplete));
+    EXPECT_FALSE(Shown(home->m_buttonPlay));
+    EXPECT_EQ(CountSounds(GameConstant::AUDIO_RAIN_COIN), 1);
+
+    Seconds(1.0f);  // 20 coins, one every 0.05 s
+    EXPECT_EQ(home->rewardCoins().size(), 20u);
+    EXPECT_EQ(home->m_coinCompleteHolder->transform().children().size(), 20u);
+    EXPECT_EQ(home->m_textCoin->text, "1,000");  // they have not all landed yet
+
+    Seconds(3);
+    EXPECT_EQ(home->currentCoins(), 1185);
+    EXPECT_EQ(home->m_textCoin->text, "1,185");
+    EXPECT_EQ(home->m_coinCompleteHolder->transform().children().size(), 0u);
+    EXPECT_EQ(MainModel::totalCoin, 1185);
+}
+
+TEST_F(MainSceneTest, ACompletionWithoutCoinsRainsNothingAndKeepsTheTotal) {
+    OpenHome(Completed(3, 0, 240));
+    Seconds(3);
+    EXPECT_TRUE(home->rewardCoins().empty());
+    EXPECT_EQ(CountSounds(GameConstant::AUDIO_RAIN_COIN), 0);
+    EXPECT_EQ(home->m_textCoin->text, "240");
+    EXPECT_EQ(Text(Find(*home->m_objComplete, {"level-reward", "text-level-value"})), "0");
+}
+
+TEST_F(MainSceneTest, TheDoublingOfferDependsOnTheMapLevel) {
+    struct Case {
+        int mapLevel;
+        bool free, byVideo, hand;
+    };
+    for (const Case& c :
+         {Case{2, true, false, true}, Case{3, true, false, false}, Case{4, true, false, false},
+          Case{5, false, true, false}, Case{9, false, true, false}}) {
+        OpenHome(Completed(c.mapLevel, 1, 0));
+        EXPECT_EQ(Shown(Complete("button-x2-reward")), c.free) << c.mapLevel;
+        EXPECT_EQ(Shown(Complete("button-x2-reward-ads")), c.byVideo) << c.mapLevel;
+        EXPECT_EQ(Shown(Find(*home->m_objComplete, {"button-x2-reward", "hand"})), c.hand)
+            << c.mapLevel;
+    }
+}
+
+TEST_F(MainSceneTest, TheFreeDoublingPaysTheRewardAgainAndBringsBackPlay) {
+    OpenHome(Completed(2, 12, 0));
+    Seconds(3);
+    home->X2FreeLevelRewardOnclick();
+    EXPECT_EQ(MainModel::totalCoin, 120);
+    EXPECT_EQ(Text(Find(*home->m_bonusCoin, {"text-coin-value"})), "+60");
+    EXPECT_TRUE(Shown(home->m_buttonPlay));
+    EXPECT_FALSE(Shown(Complete("button-x2-reward")));
+    Seconds(3);
+    EXPECT_EQ(home->m_textCoin->text, "120");
+    EXPECT_FALSE(Shown(home->m_bonusCoin));
+}
+
+TEST_F(MainSceneTest, TheTreasureOpensBeforeTheDailyRewardWhichWaits) {
+    MainModel::keyQuantity = 3;
+    OpenHome(Completed(4, 2, 0));
+    Seconds(0.6f);
+    ASSERT_EQ(popups->openPopups().size(), 1u);
+    EXPECT_EQ(popups->openPopups().front(), popups->m_treasure);
+    ASSERT_EQ(popups->queue().size(), 1u);
+    EXPECT_EQ(popups->queue().front().pType, PopupType::DailyReward);
+    EXPECT_FALSE(Shown(home->m_mainPanel));
+
+    MainController::ClosePopup(PopupType::Treasure);
+    Seconds(0.3f);
+    EXPECT_EQ(popups->openPopups().front(), popups->m_dailyReward);
+    MainController::ClosePopup(PopupType::DailyReward);
+    Seconds(0.3f);
+    EXPECT_TRUE(Shown(home->m_mainPanel));
+}
+
+TEST_F(MainSceneTest, PlayPressedTwiceStartsTheTransitionOnce) {
+    OpenHome(std::nullopt);
+    home->PlayOnclick();
+    Seconds(0.3f);
+    home->PlayOnclick();
+    EXPECT_TRUE(Shown(home->m_maskObject));
+    EXPECT_EQ(CountSounds(GameConstant::AUDIO_CLICK), 2);
+    Seconds(0.6f);  // the circle has closed to its hole
+    EXPECT_FLOAT_EQ(home->m_mask->sizeDelta.x, MainScene::kMaskHoleSize);
+    Seconds(1.2f);
+    EXPECT_EQ(levelBuilds, 1);
+}
+
+TEST_F(MainSceneTest, ThreeBonusHeartsLandOneByOne) {
+    MainModel::totalHeart = 5;
+    OpenHome(std::nullopt);
+    EXPECT_EQ(home->m_textHeart->text, "5");
+    MainController::BonusHeart(3);
+    EXPECT_EQ(MainModel::totalHeart, 8);
+    std::vector<std::string> shown{home->m_textHeart->text};
+    for (int frame = 0; frame < 120; ++frame) {
+        Frames(1);
+        if (home->m_textHeart->text != shown.back())
+            shown.push_back(home->m_textHeart->text);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"5", "6", "7", "8"}));
+    EXPECT_FALSE(Shown(home->m_bonusHeart));
+}
+
+TEST_F(MainSceneTest, TheLevelLabelAndTheBossBar) {
+    OpenHome(Completed(1, 0, 0));
+    EXPECT_EQ(home->m_textLevel->text, "Complete Tutorial");
+
+    OpenHome(std::nullopt);  // map level 0
+    EXPECT_FALSE(Shown(&home->m_textLevel->transform().parent()->gameObject()));
+    EXPECT_FLOAT_EQ(home->m_levelProgress->value(), 0);  // no boss ahead
+
+    MainModel::SaveMapLevel(5);  // map level 6, between bosses at 2 and 10
+    MainModel::lastMapBoss = 2;
+    MainModel::nexMapBoss = 10;
+    OpenHome(std::nullopt);
+    EXPECT_EQ(home->m_textLevel->text, "Level 5");
+    EXPECT_TRUE(Shown(&home->m_textLevel->transform().parent()->gameObject()));
+    Seconds(1);
+    EXPECT_NEAR(home->m_levelProgress->value(), 3.0f / 7, 1e-4f);
+}
+
+TEST_F(MainSceneTest, AFailedLevelShowsTheFailPanel) {
+    OpenHome(LevelResult{false, 3, 2, 50, 0, 0});
+    EXPECT_TRUE(Shown(home->m_objFail));
+    EXPECT_FALSE(Shown(home->m_objComplete));
+    EXPECT_FALSE(Shown(home->m_buttonPlay));
+    EXPECT_EQ(home->m_ball->animationName(), GameConstant::PLAYER_ANIMATION_SAD);
+    EXPECT_EQ(CountSounds(GameConstant::AUDIO_GAMEOVER), 1);
+}
+
+TEST_F(MainSceneTest, ANoVideoAnswerSlidesTheNoticeInAndOut) {
+    OpenHome(std::nullopt);
+    home->HeartAdsOnclick();  // no advert service: no video
+    EXPECT_TRUE(Shown(home->m_noVideoAds));
+    EXPECT_EQ(MainModel::totalHeart, 0);
+    Seconds(3.2f);
+    EXPECT_FALSE(Shown(home->m_noVideoAds));
+}
+
+}  // namespace
+}  // namespace bopli::test
