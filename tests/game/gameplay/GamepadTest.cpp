@@ -27,15 +27,20 @@ protected:
         ASSERT_EQ(sdl->gamepads().count(), 1);
     }
     void TearDown() override {
-        if (joystick) {
-            const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
-            SDL_JoystickClose(joystick);
-            for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-                if (SDL_JoystickGetDeviceInstanceID(i) == id)
-                    SDL_JoystickDetachVirtual(i);
-            }
-        }
+        Unplug();
         BallTest::TearDown();
+    }
+
+    void Unplug() {
+        if (!joystick)
+            return;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
+        SDL_JoystickClose(joystick);
+        joystick = nullptr;
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+            if (SDL_JoystickGetDeviceInstanceID(i) == id)
+                SDL_JoystickDetachVirtual(i);
+        }
     }
 
     // One frame, after SDL's queue has been drained into the input backend.
@@ -134,8 +139,7 @@ TEST_F(GamepadTest, APadPulledOutLetsGoOfItsButtons) {
     Press(SDL_CONTROLLER_BUTTON_A);
     Frames(1);
     EXPECT_TRUE(engine.System<Input>().GetButton(PadButton::South));
-    TearDown();
-    joystick = nullptr;
+    Unplug();
     Frames(1);
     EXPECT_EQ(sdl->gamepads().count(), 0);
     EXPECT_FALSE(engine.System<Input>().GetButton(PadButton::South));
