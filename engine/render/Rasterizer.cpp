@@ -202,15 +202,18 @@ void TextureSpan(const Setup& s, uint32_t* row, int y, int x0, int x1) {
         const int xa = std::clamp(ix, 0, maxX), xb = std::clamp(ix + 1, 0, maxX);
         const uint32_t* ra = texels + static_cast<std::size_t>(std::clamp(iy, 0, maxY)) * width;
         const uint32_t* rb = texels + static_cast<std::size_t>(std::clamp(iy + 1, 0, maxY)) * width;
-        uint32_t texel =
-            LerpTexel(LerpTexel(ra[xa], ra[xb], fx), LerpTexel(rb[xa], rb[xb], fx), fy);
-        if (tinted)
-            texel = Modulate(texel, s.uniform ? s.color : PackColor(c));
+        const uint32_t t00 = ra[xa], t01 = ra[xb], t10 = rb[xa], t11 = rb[xb];
+        // Clear all round (a sprite's empty corners): nothing to filter or blend.
+        if ((t00 | t01 | t10 | t11) != 0) {
+            uint32_t texel = LerpTexel(LerpTexel(t00, t01, fx), LerpTexel(t10, t11, fx), fy);
+            if (tinted)
+                texel = Modulate(texel, s.uniform ? s.color : PackColor(c));
+            Blend(row[x], texel);
+        }
         if (!s.uniform) {
             for (int k = 0; k < 4; ++k)
                 c[k] += s.dx[k];
         }
-        Blend(row[x], texel);
     }
 }
 
