@@ -126,6 +126,7 @@ public:
                 if (scene == BootScenes::kMain && GameAssetManager::api) {
                     // Set here, after the boot, so that nothing loaded during it replaces it.
                     MainModel::mapSortOrder = {options.level};
+                    MainModel::totalHeart = options.hearts;
                     GameAssetManager::api->OpenSceneLevel(false);
                     m_stage = Stage::Opening;
                 }

@@ -9,11 +9,12 @@
 
 namespace bopli {
 
-// `bopli --headless --level NAME --script FILE [--seconds LIMIT]`.
+// `bopli --headless --level NAME --script FILE [--seconds LIMIT] [--hearts N]`.
 struct LevelPlayOptions {
     std::string level;
     std::string script;        // the input timeline (ScriptedInput)
     float limitSeconds = 120;  // game time the level may take
+    int hearts = 0;            // the player's hearts for the play: each pays for a revive
     // When set: the frame this many game seconds after the level started is drawn through the
     // software renderer at screenshotSize and written as a PNG, and the play ends there.
     std::string screenshotPath;

@@ -62,9 +62,10 @@ ScriptRunResult RunGameScript(Settings settings, const std::string& scriptPath,
     auto& input = engine.System<Input>().SetBackend(
         std::make_unique<ScriptedInput>(std::move(*script.input)));
 
-    // "wait level-start" in a timeline waits for the next level to start.
+    // "wait level-start" in a timeline waits for the next level's play to begin (once its
+    // opening iris has opened), where a level's own timeline starts.
     const auto levelToken =
-        GameController::levelLoadedEvent.Add([&input] { input.Signal(kLevelStartSignal); });
+        GameController::readyEvent.Add([&input] { input.Signal(kLevelStartSignal); });
     // A new scene starts with no key held, as a level played on its own does.
     const auto sceneToken =
         engine.scenes().sceneLoadedEvent.Add([&input](Scene&) { input.ReleaseKeys(); });
@@ -88,7 +89,7 @@ ScriptRunResult RunGameScript(Settings settings, const std::string& scriptPath,
         result.error =
             fmt::format("{}: the timeline had not played out after {} s", scriptPath, limit);
     Analytics::loggedEvent.Remove(token);
-    GameController::levelLoadedEvent.Remove(levelToken);
+    GameController::readyEvent.Remove(levelToken);
     engine.scenes().sceneLoadedEvent.Remove(sceneToken);
 
     if (!input.error().empty())

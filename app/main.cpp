@@ -60,11 +60,15 @@ int main(int argc, char** argv) {
     std::string contentToCheck;
     cli.add_option("--check-content", contentToCheck,
                    "Check a content folder (store/store.json, levels/*.tmj) and exit");
-    cli.add_option("--level", play.level,
-                   "Play this level: with --headless and --script print the result as JSON; with "
-                   "--screenshot write the frame --seconds after its start");
+    auto* levelOption = cli.add_option(
+        "--level", play.level,
+        "Play this level: with --headless and --script print the result as JSON; with "
+        "--screenshot write the frame --seconds after its start");
     cli.add_option("--script", play.script,
                    "Input timeline: for --level, or with --headless alone from the boot");
+    cli.add_option("--hearts", play.hearts, "Hearts the player owns for --level (default 0)")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(levelOption);
     bool fps = false;
     cli.add_flag("--fps", fps,
                  "With --level: play it in a window and print the frames per second of the "

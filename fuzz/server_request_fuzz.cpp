@@ -2,8 +2,8 @@
 // then the query as "key=value" lines up to an empty line, then the body. Every answer must be
 // an envelope whose status agrees with the HTTP status, and no answer may show the stored
 // user's secret id.
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>

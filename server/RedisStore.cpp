@@ -1,6 +1,8 @@
 #include "server/RedisStore.h"
 
+#include <fmt/format.h>
 #include <hiredis/hiredis.h>
+#include <openssl/sha.h>
 
 #include "server/RedisScripts.h"
 
@@ -9,6 +11,8 @@ namespace bopli::server {
 namespace {
 
 constexpr std::size_t kImportBatch = 1000;
+// A request never waits longer than this for Redis; the connection is dropped after it.
+constexpr timeval kTimeout{.tv_sec = 2, .tv_usec = 0};
 
 int32_t ReadInt(const redisReply* field) {
     return field && field->type == REDIS_REPLY_STRING ? std::stoi(field->str) : 0;
@@ -42,6 +46,15 @@ std::vector<const char*> Pointers(const std::vector<std::string>& arguments,
     return pointers;
 }
 
+std::string Sha1Hex(std::string_view text) {
+    unsigned char digest[SHA_DIGEST_LENGTH];
+    SHA1(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
+    std::string hex;
+    for (unsigned char byte : digest)
+        hex += fmt::format("{:02x}", byte);
+    return hex;
+}
+
 }  // namespace
 
 void RedisStore::ContextDeleter::operator()(redisContext* context) const {
@@ -53,13 +66,31 @@ void RedisStore::ReplyDeleter::operator()(redisReply* reply) const {
 }
 
 RedisStore::RedisStore(RedisAddress address) : m_address(std::move(address)) {
+    for (const char* script : {redis_scripts::kUpdate, redis_scripts::kTop, redis_scripts::kRank})
+        m_scriptHashes[script] = Sha1Hex(script);
     Release(Connect());
+}
+
+// By hash, so that the script's text crosses the wire only when Redis has not seen it yet.
+RedisStore::Reply RedisStore::RunScript(const char* script, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"EVALSHA", m_scriptHashes.at(script)});
+    try {
+        return Command(arguments);
+    } catch (const StoreError& error) {
+        if (std::string_view(error.what()).find("NOSCRIPT") == std::string_view::npos)
+            throw;
+    }
+    arguments[0] = "EVAL";
+    arguments[1] = script;
+    return Command(arguments);
 }
 
 RedisStore::~RedisStore() = default;
 
 RedisStore::Context RedisStore::Connect() const {
-    Context context(redisConnect(m_address.host.c_str(), m_address.port));
+    Context context(redisConnectWithTimeout(m_address.host.c_str(), m_address.port, kTimeout));
+    if (context && !context->err)
+        redisSetTimeout(context.get(), kTimeout);
     if (!context || context->err)
         throw StoreError("redis: cannot connect to " + m_address.host + ":" +
                          std::to_string(m_address.port) + ": " +
@@ -168,10 +199,11 @@ void RedisStore::Import(const std::vector<User>& users) {
 
 bool RedisStore::UpdateCriteria(const std::string& id, const Criteria& criteria) {
     const std::string& p = m_address.keyPrefix;
-    return Command({"EVAL", redis_scripts::kUpdate, "5", UserKey(id), RankKey(Ordering::Level),
-                    RankKey(Ordering::Coin), RankKey(Ordering::Skin), p + "clock", id,
-                    std::to_string(criteria.level), std::to_string(criteria.point),
-                    std::to_string(criteria.skin), std::to_string(criteria.coin)})
+    return RunScript(redis_scripts::kUpdate,
+                     {"5", UserKey(id), RankKey(Ordering::Level), RankKey(Ordering::Coin),
+                      RankKey(Ordering::Skin), p + "clock", id, std::to_string(criteria.level),
+                      std::to_string(criteria.point), std::to_string(criteria.skin),
+                      std::to_string(criteria.coin)})
                ->integer == 1;
 }
 
@@ -180,8 +212,8 @@ std::string RedisStore::RankKey(Ordering ordering) const {
 }
 
 std::vector<RankRow> RedisStore::Top(Ordering ordering, int count) {
-    Reply reply = Command({"EVAL", redis_scripts::kTop, "1", RankKey(ordering),
-                           std::to_string(count), m_address.keyPrefix + "user:"});
+    Reply reply = RunScript(redis_scripts::kTop, {"1", RankKey(ordering), std::to_string(count),
+                                                  m_address.keyPrefix + "user:"});
     if (reply->type != REDIS_REPLY_ARRAY)
         throw StoreError("redis: a top list has the wrong shape");
     std::vector<RankRow> rows;
@@ -193,8 +225,8 @@ std::vector<RankRow> RedisStore::Top(Ordering ordering, int count) {
 }
 
 std::optional<RankRow> RedisStore::Rank(const std::string& id, Ordering ordering) {
-    Reply reply = Command({"EVAL", redis_scripts::kRank, "2", RankKey(ordering), UserKey(id),
-                           OrderingName(ordering)});
+    Reply reply = RunScript(redis_scripts::kRank,
+                            {"2", RankKey(ordering), UserKey(id), OrderingName(ordering)});
     if (reply->type != REDIS_REPLY_ARRAY)
         return std::nullopt;
     if (reply->elements < 2 || reply->element[0]->type != REDIS_REPLY_INTEGER)

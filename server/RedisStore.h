@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -55,6 +56,7 @@ private:
     void Release(Context context);
     // Runs a command on a pooled connection; a broken connection is dropped, not pooled.
     Reply Command(const std::vector<std::string>& arguments);
+    Reply RunScript(const char* script, std::vector<std::string> arguments);
     std::string UserKey(const std::string& id) const;
     std::string RankKey(Ordering ordering) const;
     std::vector<std::string> CreateArguments(const User& user) const;
@@ -62,6 +64,7 @@ private:
     RedisAddress m_address;
     std::mutex m_mutex;
     std::vector<Context> m_idle;
+    std::map<const char*, std::string> m_scriptHashes;  // SHA-1 of each script, for EVALSHA
 };
 
 }  // namespace bopli::server

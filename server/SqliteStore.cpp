@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "server/ServerLog.h"
+
 namespace bopli::server {
 
 namespace {
@@ -26,6 +28,7 @@ constexpr const char* kColumns = "name, avatar, level, point, skin, coin";
 // In the order of Ordering.
 constexpr const char* kPositionColumns = "level, level_at, coin, coin_at, skin, skin_at";
 constexpr Ordering kOrderings[] = {Ordering::Level, Ordering::Coin, Ordering::Skin};
+constexpr std::chrono::milliseconds kCheckpointInterval{500};
 
 Criteria ReadCriteria(const SqliteStatement& row, int first) {
     return Criteria{.level = static_cast<int32_t>(row.ColumnInt(first)),
@@ -40,7 +43,40 @@ RankRow ReadRow(const SqliteStatement& row) {
                    .criteria = ReadCriteria(row, 2)};
 }
 
+sqlite3* OpenConnection(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        const std::string error = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close_v2(db);
+        throw StoreError("sqlite: cannot open " + file.string() + ": " + error);
+    }
+    sqlite3_busy_timeout(db, 5000);
+    // Reads through the memory map share the system's page cache instead of each connection
+    // keeping a small cache of its own.
+    sqlite3_exec(db, "PRAGMA mmap_size=1073741824;", nullptr, nullptr, nullptr);
+    return db;
+}
+
+const std::string& OwnRowQuery() {
+    static const std::string query =
+        fmt::format("SELECT {}, {} FROM users WHERE id = ?1", kColumns, kPositionColumns);
+    return query;
+}
+
 }  // namespace
+
+struct SqliteStore::Reader {
+    explicit Reader(const std::filesystem::path& file) : db(OpenConnection(file)) {
+        if (own.Prepare(db, OwnRowQuery()) != SQLITE_OK)
+            throw StoreError(std::string("sqlite: cannot prepare a read: ") + sqlite3_errmsg(db));
+    }
+    // SQLite closes the connection once the statement, finalized after this body, is gone.
+    ~Reader() { sqlite3_close_v2(db); }
+
+    sqlite3* db;
+    SqliteStatement own;
+};
 
 SqliteStore::Positions SqliteStore::ReadPositions(const SqliteStatement& row, int first) {
     Positions positions;
@@ -51,14 +87,15 @@ SqliteStore::Positions SqliteStore::ReadPositions(const SqliteStatement& row, in
     return positions;
 }
 
-SqliteStore::SqliteStore(const std::filesystem::path& file) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(file.c_str(), &m_db, flags, nullptr) != SQLITE_OK)
-        Fail("open");
-    sqlite3_busy_timeout(m_db, 5000);
+SqliteStore::SqliteStore(const std::filesystem::path& file)
+    : m_file(file), m_inMemory(file == ":memory:"), m_db(OpenConnection(file)) {
     // WAL with NORMAL sync: a commit survives a crash of the process; only a power cut can
     // take back the last commits.
     Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+    // Checkpoints sync the database file; they run on a thread of their own (below), not in
+    // the middle of a commit that writers wait for.
+    if (!m_inMemory)
+        Execute("PRAGMA wal_autocheckpoint=0;");
     Execute(kSchema);
 
     SqliteStatement clock;
@@ -88,6 +125,22 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) {
                             OrderingName(ordering)));
     }
     LoadRankIndexes();
+    if (!m_inMemory)
+        m_checkpointer = std::thread([this] { Checkpoint(); });
+}
+
+void SqliteStore::Checkpoint() {
+    sqlite3* db = OpenConnection(m_file);
+    std::unique_lock lock(m_checkpointMutex);
+    while (!m_stopping) {
+        m_checkpointWake.wait_for(lock, kCheckpointInterval);
+        lock.unlock();
+        if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) !=
+            SQLITE_OK)
+            ServerLog::Error("sqlite: checkpoint failed: {}", sqlite3_errmsg(db));
+        lock.lock();
+    }
+    sqlite3_close_v2(db);
 }
 
 void SqliteStore::LoadRankIndexes() {
@@ -105,6 +158,14 @@ void SqliteStore::LoadRankIndexes() {
 }
 
 SqliteStore::~SqliteStore() {
+    if (m_checkpointer.joinable()) {
+        {
+            std::lock_guard lock(m_checkpointMutex);
+            m_stopping = true;
+        }
+        m_checkpointWake.notify_all();
+        m_checkpointer.join();
+    }
     // Deferred by SQLite until the statements, finalized after this body, are gone.
     sqlite3_close_v2(m_db);
 }
@@ -154,6 +215,7 @@ bool SqliteStore::Insert(const User& user) {
         Fail("add a user");
     if (sqlite3_changes(m_db) != 1)
         return false;
+    std::unique_lock ranks(m_ranksMutex);
     for (Ordering ordering : kOrderings)
         m_ranks[static_cast<int>(ordering)].Insert(c.ValueOf(ordering), reachedAt);
     return true;
@@ -175,15 +237,63 @@ void SqliteStore::Import(std::span<const User> users) {
         Execute("COMMIT");
     } catch (...) {
         Execute("ROLLBACK");
+        std::unique_lock ranks(m_ranksMutex);
         m_ranks = {};
         LoadRankIndexes();
         throw;
     }
 }
 
+// Queued writers are committed together: whoever holds the write connection next commits
+// every update queued by then in one transaction, and each writer returns once its own update
+// has been committed (or has failed with the whole group).
 bool SqliteStore::UpdateCriteria(const std::string& id, const Criteria& criteria) {
+    PendingUpdate update(id, criteria);
+    {
+        std::lock_guard queue(m_queueMutex);
+        m_queue.push_back(&update);
+    }
     std::lock_guard lock(m_mutex);
-    m_positions.BindText(1, id);
+    if (!update.done)
+        CommitQueued();
+    if (update.error)
+        std::rethrow_exception(update.error);
+    return update.found;
+}
+
+void SqliteStore::CommitQueued() {
+    std::vector<PendingUpdate*> group;
+    {
+        std::lock_guard queue(m_queueMutex);
+        group.swap(m_queue);
+    }
+    std::vector<RankMove> moves;
+    try {
+        Execute("BEGIN");
+        for (PendingUpdate* update : group)
+            update->found = Apply(*update, moves);
+        Execute("COMMIT");
+    } catch (...) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        for (PendingUpdate* update : group) {
+            update->error = std::current_exception();
+            update->done = true;
+        }
+        return;
+    }
+    {
+        std::unique_lock ranks(m_ranksMutex);
+        for (const RankMove& move : moves) {
+            m_ranks[move.ordering].Erase(move.from.first, move.from.second);
+            m_ranks[move.ordering].Insert(move.to.first, move.to.second);
+        }
+    }
+    for (PendingUpdate* update : group)
+        update->done = true;
+}
+
+bool SqliteStore::Apply(const PendingUpdate& update, std::vector<RankMove>& moves) {
+    m_positions.BindText(1, update.id);
     const int step = m_positions.Step();
     const Positions old = step == SQLITE_ROW ? ReadPositions(m_positions, 0) : Positions{};
     m_positions.Reset();
@@ -197,42 +307,69 @@ bool SqliteStore::UpdateCriteria(const std::string& id, const Criteria& criteria
     const int64_t tick = ++m_clock;
     for (Ordering ordering : kOrderings) {
         const int i = static_cast<int>(ordering);
-        now.values[i] = criteria.ValueOf(ordering);
-        if (now.values[i] != old.values[i])
+        now.values[i] = update.criteria.ValueOf(ordering);
+        if (now.values[i] != old.values[i]) {
             now.reachedAt[i] = tick;
+            moves.push_back(
+                {i, {old.values[i], old.reachedAt[i]}, {now.values[i], now.reachedAt[i]}});
+        }
     }
-    m_update.BindText(1, id);
+    m_update.BindText(1, update.id);
     for (int i = 0; i < 3; ++i) {
         m_update.BindInt(2 + 2 * i, now.values[i]);
         m_update.BindInt(3 + 2 * i, now.reachedAt[i]);
     }
-    m_update.BindInt(8, criteria.point);
+    m_update.BindInt(8, update.criteria.point);
     if (m_update.Execute() != SQLITE_OK)
         Fail("update a user");
-    for (int i = 0; i < 3; ++i) {
-        if (now.reachedAt[i] == old.reachedAt[i])
-            continue;
-        m_ranks[i].Erase(old.values[i], old.reachedAt[i]);
-        m_ranks[i].Insert(now.values[i], now.reachedAt[i]);
-    }
     return true;
 }
 
-std::optional<RankRow> SqliteStore::Rank(const std::string& id, Ordering ordering) {
-    std::lock_guard lock(m_mutex);
-    m_own.BindText(1, id);
-    const int step = m_own.Step();
-    std::optional<RankRow> own;
+std::optional<RankRow> SqliteStore::ReadRank(SqliteStatement& own, const std::string& id,
+                                             Ordering ordering) {
+    own.BindText(1, id);
+    const int step = own.Step();
+    std::optional<RankRow> row;
     if (step == SQLITE_ROW) {
-        own = ReadRow(m_own);
-        const Positions positions = ReadPositions(m_own, 6);
+        row = ReadRow(own);
+        const Positions positions = ReadPositions(own, 6);
         const int i = static_cast<int>(ordering);
-        own->rank = m_ranks[i].Ahead(positions.values[i], positions.reachedAt[i]) + 1;
+        std::shared_lock ranks(m_ranksMutex);
+        row->rank = m_ranks[i].Ahead(positions.values[i], positions.reachedAt[i]) + 1;
     }
-    m_own.Reset();
+    own.Reset();
     if (step != SQLITE_ROW && step != SQLITE_DONE)
-        Fail("read a user");
-    return own;
+        throw StoreError("sqlite: cannot read a user's rank");
+    return row;
+}
+
+std::unique_ptr<SqliteStore::Reader> SqliteStore::AcquireReader() {
+    {
+        std::lock_guard lock(m_readersMutex);
+        if (!m_idleReaders.empty()) {
+            std::unique_ptr<Reader> reader = std::move(m_idleReaders.back());
+            m_idleReaders.pop_back();
+            return reader;
+        }
+    }
+    return std::make_unique<Reader>(m_file);
+}
+
+void SqliteStore::ReleaseReader(std::unique_ptr<Reader> reader) {
+    std::lock_guard lock(m_readersMutex);
+    m_idleReaders.push_back(std::move(reader));
+}
+
+std::optional<RankRow> SqliteStore::Rank(const std::string& id, Ordering ordering) {
+    // A private in-memory database has one connection only.
+    if (m_inMemory) {
+        std::lock_guard lock(m_mutex);
+        return ReadRank(m_own, id, ordering);
+    }
+    std::unique_ptr<Reader> reader = AcquireReader();
+    std::optional<RankRow> row = ReadRank(reader->own, id, ordering);
+    ReleaseReader(std::move(reader));
+    return row;
 }
 
 std::vector<RankRow> SqliteStore::Top(Ordering ordering, int count) {

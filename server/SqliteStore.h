@@ -1,9 +1,15 @@
 #pragma once
 
 #include <array>
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
+#include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <span>
+#include <thread>
+#include <vector>
 
 #include "engine/storage/SqliteStatement.h"
 #include "server/LeaderboardStore.h"
@@ -16,7 +22,8 @@ namespace bopli::server {
 // The embedded store: one SQLite file in WAL mode. Each ordering has an index on (value
 // descending, moment reached ascending) that serves its top rows; the moment is a counter kept
 // with the rows. Ranks come from an in-memory RankIndex per ordering, loaded at open and kept
-// in step with every write, so one process owns the file.
+// in step with every write, so one process owns the file. Ranks are read on connections of
+// their own, so that lists do not queue behind writes.
 class SqliteStore : public LeaderboardStore {
 public:
     // ":memory:" opens a private in-memory database. Throws StoreError when it cannot open.
@@ -39,14 +46,40 @@ private:
         std::array<int64_t, 3> reachedAt;
     };
 
+    struct Reader;
+    struct PendingUpdate {
+        PendingUpdate(const std::string& id, const Criteria& criteria)
+            : id(id), criteria(criteria) {}
+        const std::string& id;
+        const Criteria& criteria;
+        bool done = false;
+        bool found = false;
+        std::exception_ptr error;
+    };
+    // A rank index entry that moves from one (value, moment) to another.
+    struct RankMove {
+        int ordering;
+        std::pair<int32_t, int64_t> from;
+        std::pair<int32_t, int64_t> to;
+    };
+
+    void CommitQueued();
+    void Checkpoint();
+    bool Apply(const PendingUpdate& update, std::vector<RankMove>& moves);
+
     static Positions ReadPositions(const SqliteStatement& row, int first);
+    std::optional<RankRow> ReadRank(SqliteStatement& own, const std::string& id, Ordering ordering);
+    std::unique_ptr<Reader> AcquireReader();
+    void ReleaseReader(std::unique_ptr<Reader> reader);
     void Execute(const char* sql);
     void LoadRankIndexes();
     bool Insert(const User& user);
     [[noreturn]] void Fail(const char* what) const;
 
+    std::filesystem::path m_file;
+    bool m_inMemory;
     sqlite3* m_db = nullptr;
-    std::mutex m_mutex;
+    std::mutex m_mutex;  // the write connection and its statements
     int64_t m_clock = 0;
     SqliteStatement m_find;
     SqliteStatement m_insert;
@@ -54,7 +87,16 @@ private:
     SqliteStatement m_update;
     SqliteStatement m_own;
     std::array<SqliteStatement, 3> m_top;
+    std::shared_mutex m_ranksMutex;
     std::array<RankIndex, 3> m_ranks;
+    std::mutex m_queueMutex;
+    std::vector<PendingUpdate*> m_queue;  // updates waiting for the write connection
+    std::mutex m_readersMutex;
+    std::vector<std::unique_ptr<Reader>> m_idleReaders;
+    std::mutex m_checkpointMutex;
+    std::condition_variable m_checkpointWake;
+    bool m_stopping = false;
+    std::thread m_checkpointer;  // copies the log into the database file, off the write path
 };
 
 }  // namespace bopli::server

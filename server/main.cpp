@@ -28,14 +28,17 @@ void ChooseCertificate(ServerSettings& settings) {
         settings.certificateFile.string());
 }
 
-// Stops the server on SIGINT or SIGTERM; the signals are blocked in every other thread.
-std::thread StopOnSignal(HttpServer& server) {
+sigset_t StopSignals() {
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    return std::thread([signals, &server] {
+    return signals;
+}
+
+// Stops the server on SIGINT or SIGTERM, which main blocks before any thread starts.
+std::thread StopOnSignal(HttpServer& server) {
+    return std::thread([signals = StopSignals(), &server] {
         int received = 0;
         sigwait(&signals, &received);
         ServerLog::Info("stopping on signal {}", received);
@@ -77,6 +80,8 @@ int Serve(ServerSettings& settings) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const sigset_t stopSignals = StopSignals();
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     ServerSettings settings;
     settings.dataDirectory = ServerSettings::DefaultDataDirectory();
     std::filesystem::path settingsFile;

@@ -87,6 +87,12 @@ void InputField::Update() {
     Blink();
 }
 
+bool InputField::Accepts(const std::string& text, unsigned char lead) const {
+    if (contentType == ContentType::Standard)
+        return true;
+    return (lead >= '0' && lead <= '9') || (lead == '-' && text.empty());
+}
+
 void InputField::TakeTyped() {
     const Input* input = Engine::Current().FindSystem<Input>();
     const std::string typed = input ? input->inputString() : std::string();
@@ -101,7 +107,7 @@ void InputField::TakeTyped() {
             EraseLastCharacter(next);
         } else if (byte == '\n' || byte == '\r') {
             submit = true;
-        } else if (byte >= 0x20 && byte != 0x7F && !IsContinuation(byte) &&
+        } else if (byte >= 0x20 && byte != 0x7F && !IsContinuation(byte) && Accepts(next, byte) &&
                    (maxLength <= 0 || CharacterCount(next) < static_cast<std::size_t>(maxLength))) {
             next.append(typed, i, length);
         }

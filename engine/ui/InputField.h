@@ -17,12 +17,16 @@ class Text;
 // while focused.
 class InputField : public Selectable {
 public:
+    // What typing may enter: anything, or a whole number (digits, a minus sign first).
+    enum class ContentType { Standard, IntegerNumber };
+
     static constexpr float kCaretBlinkSeconds = 0.5f;  // shown, then hidden as long
 
     Text* textComponent = nullptr;
     Graphic* placeholder = nullptr;
     Graphic* caret = nullptr;
     int maxLength = 0;  // characters (code points)
+    ContentType contentType = ContentType::Standard;
 
     const std::string& text() const { return m_text; }
     // Cut to maxLength; raises onValueChanged when the text changes.
@@ -39,6 +43,8 @@ public:
 
 private:
     void TakeTyped();
+    // Whether a character starting with this byte may follow the text.
+    bool Accepts(const std::string& text, unsigned char lead) const;
     void ShowText();
     void Blink();
 

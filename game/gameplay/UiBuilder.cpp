@@ -27,9 +27,9 @@ constexpr float kMaxCaptionSize = 44;
 
 }  // namespace
 
-GameObject& UiBuilder::Node(GameObject& parent, const std::string& name, Vector2 anchor,
+GameObject& UiBuilder::Node(GameObject* parent, const std::string& name, Vector2 anchor,
                             Vector2 pivot, Vector2 position, Vector2 size) {
-    GameObject& object = m_scene.CreateObject(name, &parent);
+    GameObject& object = m_scene.CreateObject(name, parent);
     auto& rt = ui::RectTransform::Of(object);
     rt.anchorMin = rt.anchorMax = anchor;
     rt.pivot = pivot;

@@ -45,6 +45,11 @@ public:
         return Node(parent, name, anchor, anchor, position, size);
     }
     GameObject& Node(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pivot,
+                     Vector2 position, Vector2 size) {
+        return Node(&parent, name, anchor, pivot, position, size);
+    }
+    // The same where the parent may be none (a template's root).
+    GameObject& Node(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 pivot,
                      Vector2 position, Vector2 size);
     // Covers the parent, inset by `inset` on every side.
     GameObject& Stretched(GameObject& parent, const std::string& name, float inset = 0);

@@ -41,6 +41,7 @@ GameObject& BuildCheat(UiBuilder& b, GameObject& canvas) {
     field.caret =
         &UiBuilder::Fill(b.Node(textObject, "caret", kRight, {}, {4, 48}), HudStyle::kInk, 0);
     field.maxLength = 6;
+    field.contentType = ui::InputField::ContentType::IntegerNumber;
     cheat.m_input = &field;
 
     b.Button(card, "button-ok", kBottom, {-130, 32}, {220, 140}, HudStyle::kGreen, HudIcon::Right,

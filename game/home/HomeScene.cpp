@@ -19,6 +19,9 @@
 #include "game/home/OrientationPlacement.h"
 #include "game/home/PopupManager.h"
 #include "game/objects/ObjectSkeletons.h"
+#include "game/store/BallUi.h"
+#include "game/store/ChangeSkinUI.h"
+#include "game/store/StoreUiBuilder.h"
 
 namespace bopli {
 
@@ -184,14 +187,21 @@ void BuildButtons(UiBuilder& b, GameObject& panel, MainScene& home) {
     }
     ui::Button& skip = RoundButton(b, panel, "button-ads-skip-level", kBottom, {260, kPlayBottom},
                                    HudStyle::kOrange, HudIcon::Skip, "SKIP");
+    // Beside play in landscape; above its right end in portrait, clear of the result card's edge.
+    Place(skip.gameObject(), {260, kPlayBottom}, {250, 250});
     Bind(skip, home, &MainScene::SkipLevelOnclick);
-    home.m_trySkinUi = &b.Node(panel, "try-skin", kBottom, {0, 200}, {10, 10});
+    // The skin changer beside the ball in landscape, under it in portrait.
+    GameObject& changer =
+        StoreUiBuilder::BuildChangeSkinUI(b, panel, kCentre, {305, 60}).gameObject();
+    Place(changer, {305, 60}, {0, -170});
+    home.m_trySkinUi = &changer;
 }
 
 void BuildBall(UiBuilder& b, GameObject& canvas, MainScene& home) {
     GameObject& ball = b.Node(canvas, "ball", kCentre, kBallAt, {kBallSize, kBallSize});
     Place(ball, kBallAt, kBallAtPortrait);
     auto& animation = ObjectSkeletons::Add(ball, "ball");
+    ball.AddComponent<BallUi>().m_ball = &animation;
     GameObject& picture = b.Node(ball, "picture", kCentre, {}, {kBallSize, kBallSize});
     auto& look = ball.AddComponent<HomeBallPicture>();
     look.animation = &animation;
@@ -280,7 +290,7 @@ GameObject& BonusPanel(UiBuilder& b, GameObject& canvas, const char* name, HudIc
 Prefab IconTemplate(HudIcon icon) {
     return [icon](Scene& scene, GameObject* parent) -> GameObject& {
         UiBuilder b(scene);
-        GameObject& copy = b.Node(*parent, "coin", kCentre, {}, {64, 64});
+        GameObject& copy = b.Node(parent, "coin", kCentre, kCentre, {}, {64, 64});
         UiBuilder::Picture(copy, HudIcons::Get(icon));
         return copy;
     };

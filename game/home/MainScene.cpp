@@ -29,6 +29,7 @@
 #include "game/home/MainController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/TrackingManager.h"
+#include "game/store/BallUi.h"
 
 namespace bopli {
 
@@ -120,8 +121,7 @@ void MainScene::Start() {
         return;
     MainController::UpdateUI();
     if (m_shop)
-        m_shop->state().SetAnimation(0, Random::Shared().Range(0, 1) ? "animation2" : "animation",
-                                     true);
+        m_shop->state().SetAnimation(0, m_random.Range(0, 1) ? "animation2" : "animation", true);
     AdsManager::ShowBanner();
 }
 
@@ -221,19 +221,28 @@ void MainScene::ShowLevelComplete(const LevelResult& result) {
     StartRoutine(SchedulePlaySoundBG(kMusicAfterWinSeconds));
     SetChildText(m_objComplete, "level-reward/text-level-value",
                  std::to_string(result.coin * GC::COIN_RATIO));
-    if (m_ball)
-        m_ball->state().SetAnimation(0, GC::PLAYER_ANIMATION_LAUGH, true);
+    SetBallAnimation(GC::PLAYER_ANIMATION_LAUGH);
     StartRoutine(CreateCompleteCoin(result.coin));
 }
 
 void MainScene::ShowLevelFail() {
     SoundManager::PlaySound(GC::AUDIO_GAMEOVER, false, false);
     StartRoutine(SchedulePlaySoundBG(kMusicAfterFailSeconds));
-    if (m_ball)
-        m_ball->state().SetAnimation(0, GC::PLAYER_ANIMATION_SAD, true);
+    SetBallAnimation(GC::PLAYER_ANIMATION_SAD);
+}
+
+void MainScene::SetBallAnimation(const char* animation) {
+    if (!m_ball)
+        return;
+    if (auto* ball = m_ball->gameObject().GetComponent<BallUi>())
+        ball->SetAnimation(animation);
+    else
+        m_ball->state().SetAnimation(0, animation, true);
 }
 
 void MainScene::StartScheduledPopups(const LevelResult& result) {
+    if (MainModel::GetUnlockRescueSkin() >= 0)
+        StartRoutine(SchedulePopup(PopupType::UnlockSkin));
     if (MainModel::keyQuantity > 2)
         StartRoutine(SchedulePopup(PopupType::Treasure));
     if (result.mapLevel == 4)
@@ -316,15 +325,14 @@ Routine MainScene::CreateCompleteCoin(int count) {
     const Rect area = m_coinCompleteHolder->rect();
     const Vector2 start = m_coinCompletePos ? PointInHolder(*m_coinCompletePos) : Vector2{};
     Scene& scene = gameObject().scene();
-    Random& random = Random::Shared();
     for (int i = 0; i < shown; ++i) {
         GameObject& coin = scene.Instantiate(m_coinTemplate, &m_coinCompleteHolder->gameObject());
         m_coins.emplace_back(&coin);
         coin.SetActive(true);
         ui::RectTransform& rt = ui::RectTransform::Of(coin);
         rt.anchoredPosition = start;
-        const Vector2 spot{random.Range(-area.width / 2, area.width / 2),
-                           random.Range(-area.height / 2, area.height / 2)};
+        const Vector2 spot{m_random.Range(-area.width / 2, area.width / 2),
+                           m_random.Range(-area.height / 2, area.height / 2)};
         MoveAnchored(rt, spot, kCoinSpreadSeconds).OnComplete([this, shown, rain] {
             if (++m_landedCoins < shown)
                 return;

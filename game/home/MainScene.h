@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
@@ -46,7 +47,7 @@ public:
     ui::Text* m_textCoin = nullptr;
     ui::Text* m_textHeart = nullptr;
     ui::Image* m_avatar = nullptr;
-    SkeletonAnimation* m_ball = nullptr;
+    SkeletonAnimation* m_ball = nullptr;  // its object carries the BallUi that animates it
     GameObject* m_objComplete = nullptr;
     GameObject* m_objFail = nullptr;
     GameObject* m_buttonPlay = nullptr;
@@ -112,6 +113,8 @@ private:
     void Unsubscribe();
     void ShowLevelComplete(const LevelResult& result);
     void ShowLevelFail();
+    // The ball's fixed animation for the rest of the visit (through its BallUi when it has one).
+    void SetBallAnimation(const char* animation);
     void StartScheduledPopups(const LevelResult& result);
     void SetLevelLabel(int mapLevel);
     void ShowCoins();
@@ -137,6 +140,9 @@ private:
     Tween m_coinTween;
     Vector2 m_startPosNoVideo;
     RoutineId m_luckySpinCountdown = 0;
+    // The home's looks draw from their own source, so that the levels' draws stay the same
+    // whatever the home showed.
+    Random m_random{std::random_device{}()};
 };
 
 }  // namespace bopli

@@ -10,7 +10,7 @@ namespace bopli {
 class LeverDetent : public Component {
 public:
     static constexpr float kSpeed = 240;  // degrees per second
-    static constexpr float kTorque = 400;
+    static constexpr float kTorque = 150;
 
     void FixedUpdate() override;
 };

@@ -13,6 +13,8 @@
 #include "game/core/GameConstant.h"
 #include "game/gameplay/Player.h"
 #include "game/objects/ObjectBox.h"
+#include "game/objects/ObjectMonsterFireBullet.h"
+#include "game/objects/ObjectMonsterFollow.h"
 
 namespace bopli {
 
@@ -32,15 +34,15 @@ void RemoveOne(std::vector<ObjectRef>& list, GameObject* go) {
         list.erase(it);
 }
 
-// What teleports pass: the ball, boxes, the follower monster (a rider) and bullets.
+// What teleports pass: the ball, boxes, the follower monster and bullets.
 bool Passes(const GameObject& object) {
     if (object.CompareTag(GameConstant::TAG_PLAYER))
         return object.GetComponent<Player>() != nullptr;
     if (object.CompareTag(GameConstant::TAG_OBJECT_BOX))
         return object.GetComponent<ObjectBox>() != nullptr;
     if (object.CompareTag(GameConstant::TAG_MONSTER_MOVE_GROUND))
-        return object.GetComponent<IRider>() != nullptr;
-    return false;
+        return object.GetComponent<ObjectMonsterFollow>() != nullptr;
+    return object.CompareTag(GameConstant::TAG_BULLET);
 }
 
 Vector2 PositionOf(const GameObject* point, const Transform& fallback) {
@@ -130,8 +132,13 @@ void ObjectTeleport::OnTrigger(std::string key, ObjectTeleport* sender, GameObje
             RemoveOne(exit->m_growingObj, grown);
         });
 
-    if (auto* body = go->GetComponent<Rigidbody2D>())
+    // A bullet flies on from the mouth at its own speed; anything else keeps its speed.
+    if (go->CompareTag(GameConstant::TAG_BULLET)) {
+        if (auto* bullet = go->GetComponent<ObjectMonsterFireBullet>())
+            bullet->Reset({d.x, -d.y});
+    } else if (auto* body = go->GetComponent<Rigidbody2D>()) {
         body->SetVelocity(d * velocity.Length());
+    }
 }
 
 void ObjectTeleport::RemoveIgnore(GameObject* go) {

@@ -3,6 +3,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PlatformEffector2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConstant.h"
@@ -102,6 +103,8 @@ PrefabBuild BuildObjectBall(const PrefabContext& context) {
     ball.m_animation = &ObjectSkeletons::Add(Child(root, "graphic"), "trapped-ball");
     ball.m_body = &PrefabParts::SolidBox(Child(root, "body", {0, -0.1f}), {1.2f, 1});
     ball.m_top = &PrefabParts::SolidBox(Child(root, "top", {0, 0.5f}), {1.4f, 0.2f});
+    // The trap's top holds from above; the ball jumps up through it.
+    ball.m_effector = &ball.m_top->gameObject().AddComponent<PlatformEffector2D>();
     return {&root, &ball};
 }
 

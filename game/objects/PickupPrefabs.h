@@ -24,7 +24,8 @@ PrefabBuild BuildObjectAdsFree(const PrefabContext& context);
 // "ObjectAdsSkin": a 1.2 x 1.2 trigger and the ball "graphic" (skeleton "pickup-skin").
 PrefabBuild BuildObjectAdsSkin(const PrefabContext& context);
 // "ObjectBall": tag "star" so that it counts towards the target, a 1.6 x 1.6 trigger, the
-// skeletal "graphic" ("trapped-ball": "help", "hit"), and the trap's solid "body" and "top".
+// skeletal "graphic" ("trapped-ball": "help", "hit"), the trap's solid "body" and its "top", a
+// one-way platform (the trapped ball's effector).
 PrefabBuild BuildObjectBall(const PrefabContext& context);
 
 }  // namespace bopli

@@ -30,9 +30,10 @@ void PillarPainter::Paint(DrawList& list, const RenderContext&) {
     const Vector2 h = m_size / 2 - Vector2{kSpike, kSpike};
     const int along = std::max(2, static_cast<int>(h.y * 2 / 0.35f));
     const int across = std::max(1, static_cast<int>(h.x * 2 / 0.35f));
-    SpikeArt::Row(list, {-h.x, h.y}, {-h.x, -h.y}, along, kSpike);
-    SpikeArt::Row(list, {h.x, -h.y}, {h.x, h.y}, along, kSpike);
-    SpikeArt::Row(list, {h.x, h.y}, {-h.x, h.y}, across, kSpike);
+    // Each row runs with the column on its right, so that its spikes point outwards.
+    SpikeArt::Row(list, {-h.x, -h.y}, {-h.x, h.y}, along, kSpike);
+    SpikeArt::Row(list, {h.x, h.y}, {h.x, -h.y}, along, kSpike);
+    SpikeArt::Row(list, {-h.x, h.y}, {h.x, h.y}, across, kSpike);
     const auto column =
         art::RoundedRectPoints({-h.x, -h.y - kSpike, 2 * h.x, 2 * h.y + kSpike}, 0.08f);
     art::Shape(list, column, kStone);

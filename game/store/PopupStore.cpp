@@ -23,10 +23,12 @@ void PopupStore::OnEnable() {
 
 void PopupStore::OnDisable() {
     MainController::updateCoinEvent.Remove(this, &PopupStore::OnUpdateCoin);
-    // Every toggle off, so that the next opening switches the coins tab on afresh.
-    for (ui::Toggle* toggle : m_toggles) {
-        if (toggle)
-            toggle->SetIsOnWithoutNotify(false);
+    // Every toggle off and every tab hidden, so that the next opening shows no stale tab and
+    // switches the coins tab on afresh.
+    for (int i = 0; i < kTabCount; ++i) {
+        if (m_toggles[i])
+            m_toggles[i]->SetIsOnWithoutNotify(false);
+        Show(PanelOf(static_cast<Tab>(i)), false);
     }
 }
 

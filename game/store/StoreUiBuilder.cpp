@@ -39,6 +39,8 @@ constexpr Vector2 kUpperSlot{0, 58};
 constexpr Vector2 kLowerSlot{0, 6};
 constexpr Color kPurple = Color::Hex(0x8E5BD8);
 constexpr float kTabHeight = 60;
+constexpr Vector2 kOfferSize{200, kChangerSize.y};
+constexpr Vector2 kOfferButton{190, 64};
 
 ui::Text* CaptionOf(ui::Button& button) {
     Transform* text = button.transform().Find("text");
@@ -49,7 +51,7 @@ ui::Text* CaptionOf(ui::Button& button) {
 // coins-advert buttons.
 template <typename Item>
 Item& Card(UiBuilder& b, GameObject* parent, const std::string& name) {
-    GameObject& card = b.Node(*parent, name, kTopLeft, {}, kCardSize);
+    GameObject& card = b.Node(parent, name, kTopLeft, kTopLeft, {}, kCardSize);
     UiBuilder::Fill(card, HudStyle::kInk.WithAlpha(0.08f), 22);
     card.SetActive(false);
     auto& item = card.AddComponent<Item>();
@@ -134,14 +136,14 @@ GameObject& CoinsTab(UiBuilder& b, GameObject& parent) {
 // under them.
 template <typename Panel>
 Panel& Offer(UiBuilder& b, GameObject& changer, const std::string& name) {
-    GameObject& object = b.Node(changer, name, kCentre, {}, {300, kChangerSize.y});
+    GameObject& object = b.Node(changer, name, kCentre, {}, kOfferSize);
     auto& panel = object.AddComponent<Panel>();
     SkinCard* actions = &panel;
-    panel.m_buttonSelect = &b.Button(object, "button-select", kTop, {}, {240, 64}, HudStyle::kBlue,
-                                     HudIcon::Right, "WEAR");
+    panel.m_buttonSelect = &b.Button(object, "button-select", kTop, {}, kOfferButton,
+                                     HudStyle::kBlue, HudIcon::Right, "WEAR");
     panel.m_buttonSelect->onClick.Add(actions, &SkinCard::OnclickSelect);
     panel.m_buttonTry =
-        &b.Button(object, "button-try", kTop, {}, {240, 64}, kPurple, HudIcon::Video, "TRY");
+        &b.Button(object, "button-try", kTop, {}, kOfferButton, kPurple, HudIcon::Video, "TRY");
     panel.m_buttonTry->onClick.Add(actions, &SkinCard::OnclickTry);
     object.SetActive(false);
     return panel;
@@ -222,29 +224,31 @@ ChangeSkinUI& BuildChangeSkinUI(UiBuilder& b, GameObject& parent, Vector2 anchor
                                 Vector2 position) {
     GameObject& object = b.Node(parent, "try-skin-ui", anchor, position, kChangerSize);
     auto& changer = object.AddComponent<ChangeSkinUI>();
-    b.Button(object, "button-left", kLeft, {}, {80, 80}, HudStyle::kOrange, HudIcon::Left)
+    b.Button(object, "button-left", kLeft, {}, {60, 60}, HudStyle::kOrange, HudIcon::Left)
         .onClick.Add(&changer, &ChangeSkinUI::LeftOnclick);
-    b.Button(object, "button-right", kRight, {}, {80, 80}, HudStyle::kOrange, HudIcon::Right)
+    b.Button(object, "button-right", kRight, {}, {60, 60}, HudStyle::kOrange, HudIcon::Right)
         .onClick.Add(&changer, &ChangeSkinUI::RightOnclick);
 
+    b.Text(object, "caption", "SKINS", 30, kTop, {0, 0}, {190, 64});
     changer.m_premium = &Offer<TrySkinPremium>(b, object, "try-skin-premium");
     auto& coin = Offer<TrySkinCoin>(b, object, "try-skin-coin");
-    GameObject& price = b.Node(coin.gameObject(), "price", kBottom, {}, {200, 44});
+    GameObject& price = b.Node(coin.gameObject(), "price", kBottom, {}, {190, 44});
     UiBuilder::Picture(b.Node(price, "icon", kLeft, {}, {40, 40}), HudIcons::Get(HudIcon::Coin));
-    coin.m_textPrice = &UiBuilder::Label(b.Node(price, "text", kRight, {}, {150, 40}), "0", 30);
-    coin.m_buttonBuy = &b.Button(coin.gameObject(), "button-buy", kTop, {}, {240, 64},
+    coin.m_textPrice = &UiBuilder::Label(b.Node(price, "text", kRight, {}, {140, 40}), "0", 30);
+    coin.m_buttonBuy = &b.Button(coin.gameObject(), "button-buy", kTop, {}, kOfferButton,
                                  HudStyle::kOrange, HudIcon::Coin, "BUY");
     coin.m_buttonBuy->onClick.Add(static_cast<CoinSkinCard*>(&coin), &CoinSkinCard::OnClickBuy);
     coin.m_buttonBuy->gameObject().SetActive(false);
     changer.m_coin = &coin;
 
     auto& rescue = Offer<TrySkinRescue>(b, object, "try-skin-rescue");
-    rescue.m_buttonGetFree = &b.Button(rescue.gameObject(), "button-get-free", kTop, {}, {240, 64},
-                                       HudStyle::kGreen, HudIcon::Video, "FREE");
+    rescue.m_buttonGetFree = &b.Button(rescue.gameObject(), "button-get-free", kTop, {},
+                                       kOfferButton, HudStyle::kGreen, HudIcon::Video, "FREE");
     rescue.m_buttonGetFree->onClick.Add(static_cast<RescueSkinCard*>(&rescue),
                                         &RescueSkinCard::OnClickGetFree);
     rescue.m_buttonGetFree->gameObject().SetActive(false);
-    GameObject& unlock = b.Text(rescue.gameObject(), "text-unlock", "", 26, kBottom, {}, {280, 44});
+    GameObject& unlock =
+        b.Text(rescue.gameObject(), "text-unlock", "", 22, kBottom, {}, {kOfferSize.x, 44});
     unlock.SetActive(false);
     rescue.m_textUnlock = unlock.GetComponent<ui::Text>();
     changer.m_rescue = &rescue;

@@ -23,8 +23,9 @@ GameObject& BuildRescueItem(Scene& scene, GameObject* parent);
 PopupStore& BuildPopupStore(UiBuilder& b, GameObject& canvas);
 
 // The skin changer of the result screen, kChangerSize, placed by `anchor` (also its pivot):
-// the arrows on either side of the three try-skin panels, which start hidden.
-inline constexpr Vector2 kChangerSize{460, 120};
+// the arrows on either side of the three try-skin panels, which start hidden over a "SKINS"
+// caption.
+inline constexpr Vector2 kChangerSize{330, 120};
 ChangeSkinUI& BuildChangeSkinUI(UiBuilder& b, GameObject& parent, Vector2 anchor, Vector2 position);
 
 // The home screen's ball: a skeletal ball drawn by BallGraphic and animated by BallUi, placed

@@ -69,6 +69,8 @@ TEST(HttpServerTest, ServesHttpsWithASelfSignedPairMadeAtFirstStart) {
         EXPECT_NE(log.find("/leaderboard/list?"), std::string::npos) << log;
         EXPECT_NE(log.find("user_id=[redacted]"), std::string::npos) << log;
         EXPECT_EQ(log.find(id), std::string::npos) << "the access log shows a user id";
+        EXPECT_TRUE(server.Stop()) << "SIGTERM stops it cleanly";
+        EXPECT_NE(server.Output().find("stopping on signal"), std::string::npos);
     }
     ServerProcess again(BOPLI_SERVER_BINARY, arguments);
     EXPECT_EQ(again.Output().find("self-signed"), std::string::npos) << "the pair is kept";

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "StoreBackends.h"
 
 namespace bopli::test {
@@ -79,6 +81,30 @@ TEST_P(StoreTest, IdsAndNamesAreUniqueAndUnknownIdsChangeNothing) {
     EXPECT_EQ(found->avatar, 3);
     EXPECT_EQ(Names(*store().List(ann.id, Ordering::Coin, 50)),
               (std::vector<std::string>{"Ann", "ann"}));
+}
+
+// Writers that meet at the write connection are committed together; every one lands.
+TEST_P(StoreTest, ConcurrentUpdatesAllLandAndRankConsistently) {
+    constexpr int kWriters = 8, kUpdates = 40;
+    std::vector<server::User> users;
+    for (int w = 0; w < kWriters; ++w)
+        users.push_back(AddUser(static_cast<char>('a' + w), fmt::format("W{}", w)));
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.emplace_back([&, w] {
+            for (int n = 1; n <= kUpdates; ++n)
+                EXPECT_TRUE(store().UpdateCriteria(users[w].id, {.coin = n * (w + 1)}));
+        });
+    }
+    for (std::thread& writer : writers)
+        writer.join();
+    const auto standing = store().List(users[0].id, Ordering::Coin, kWriters);
+    ASSERT_TRUE(standing);
+    for (int i = 0; i < kWriters; ++i) {
+        EXPECT_EQ(standing->top[i].name, fmt::format("W{}", kWriters - 1 - i));
+        EXPECT_EQ(standing->top[i].criteria.coin, kUpdates * (kWriters - i));
+    }
+    EXPECT_EQ(standing->own.rank, kWriters);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, testing::Values(Backend::Sqlite, Backend::Redis),

@@ -51,12 +51,14 @@ ChildProcess::~ChildProcess() {
     Stop(SIGTERM);
 }
 
-void ChildProcess::Stop(int signal) {
+int ChildProcess::Stop(int signal) {
     if (m_pid <= 0)
-        return;
+        return -1;
     kill(m_pid, signal);
-    waitpid(m_pid, nullptr, 0);
+    int status = 0;
+    waitpid(m_pid, &status, 0);
     m_pid = -1;
+    return status;
 }
 
 std::string ChildProcess::Output() const {

@@ -16,8 +16,8 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool running() const { return m_pid > 0; }
-    // Sends the signal and reaps the process.
-    void Stop(int signal);
+    // Sends the signal and reaps the process; its wait status, or -1 when it was not running.
+    int Stop(int signal);
     std::string Output() const;
     // Waits until the output holds `text`; false after `seconds` or when the process ended.
     bool WaitForOutput(const std::string& text, double seconds) const;

@@ -1,5 +1,7 @@
 #include "support/LeaderboardServers.h"
 
+#include <sys/wait.h>
+
 #include <csignal>
 #include <regex>
 #include <stdexcept>
@@ -50,6 +52,11 @@ ServerProcess::ServerProcess(const std::string& binary, std::vector<std::string>
 
 void ServerProcess::Crash() {
     m_process->Stop(SIGKILL);
+}
+
+bool ServerProcess::Stop() {
+    const int status = m_process->Stop(SIGTERM);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace bopli::test

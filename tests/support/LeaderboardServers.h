@@ -41,6 +41,8 @@ public:
     int port() const { return m_port; }
     std::string Output() const { return m_process->Output(); }
     void Crash();
+    // Asks it to stop (SIGTERM); whether it then exited cleanly.
+    bool Stop();
 
 private:
     ScratchDirectory m_log{"bopli-server-log"};

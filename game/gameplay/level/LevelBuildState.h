@@ -11,6 +11,9 @@ namespace bopli {
 
 class GameObject;
 
+// How problems name a map object: "FILE: object ID (CLASS)".
+std::string ObjectWhere(const TiledMap& map, const TiledObject& object);
+
 // A reference field waiting for the objects it names to be built.
 struct PendingReference {
     std::string where;                         // "FILE: object ID (CLASS): property "NAME""

@@ -12,13 +12,13 @@
 
 namespace bopli {
 
-namespace {
-
 std::string ObjectWhere(const TiledMap& map, const TiledObject& object) {
     if (object.className.empty())
         return fmt::format("{}: object {}", map.source(), object.id);
     return fmt::format("{}: object {} ({})", map.source(), object.id, object.className);
 }
+
+namespace {
 
 // Every object an object-typed property names, whether a field takes it or not.
 void CollectReferenced(const TiledMap& map, LevelBuildState& state) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/gameplay/level/LevelBuilder.h"
+#include "game/gameplay/level/MoverCheck.h"
 
 namespace bopli {
 
@@ -42,6 +43,8 @@ std::vector<std::string> CheckLevel(const std::string& path, const PrefabRegistr
     CheckCount(*map, kLevelBallClass, true, problems);
     CheckCount(*map, kLevelHomeClass, true, problems);
     CheckCount(*map, kLevelBorderClass, false, problems);
+    std::vector<std::string> unwanted;
+    CheckMovers(*map, problems, warnings ? *warnings : unwanted);
     return problems;
 }
 

@@ -63,6 +63,13 @@ TEST_F(InputFieldTest, TypesOnlyWhileFocused) {
     EXPECT_EQ(field.text(), "Bopli");
 }
 
+TEST_F(InputFieldTest, AnIntegerFieldTakesDigitsAndALeadingMinusOnly) {
+    field.contentType = ui::InputField::ContentType::IntegerNumber;
+    Tap(kOnField);
+    Type("-1a2.-3 \xC3\xA9");
+    EXPECT_EQ(field.text(), "-123");
+}
+
 TEST_F(InputFieldTest, BackspaceDeletesWholeCharactersAndTheLimitCountsThem) {
     Tap(kOnField);
     Type("A\xC3\xA9\xE2\x82\xAC!");  // A, e-acute, euro sign, !: four characters in seven bytes

@@ -86,6 +86,20 @@ TEST(HeadlessPlayTest, ReportsATimeoutAndALevelThatCannotBePlayedAsFailures) {
     fs::remove_all(dir);
 }
 
+TEST(HeadlessPlayTest, ABallDyingOnSpikesSpendsAHeartAndRevivesAtTheSavePoint) {
+    const HeadlessRun withHeart = PlayHeadless(
+        "teleports-and-spikes",
+        BOPLI_SOURCE_DIR "/tests/game/content/teleports-and-spikes-die.script", "--hearts 1");
+    ASSERT_TRUE(withHeart.result.is_object()) << withHeart.output;
+    EXPECT_EQ(withHeart.result["outcome"], "completed") << withHeart.output;
+    EXPECT_EQ(withHeart.result["hearts"], 0);
+    EXPECT_EQ(withHeart.result["health"], 100);
+    // The revive is at the save point: the level is not built again.
+    EXPECT_EQ(withHeart.output.find("scene 'Level' loaded",
+                                    withHeart.output.find("scene 'Level' loaded") + 1),
+              std::string::npos);
+}
+
 TEST(HeadlessPlayTest, LosingAllHealthWithoutHeartsEndsInTheReviveOffer) {
     const HeadlessRun caught =
         PlayHeadless("walkers-and-follower",

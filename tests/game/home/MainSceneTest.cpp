@@ -87,6 +87,18 @@ TEST_F(MainSceneTest, TheTreasureOpensBeforeTheDailyRewardWhichWaits) {
     EXPECT_TRUE(Shown(home->m_mainPanel));
 }
 
+TEST_F(MainSceneTest, TheRescueSkinOfTheLevelJustCompletedComesFirst) {
+    MainModel::storeConfig = R"({"rescue_skins": [{"id": 1, "skin": 90, "level": 6}]})";
+    MainModel::SaveMapLevel(6);  // map level 7: level 6 was just completed
+    MainModel::keyQuantity = 3;
+    OpenHome(Completed(7, 2, 0));
+    Seconds(0.6f);
+    ASSERT_EQ(popups->openPopups().size(), 1u);
+    EXPECT_EQ(popups->openPopups().front(), popups->m_unlockSkin);
+    ASSERT_EQ(popups->queue().size(), 1u);
+    EXPECT_EQ(popups->queue().front().pType, PopupType::Treasure);
+}
+
 TEST_F(MainSceneTest, PlayPressedTwiceStartsTheTransitionOnce) {
     OpenHome(std::nullopt);
     home->PlayOnclick();
@@ -141,6 +153,16 @@ TEST_F(MainSceneTest, AFailedLevelShowsTheFailPanel) {
     EXPECT_FALSE(Shown(home->m_buttonPlay));
     EXPECT_EQ(home->m_ball->animationName(), GameConstant::PLAYER_ANIMATION_SAD);
     EXPECT_EQ(CountSounds(GameConstant::AUDIO_GAMEOVER), 1);
+}
+
+TEST_F(MainSceneTest, WithoutAConfigurationTheHomeSetsNothingUpAndTheLoadingSceneOpens) {
+    MainModel::configLoaded = false;
+    const std::size_t listeners = MainController::updateLevelResultEvent.Count();
+    engine.scenes().LoadScene("Main");
+    Frames(3);
+    EXPECT_EQ(homeBuilds, 1);
+    EXPECT_EQ(loadingBuilds, 1);
+    EXPECT_EQ(MainController::updateLevelResultEvent.Count(), listeners);
 }
 
 TEST_F(MainSceneTest, ANoVideoAnswerSlidesTheNoticeInAndOut) {

@@ -4,6 +4,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Effector2D.h"
 #include "engine/ui/Text.h"
 #include "game/objects/ObjectBall.h"
 #include "game/objects/ObjectCoin.h"
@@ -274,6 +275,8 @@ TEST_F(TrappedBallTest, AnyColliderRescuesItOnceAndItGoesAfterTheHit) {
     EXPECT_EQ(points, (std::vector<std::tuple<int>>{{0}}));
     EXPECT_FALSE(trap.m_body->gameObject().activeSelf());
     EXPECT_FALSE(trap.m_top->enabled());
+    ASSERT_NE(trap.m_effector, nullptr);  // the top's one-way platform
+    EXPECT_FALSE(trap.m_effector->enabled());
     EXPECT_EQ(trap.m_animation->animationName(), "hit");
     EXPECT_FLOAT_EQ(LastSound(GameConstant::AUDIO_OBJECT_SAVE_BALL)->distance, 5);
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "TerrainTestWorld.h"
+#include "game/objects/ObjectMonsterFireBullet.h"
 #include "game/objects/ObjectTeleport.h"
+#include "game/objects/PrefabParts.h"
 
 namespace bopli {
 namespace {
@@ -92,6 +94,28 @@ TEST_F(TeleportTest, WithoutAPartnerItOnlyMarksTheBallUntilItLeavesTheZone) {
     engine.RunSeconds(1);
     EXPECT_FALSE(Ignores(lonely, *ball));
     EXPECT_EQ(ball->transform().localScale(), Vector3::One());
+}
+
+TEST_F(TeleportTest, ABulletFliesOnFromThePartnersMouthAlongItsExitAtItsOwnSpeed) {
+    Teleport({0, kHeight}, "A", "B");
+    Teleport({20, kHeight}, "B", "A", 90);  // its exit points up, out of (20, 11)
+    GameObject& shot = scene().CreateObject("bullet", &level);
+    shot.SetTag(GameConstant::TAG_BULLET);
+    shot.AddComponent<Rigidbody2D>().SetGravityScale(0);
+    PrefabParts::TriggerCircle(shot, 0.2f);
+    shot.SetLayer(Layers::Bullet);
+    auto& bullet = shot.AddComponent<ObjectMonsterFireBullet>();
+    Move(shot, {-2, kHeight});
+    bullet.m_bulletSpeed = 5;
+    bullet.Reset({1, 0});
+    for (int frame = 0; frame < 60 && shot.transform().position().x < 10; ++frame)
+        Step();
+    ASSERT_GT(shot.transform().position().x, 10) << "not sent";
+    EXPECT_EQ(bullet.m_direction, (Vector2{0, -1}));  // up, with y negated
+    const float y = shot.transform().position().y;
+    engine.RunSeconds(0.5f);
+    EXPECT_NEAR(shot.transform().position().x, 20, 1e-3f);
+    EXPECT_NEAR(shot.transform().position().y - y, 2.5f, 0.1f);
 }
 
 }  // namespace

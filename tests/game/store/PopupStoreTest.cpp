@@ -54,6 +54,13 @@ TEST_F(PopupStoreTest, CoinFigureFollowsEveryChangeWhileShownOnly) {
     Seconds(0.3f);
     MainController::UpdateCoin(250);
     EXPECT_EQ(store->m_textCoin->text, "1,750");
+
+    // Opened again: the figure is current at once, and no tab shows until the coins tab does.
+    MainController::OpenPopup(PopupType::Store);
+    EXPECT_EQ(store->m_textCoin->text, "2,000");
+    EXPECT_FALSE(TabShown(store->m_tabCoinSkins));
+    Frames(2);
+    EXPECT_TRUE(store->m_tabCoins->activeSelf());
 }
 
 TEST_F(PopupStoreTest, CoinTabCreatesOneItemPerFrameAndStartsOverWhenReselected) {

@@ -8,6 +8,8 @@
 #include "engine/render/RasterRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "game/core/GameExtension.h"
+#include "game/home/HomeScene.h"
+#include "game/home/MainScene.h"
 #include "game/store/BallUi.h"
 #include "game/store/ChangeSkinUI.h"
 #include "game/store/StoreUiBuilder.h"
@@ -77,6 +79,42 @@ TEST_P(StoreRenderTest, SkinChangerUnderThePreviewBall) {
     EXPECT_EQ(skeleton.skinName(), "6");
     MainController::trySkinUIEvent.Remove(preview);
 }
+
+// The result screen after a failed level, where the skin changer shows, in the real home scene.
+class ResultScreenRenderTest : public HudTest, public ::testing::WithParamInterface<Screen> {};
+
+TEST_P(ResultScreenRenderTest, SkinChangerOnTheFailedLevelScreen) {
+    MainModel::LoadConfig(test::ReadShippedStore());
+    MainModel::levelResult = LevelResult{};
+    MainModel::levelResult->mapLevel = 3;
+    auto& render = engine.System<RenderSystem>();
+    auto& raster = render.SetBackend(
+        std::make_unique<RasterRenderBackend>(GetParam().width, GetParam().height));
+    engine.scenes().Register("Main", BuildHomeScene);
+    engine.scenes().LoadScene("Main");
+    Seconds(4);  // the fail sound, then the music and the changer
+    auto* changer = engine.activeScene().FindObjectOfType<ChangeSkinUI>();
+    ASSERT_NE(changer, nullptr);
+    ASSERT_TRUE(changer->gameObject().activeInHierarchy());
+    changer->LeftOnclick();
+    Frames(1);
+    render.Render();
+    EXPECT_TRUE(raster.SaveScreenshot(BOPLI_BINARY_DIR "/store-changer-result-" +
+                                      std::string(GetParam().name) + ".png"));
+    // The changer lies on the screen and clear of the failure card.
+    const Rect box = ui::RectTransform::Of(changer->gameObject()).screenRect();
+    const Rect card =
+        ui::RectTransform::Of(*engine.activeScene().FindObjectOfType<MainScene>()->m_objFail)
+            .screenRect();
+    EXPECT_GE(box.x, 0);
+    EXPECT_LE(box.x + box.width, GetParam().width);
+    EXPECT_LE(box.y + box.height, card.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, ResultScreenRenderTest,
+                         ::testing::Values(Screen{"landscape", 1280, 720},
+                                           Screen{"portrait", 720, 1280}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Orientations, StoreRenderTest,
                          ::testing::Values(Screen{"landscape", 1280, 720},
