@@ -59,6 +59,11 @@ LevelPlayResult PlayLevel(Settings settings, const LevelPlayOptions& options, Sc
 // The command: loads the timeline, plays and prints the result line. Exit status 0 when the
 // level was completed, else 1 (also for an unreadable timeline, reported on stderr).
 int RunLevelPlay(Settings settings, const LevelPlayOptions& options, std::ostream& out);
+// `bopli --level NAME [--script FILE] --fps [--seconds S]`: plays the level in a window and
+// prints the frames per second of its first S seconds of play (after the opening) as
+// `FIGURE windowed_fps N fps`. 1 when there is no window or the play ends before a frame.
+int RunLevelFps(Settings settings, const LevelPlayOptions& options, float seconds,
+                std::ostream& out);
 // Without a timeline nothing is held; for screenshots.
 int RunLevelScreenshot(Settings settings, const LevelPlayOptions& options, std::ostream& out);
 

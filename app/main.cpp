@@ -79,6 +79,10 @@ int main(int argc, char** argv) {
     cli.add_option("--hearts", play.hearts, "Hearts the player owns for --level (default 0)")
         ->check(CLI::NonNegativeNumber)
         ->needs(levelOption);
+    bool fps = false;
+    cli.add_flag("--fps", fps,
+                 "With --level: play it in a window and print the frames per second of the "
+                 "first --seconds (default 10) of play");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -116,6 +120,12 @@ int main(int argc, char** argv) {
         play.screenshotAfter = seconds;
         play.screenshotSize = {static_cast<float>(width), static_cast<float>(height)};
         return RunLevelScreenshot(std::move(settings), play, std::cout);
+    }
+    if (fps) {
+        if (play.level.empty())
+            return Refuse("--fps measures the play of a level: add --level NAME");
+        play.limitSeconds = 1e6f;  // the measure ends the run
+        return RunLevelFps(std::move(settings), play, seconds, std::cout);
     }
     if (!play.level.empty()) {
         if (!headless || play.script.empty()) {
