@@ -69,6 +69,9 @@ int main(int argc, char** argv) {
     cli.add_option("--hearts", play.hearts, "Hearts the player owns for --level (default 0)")
         ->check(CLI::NonNegativeNumber)
         ->needs(levelOption);
+    cli.add_option("--coins", play.coins, "Coins the player owns for --level (default 0)")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(levelOption);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
