@@ -132,6 +132,7 @@ public:
                     // Set here, after the boot, so that nothing loaded during it replaces it.
                     MainModel::mapSortOrder = {options.level};
                     MainModel::totalHeart = options.hearts;
+                    MainModel::totalCoin = options.coins;
                     GameAssetManager::api->OpenSceneLevel(false);
                     m_stage = Stage::Opening;
                 }

@@ -10,12 +10,13 @@
 
 namespace bopli {
 
-// `bopli --headless --level NAME --script FILE [--seconds LIMIT] [--hearts N]`.
+// `bopli --headless --level NAME --script FILE [--seconds LIMIT] [--hearts N] [--coins N]`.
 struct LevelPlayOptions {
     std::string level;
     std::string script;        // the input timeline (ScriptedInput)
     float limitSeconds = 120;  // game time the level may take
     int hearts = 0;            // the player's hearts for the play: each pays for a revive
+    int coins = 0;             // the player's coins for the play (boss boosts cost coins)
     // When set: the frame this many game seconds after the level started is drawn through the
     // software renderer at screenshotSize and written as a PNG, and the play ends there.
     std::string screenshotPath;

@@ -83,6 +83,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--fps", fps,
                  "With --level: play it in a window and print the frames per second of the "
                  "first --seconds (default 10) of play");
+    cli.add_option("--coins", play.coins, "Coins the player owns for --level (default 0)")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(levelOption);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
