@@ -144,7 +144,7 @@ TEST_F(AdsPickupTest, FreePickupGrantsAtOnceAndGoes) {
     EXPECT_TRUE(notices.empty());
 }
 
-TEST(AdsManagerTest, NoVideoRunsNeitherRewardNorFollowUp) {
+TEST(AdsWithoutManagerTest, NoVideoRunsNeitherRewardNorFollowUp) {
     std::vector<std::string> logs;
     Log::SetSink([&logs](LogLevel, std::string_view line) { logs.emplace_back(line); });
     int notices = 0;
