@@ -49,6 +49,15 @@ int main(int argc, char** argv) {
             ->check(kSeconds);
     cli.add_option("--settings", settingsFile, "Settings file (JSON)");
     cli.add_option("--data-dir", dataDirectory, "Where the saved progress lives");
+    std::string ads;
+    cli.add_option("--ads", ads,
+                   "Advert service: desktop (the advert card), off, or scripted: available, "
+                   "none, close-early (default: desktop in a window, none headless)")
+        ->check(CLI::IsMember({"desktop", "off", "available", "none", "close-early"}));
+    std::string serverAddress;
+    cli.add_option("--server-address", serverAddress,
+                   "Base address of bopli-server (leaderboard); headless runs reach a server "
+                   "only when it is given");
     std::string screenshot;
     cli.add_option("--screenshot", screenshot, "Render headless and write a PNG after --seconds");
     int width = 1280, height = 720;
@@ -105,6 +114,12 @@ int main(int argc, char** argv) {
     Settings settings = std::move(loaded).value();
     if (!dataDirectory.empty())
         settings.dataDirectory = dataDirectory;
+    if (!ads.empty())
+        settings.adProvider = ads;
+    if (!serverAddress.empty()) {
+        settings.leaderboardAddress = serverAddress;
+        settings.serverAddressGiven = true;
+    }
 
     if (!overview.empty() || !overviewAll.empty()) {
         LevelOverviewOptions options;
