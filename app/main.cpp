@@ -49,6 +49,15 @@ int main(int argc, char** argv) {
             ->check(kSeconds);
     cli.add_option("--settings", settingsFile, "Settings file (JSON)");
     cli.add_option("--data-dir", dataDirectory, "Where the saved progress lives");
+    std::string ads;
+    cli.add_option("--ads", ads,
+                   "Advert service: desktop (the advert card), off, or scripted: available, "
+                   "none, close-early (default: desktop in a window, none headless)")
+        ->check(CLI::IsMember({"desktop", "off", "available", "none", "close-early"}));
+    std::string serverAddress;
+    cli.add_option("--server-address", serverAddress,
+                   "Base address of bopli-server (leaderboard); headless runs reach a server "
+                   "only when it is given");
     std::string screenshot;
     cli.add_option("--screenshot", screenshot, "Render headless and write a PNG after --seconds");
     int width = 1280, height = 720;
@@ -83,6 +92,13 @@ int main(int argc, char** argv) {
     cli.add_option("--hearts", play.hearts, "Hearts the player owns for --level (default 0)")
         ->check(CLI::NonNegativeNumber)
         ->needs(levelOption);
+    bool fps = false;
+    cli.add_flag("--fps", fps,
+                 "With --level: play it in a window and print the frames per second of the "
+                 "first --seconds (default 10) of play");
+    cli.add_option("--coins", play.coins, "Coins the player owns for --level (default 0)")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(levelOption);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -102,6 +118,12 @@ int main(int argc, char** argv) {
     Settings settings = std::move(loaded).value();
     if (!dataDirectory.empty())
         settings.dataDirectory = dataDirectory;
+    if (!ads.empty())
+        settings.adProvider = ads;
+    if (!serverAddress.empty()) {
+        settings.leaderboardAddress = serverAddress;
+        settings.serverAddressGiven = true;
+    }
 
     if (!overview.empty() || !overviewAll.empty()) {
         LevelOverviewOptions options;
@@ -123,6 +145,12 @@ int main(int argc, char** argv) {
         play.screenshotAfter = seconds;
         play.screenshotSize = {static_cast<float>(width), static_cast<float>(height)};
         return RunLevelScreenshot(std::move(settings), play, std::cout);
+    }
+    if (fps) {
+        if (play.level.empty())
+            return Refuse("--fps measures the play of a level: add --level NAME");
+        play.limitSeconds = 1e6f;  // the measure ends the run
+        return RunLevelFps(std::move(settings), play, seconds, std::cout);
     }
     if (!play.level.empty()) {
         if (!headless || play.script.empty()) {
