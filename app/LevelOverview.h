@@ -7,9 +7,9 @@
 
 namespace bopli {
 
-// `bopli --overview FILE.png --level NAME [--script FILE] [--width W] [--trace FILE]`: plays the level from
-// its timeline headless, then draws the whole level at a small scale with the ball's path
-// traced over it. The height follows the level's borders.
+// `bopli --overview FILE.png --level NAME [--script FILE] [--width W] [--trace FILE]`: plays the
+// level from its timeline headless, then draws the whole level at a small scale with the ball's
+// path traced over it. The height follows the level's borders.
 struct LevelOverviewOptions {
     std::string level;
     std::string script;  // the timeline; by default SCRIPT_DIR/NAME.script
