@@ -8,6 +8,7 @@
 #include "game/gameplay/GamePlayHud.h"
 #include "game/gameplay/UiBuilder.h"
 #include "game/home/PopupCheat.h"
+#include "game/home/PopupDailyReward.h"
 #include "game/home/PopupFrame.h"
 #include "game/home/PopupLeaderBoard.h"
 #include "game/home/PopupManager.h"
@@ -64,8 +65,7 @@ GameObject& BuildNoInternet(UiBuilder& b, GameObject& canvas) {
 
 void BuildHomePopups(UiBuilder& b, GameObject& canvas, PopupManager& manager) {
     manager.m_store = &StoreUiBuilder::BuildPopupStore(b, canvas).gameObject();
-    manager.m_dailyReward =
-        &ComingSoon(b, canvas, "popup-daily-reward", PopupType::DailyReward, "DAILY REWARD");
+    manager.m_dailyReward = &BuildPopupDailyReward(b, canvas).gameObject();
     manager.m_luckySpin =
         &ComingSoon(b, canvas, "popup-lucky-spin", PopupType::LuckySpin, "LUCKY SPIN");
     manager.m_rateUs = &ComingSoon(b, canvas, "popup-rate-us", PopupType::RateUs, "RATE US");

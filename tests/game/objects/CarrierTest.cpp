@@ -152,5 +152,14 @@ TEST_F(ElevatorRideTest, TheBallAtFullSpeedPushesALeverOverOnceAndItStaysOver) {
     EXPECT_TRUE(lever.m_on);
 }
 
+TEST_F(ElevatorRideTest, TouchingALeverHandleFreesABallThatRidesNothing) {
+    Build<ObjectSwitch>("ObjectSwitch", {10, 0}, [](ObjectSwitch& l) { l.m_invert = true; });
+    PlaceOnFloor(8.7f);  // against the knob, which leans over to the left
+    player->LockMove();
+    Hold(Key::Left);
+    Seconds(0.5f);
+    EXPECT_LT(position().x, 8);  // the handle's touch unlocked the moves
+}
+
 }  // namespace
 }  // namespace bopli

@@ -3,6 +3,7 @@
 #include "ObjectTestWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/objects/ObjectMonsterFollow.h"
+#include "game/objects/ObjectSwitchPress.h"
 
 namespace bopli {
 namespace {
@@ -42,6 +43,24 @@ TEST_F(MonsterFollowTest, StayingTwoAndAHalfSecondsInsideCostsSixty) {
     Move(ball, {5, 0});
     engine.RunSeconds(3);
     EXPECT_EQ(MainModel::health, 20);
+}
+
+TEST_F(MonsterFollowTest, PressesPlatesByItsTag) {
+    std::vector<std::tuple<std::string, bool>> triggers;
+    Record(GameController::triggerEvent, triggers);
+    follower.m_force = 0;
+    Build<Component>("ObjectSwitchPress", {0, -1}, [](Component& plate) {
+        auto* press = dynamic_cast<ObjectSwitchPress*>(&plate);
+        ASSERT_TRUE(press);
+        press->m_key = "gate";
+    });
+    Step(2);
+    ASSERT_EQ(triggers.size(), 1u);
+    EXPECT_EQ(triggers[0], std::make_tuple(std::string("gate"), true));
+    Move(follower.gameObject(), {6, 0});
+    Step(2);
+    ASSERT_EQ(triggers.size(), 2u);
+    EXPECT_EQ(triggers[1], std::make_tuple(std::string("gate"), false));
 }
 
 TEST_F(MonsterFollowTest, IsARiderThatResetsToItsHomeParent) {
