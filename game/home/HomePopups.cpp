@@ -11,6 +11,7 @@
 #include "game/home/PopupDailyReward.h"
 #include "game/home/PopupFrame.h"
 #include "game/home/PopupLeaderBoard.h"
+#include "game/home/PopupLuckySpin.h"
 #include "game/home/PopupManager.h"
 #include "game/store/PopupStore.h"
 #include "game/store/StoreUiBuilder.h"
@@ -66,8 +67,7 @@ GameObject& BuildNoInternet(UiBuilder& b, GameObject& canvas) {
 void BuildHomePopups(UiBuilder& b, GameObject& canvas, PopupManager& manager) {
     manager.m_store = &StoreUiBuilder::BuildPopupStore(b, canvas).gameObject();
     manager.m_dailyReward = &BuildPopupDailyReward(b, canvas).gameObject();
-    manager.m_luckySpin =
-        &ComingSoon(b, canvas, "popup-lucky-spin", PopupType::LuckySpin, "LUCKY SPIN");
+    manager.m_luckySpin = &BuildPopupLuckySpin(b, canvas).gameObject();
     manager.m_rateUs = &ComingSoon(b, canvas, "popup-rate-us", PopupType::RateUs, "RATE US");
     manager.m_unlockSkin =
         &ComingSoon(b, canvas, "popup-unlock-skin", PopupType::UnlockSkin, "NEW SKIN");
