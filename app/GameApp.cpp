@@ -15,6 +15,12 @@ namespace bopli {
 
 GameApp::GameApp(Settings settings, bool headless, ProgressStore progress)
     : m_settings(std::move(settings)) {
+    // A headless run is a check or a tool: it reaches no server it was not pointed at and plays
+    // no advert it was not asked for.
+    if (headless && !m_settings.serverAddressGiven)
+        m_settings.onlineServices = false;
+    if (headless && m_settings.adProvider.empty())
+        m_settings.adProvider = "none";
     Settings::Current() = m_settings;
     if (progress == ProgressStore::InMemory) {
         Preferences::Use(KeyValueStore::InMemory());

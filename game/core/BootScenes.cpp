@@ -20,6 +20,7 @@
 #include "game/gameplay/LevelManager.h"
 #include "game/home/HomeScene.h"
 #include "game/render/BackgroundPainter.h"
+#include "game/services/AdsManager.h"
 #include "game/services/LeaderBoardManager.h"
 
 namespace bopli {
@@ -50,6 +51,7 @@ void BuildLoading(Scene& scene) {
 
     scene.CreateObject("GameAssetManager").AddComponent<GameAssetManager>();
     scene.CreateObject("LeaderBoardManager").AddComponent<LeaderBoardManager>();
+    scene.CreateObject("AdsManager").AddComponent<AdsManager>();
 
     GameObject& canvas = scene.CreateObject("Canvas");
     auto& screen = canvas.AddComponent<ui::Canvas>();

@@ -54,6 +54,8 @@ Result<Settings> ReadFile(const std::filesystem::path& file, Settings s) {
             return R::Failure(
                 fmt::format("settings file {}: \"{}\" must be a text", file.string(), key));
     }
+    s.serverAddressGiven = s.serverAddressGiven || json.contains("leaderboardAddress") ||
+                           json.contains("remoteConfigAddress");
     s.dataDirectory = dataDir;
     s.resourceDirectory = resources;
     s.leaderboardCaFile = caFile;
@@ -89,6 +91,10 @@ Result<Settings> Settings::Load(const std::filesystem::path& file) {
     ReadEnvironment("BOPLI_DATA_DIR", dataDir);
     if (!dataDir.empty())
         s.dataDirectory = dataDir;
+    for (const char* name : {"BOPLI_LEADERBOARD_ADDRESS", "BOPLI_REMOTE_CONFIG_ADDRESS"}) {
+        if (const char* value = std::getenv(name); value && *value)
+            s.serverAddressGiven = true;
+    }
     ReadEnvironment("BOPLI_LEADERBOARD_ADDRESS", s.leaderboardAddress);
     std::string caFile;
     ReadEnvironment("BOPLI_LEADERBOARD_CA_FILE", caFile);
