@@ -256,7 +256,7 @@ int RunLevelFps(Settings settings, const LevelPlayOptions& options, float second
         input = std::move(*script.input);
     }
     GameApp app(std::move(settings), false, ProgressStore::InMemory);
-    LevelRun run(app.engine(), std::move(input));
+    LevelRun run(app.engine(), std::move(input), nullptr);
     std::optional<Uint64> start;
     int frames = 0;
     double elapsed = 0;
