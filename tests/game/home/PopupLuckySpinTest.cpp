@@ -9,6 +9,7 @@
 #include "game/home/HomeTestSupport.h"
 #include "game/home/PopupLuckySpin.h"
 #include "game/home/PopupsTestSupport.h"
+#include "support/ScriptedAds.h"
 
 namespace bopli::test {
 namespace {
@@ -95,9 +96,11 @@ TEST_F(PopupLuckySpinTest, PrizeThreeGivesTwoHundredCoinsAndOffersTheDoubling) {
     EXPECT_TRUE(Shown(popup.m_buttonX2Reward));
     EXPECT_TRUE(Shown(popup.m_buttonNoThank));
     EXPECT_FALSE(Shown(popup.m_buttonGot));
-    popup.X2RewardOnclick();  // no video here: nothing more, and the panel goes at once
-    EXPECT_FALSE(Shown(popup.m_result));
-    EXPECT_EQ(MainModel::totalCoin, 200);
+    InstallScriptedAds(engine);
+    popup.X2RewardOnclick();
+    EXPECT_FALSE(Shown(popup.m_result));  // at once, before the video ends
+    Frames(2);
+    EXPECT_EQ(MainModel::totalCoin, 400);
 }
 
 TEST_F(PopupLuckySpinTest, PrizeTenUnlocksAPremiumSkinAndOffersOnlyGot) {
