@@ -13,6 +13,7 @@
 #include "game/home/PopupLeaderBoard.h"
 #include "game/home/PopupLuckySpin.h"
 #include "game/home/PopupManager.h"
+#include "game/home/PopupShopSpecial.h"
 #include "game/home/PopupTreasure.h"
 #include "game/store/PopupStore.h"
 #include "game/store/StoreUiBuilder.h"
@@ -73,7 +74,7 @@ void BuildHomePopups(UiBuilder& b, GameObject& canvas, PopupManager& manager) {
     manager.m_unlockSkin =
         &ComingSoon(b, canvas, "popup-unlock-skin", PopupType::UnlockSkin, "NEW SKIN");
     manager.m_treasure = &BuildPopupTreasure(b, canvas).gameObject();
-    manager.m_shop = &ComingSoon(b, canvas, "popup-shop", PopupType::Shop, "SPECIAL SHOP");
+    manager.m_shop = &BuildPopupShopSpecial(b, canvas).gameObject();
     manager.m_leaderBoard = &BuildPopupLeaderBoard(b, canvas).gameObject();
     manager.m_cheat = &BuildCheat(b, canvas);
     manager.m_noInternet = &BuildNoInternet(b, canvas);
