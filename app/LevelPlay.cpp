@@ -116,6 +116,10 @@ public:
             Log::Info("level {}: {}", options.level, *m_failure);
             return kFailed;
         }
+        if (m_scripted && !m_scripted->error().empty()) {
+            Log::Error("{}", m_scripted->error());
+            return kFailed;
+        }
         if (m_engine.quitRequested()) {
             Log::Error("level {}: the game quit", options.level);
             return kFailed;
@@ -183,7 +187,9 @@ private:
         m_input.SetLocator([&engine = m_engine](std::string_view name) {
             return engine.System<ui::UiSystem>().FindShown(name);
         });
-        m_engine.System<Input>().SetBackend(std::make_unique<ScriptedInput>(std::move(m_input)));
+        auto scripted = std::make_unique<ScriptedInput>(std::move(m_input));
+        m_scripted = scripted.get();
+        m_engine.System<Input>().SetBackend(std::move(scripted));
     }
 
     void Fail(std::string reason) {
@@ -193,6 +199,7 @@ private:
 
     Engine& m_engine;
     ScriptedInput m_input;
+    const ScriptedInput* m_scripted = nullptr;  // the timeline playing, owned by the input
     LevelPlayObserver* m_observer;
     Stage m_stage = Stage::Booting;
     std::optional<float> m_startTime;
