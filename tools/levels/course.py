@@ -128,6 +128,18 @@ class Course:
                                                           (x1 - 1, floor + 0.6)])
             self.map.point("ObjectSaw", self.label("saw"), x0 + 1, floor + 0.6, m_path=path,
                            m_moveTime=options.pop("move", 1.6))
+        elif danger == "follower":
+            self.map.rect("ObjectFlax", self.label("spikes"), x1 - 3, floor - 0.25, 3, 0.5)
+            self.map.point("ObjectMonsterFollow", self.label("follower"), x0 + 1.5, floor + 0.6)
+        elif danger == "bee":
+            path = self.map.path(self.label("bee-path"), [(x0 + 1.5, floor + 1.2),
+                                                          (x1 - 1.5, floor + 1.2)])
+            self.map.point("ObjectMonsterFly1", self.label("bee"), x0 + 1.5, floor + 1.2,
+                           m_path=path, m_moveTime=options.pop("move", 2.0))
+        elif danger == "shooter":
+            self.map.rect("ObjectFlax", self.label("spikes"), x0, floor - 0.25, width - 2, 0.5)
+            self.map.point("ObjectMonsterFire", self.label("shooter"), x1 - 1, floor + 0.55,
+                           m_timeShoot=1.6)
         elif danger == "bobber":
             self.map.rect("ObjectFlax", self.label("spikes"), x0, floor - 0.25, width, 0.5)
             self.map.point("ObjectMonsterMoveUpDown", self.label("bobber"), mid, self.h - 0.3,

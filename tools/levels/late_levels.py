@@ -54,7 +54,36 @@ def spike_terraces():
     return c
 
 
-LEVELS = {"spike-terraces": spike_terraces}
+def mace_foundry():
+    c = Course("mace-foundry", 400, ground=5.0, summary="under the maces, over saws, bats, "
+               "bees, a follower and a shooter in their pits")
+    c.flat(10)
+    c.maces(3)
+    c.pit(7, danger="saw")
+    c.flat(34)
+    run_up(c, 2, length=10)
+    c.maces(4, spacing=6)
+    c.pit(8, danger="bat", depth=3)
+    c.flat(34)
+    c.save_point()
+    run_up(c, 2)
+    c.hop("saw")
+    run_up(c, 2, drop=3)
+    c.pit(10, danger="follower", depth=2)
+    c.flat(34)
+    c.save_point()
+    run_up(c, 2)
+    c.pit(9, danger="bee", depth=2.5)
+    c.flat(34)
+    run_up(c, 2, drop=2, length=8)
+    c.maces(2, spacing=8)
+    c.pit(10, danger="shooter", depth=2.5)
+    c.flat(34)
+    c.home()
+    return c
+
+
+LEVELS = {"spike-terraces": spike_terraces, "mace-foundry": mace_foundry}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or LEVELS:
