@@ -23,16 +23,16 @@ def roll_time(distance):
 
 
 class Course:
-    def __init__(self, name, width, height=24, ground=6.0, summary=""):
+    def __init__(self, name, width, height=24, ground=6.0, summary="", start=2.5):
         self.name, self.summary = name, summary
         self.map = Map(width, height)
         self.x, self.h = 0.0, ground
         self.lines = []  # (time, action, comment)
-        self.rest = (0.0, 3.0)  # the ball rests at x = 3 when play begins
+        self.rest = (0.0, start + 0.5)  # where the ball rests when play begins
         self.count = {}
         self.clear_until = 5.0  # where the last jump lands (no wall before it); the start
         self.map.point("MapConfig", "map-config", 1, 1)
-        self.map.rect("Ball", "ball", 2.5, ground, 1, 1)
+        self.map.rect("Ball", "ball", start, ground, 1, 1)
 
     # -- naming, timing ---------------------------------------------------------------
 
@@ -192,8 +192,8 @@ class Course:
             self.map.point("ObjectFlaxFall", self.label("falling-spike"), x, self.h + 6.5,
                            m_timeDelay=0.3)
 
-    def roof(self, x0, x1, bottom):
-        self.map.ground(self.label("roof"), x0, x1, self.map.height, bottom)
+    def roof(self, x0, x1, bottom, thickness=2.0):
+        self.map.ground(self.label("roof"), x0, x1, bottom + thickness, bottom)
 
     def lever_gate(self, keys="gate", drop=1.5, run=14):
         """Down a ledge to a tall gate; back to the lever at the ledge's foot, then through."""
@@ -212,21 +212,112 @@ class Course:
         self.say(back, "right", "through the opened gate")
         self.rest = (back + 0.3, lever + 1.0)
 
-    def plate_lift(self, rise=6.0, time=2.5):
-        """A plate before a lift at the foot of a high wall: leaving the plate sends it up."""
-        x0 = self.x
+    def plate_lift(self, rise=6.0, time=2.0):
+        """Up a step onto a plate in a dip, which calls the lift down; rolling off the plate
+        onto it sends it up the high wall."""
         key = self.label("lift")
-        self.flat(4, stars=False)
-        self.map.point("ObjectSwitchPress", self.label("plate"), x0 + 2, self.h, m_key=key)
-        shaft = self.x
-        self.map.ground(self.label("shaft"), shaft, shaft + 3, self.h - 1.5)
-        self.map.point("ObjectElevator", key, shaft + 1.5, self.h - 0.7, m_key=key,
+        self.up(2, "up onto the plate")
+        climb = self.lines[-2][0]
+        self.say(climb + 0.3, "none", "settle on the plate: the lift comes down")
+        x0, h = self.x, self.h
+        self.map.poly(self.label("dip"), [(x0, h), (x0 + 1.0, h), (x0 + 1.3, h - 0.4),
+                                          (x0 + 2.9, h - 0.4), (x0 + 3.2, h), (x0 + 4, h),
+                                          (x0 + 4, 0), (x0, 0)])
+        self.map.point("ObjectSwitchPress", self.label("plate"), x0 + 2.1, h - 0.4, m_key=key)
+        shaft = x0 + 4
+        self.map.ground(self.label("shaft"), shaft, shaft + 3, h - 1.5)
+        self.map.point("ObjectElevator", key, shaft + 1.5, h - 0.7, m_key=key,
                        m_height=rise + 1.1, m_time=time, m_topToBot=True)
+        board = climb + 0.3 + time + 1.0
+        self.say(board, "right", "onto the lift, which rises")
         self.x = shaft + 3
-        arrive = self.when(self.x - 0.5)
         self.h += rise
-        self.star(shaft + 1.5, self.h - 1)
-        self.rest = (arrive + time + 0.1, self.x)
+        self.star(shaft + 2.4, self.h - 2.5)
+        self.rest = (board + time + 0.5, self.x)
+
+    def laser_start(self):
+        """The opening: back to the lever at the cliff's foot, which turns the mirror; the
+        beam reflects into the receiver under the roof and opens the gate. The course must
+        start with the ball at x = 13.5."""
+        h = self.h
+        self.map.ground(self.label("cliff"), 0, 9, h + 3)
+        self.map.point("ObjectSwitch", self.label("lever"), 9.65, h, m_keys="mirror")
+        self.flat(60, stars=False)
+        self.map.point("ObjectLaserProjecter", self.label("laser"), 20, h + 0.4)
+        self.map.point("ObjectMirror", self.label("mirror"), 20, h + 4.5, m_key="mirror",
+                       m_startAngle=0.0, m_maxAngle=45.0, m_rotateSpeed=90.0)
+        self.map.point("ObjectLaserReceiver", self.label("receiver"), 35, h + 4.55,
+                       m_key="beam-gate")
+        self.roof(32, 60, h + 4.95)
+        self.map.rect("ObjectDoor", self.label("gate"), 41.5, h, 1, 4.95, m_key="beam-gate",
+                      m_distance=4.95, m_time=0.5)
+        self.map.rect("ObjectZoomCamera", self.label("zoom"), 14, h, 24, 6, m_ratio=1.35,
+                      m_time=1.0)
+        self.star(12, h + 1)
+        for x in (24, 28, 38, 46, 50, 54):
+            self.star(x, h + 1)
+        self.lines.append((0.0, "left", "back to the lever"))
+        self.say(1.0, "right", "under the beam and through the gate")
+        self.rest = (1.6, 11.5)
+
+    def key_door(self, run=16):
+        """A key on the road, and further on the tall door it opens."""
+        x0 = self.x
+        self.flat(run + 6, stars=False)
+        self.map.point("ObjectKey", self.label("key"), x0 + 4, self.h + 0.6, m_key=self.name)
+        self.map.rect("ObjectDoorKey", self.label("key-door"), x0 + run, self.h, 1, 6,
+                      m_key=self.name)
+        self.stars(x0 + 7, x0 + run - 3, 3)
+        # the door holds the ball until the key has flown in: at most this long
+        self.rest = (self.when(x0 + run - 0.5) + 2.5, x0 + run - 0.5)
+
+    def teleport_wall(self, rise=8.0):
+        """A wall too high to climb; a teleport at its foot and its partner on top."""
+        x0 = self.x
+        self.flat(6, stars=False)
+        a, b = self.label("teleport"), self.label("teleport")
+        self.map.point("ObjectTeleport", a, x0 + 4, self.h + 0.6, m_privateKey=a,
+                       m_publicKey=b)
+        self.h += rise
+        self.map.point("ObjectTeleport", b, x0 + 8, self.h + 0.6, m_privateKey=b,
+                       m_publicKey=a)
+        self.rest = (self.when(x0 + 4) + 0.3, x0 + 9)
+        self.clear_until = x0 + 11
+
+    def spring_wall(self, rise=6.0, force=82000.0):
+        """A wall too high to jump; a spring at its foot throws the ball up onto it."""
+        x0 = self.x
+        self.flat(7, stars=False)
+        self.map.rect("ObjectSprings", self.label("spring"), x0 + 4.4, self.h - 0.25, 1.2, 0.8,
+                      m_force=force)
+        self.star(x0 + 6, self.h + 3)
+        arrive = self.when(x0 + 4.5)
+        self.h += rise
+        self.rest = (arrive + 1.2, x0 + 8)
+        self.clear_until = x0 + 12
+
+    def cart_ride(self, width=22.0):
+        """Up onto a short station, roll gently into the cart, drive it over the spiked
+        pit along its track and jump out on the far side."""
+        self.up(2, "up onto the station")
+        climb = self.lines[-2][0]
+        self.say(climb + 0.35, "none", "let the ball roll into the cart")
+        self.flat(3, stars=False)
+        x0 = self.x
+        self.map.ground(self.label("track-pit"), x0, x0 + width, self.h - 4.5)
+        self.map.rect("ObjectFlax", self.label("spikes"), x0, self.h - 4.75, width, 0.5)
+        self.map.line("ObjectCar", self.label("cart"), [(x0, self.h - 0.45),
+                                                         (x0 + width, self.h - 0.45)])
+        for i in range(1, 4):
+            self.star(x0 + width * i / 4, self.h + 0.8)
+        self.say(climb + 1.4, "right jump", "hop into the cart")
+        self.say(climb + 1.5, "none")
+        self.say(climb + 2.4, "right", "drive the cart")
+        out = climb + 2.4 + width / 5.0
+        self.jump_at(out, "out of the cart")
+        self.x = x0 + width
+        self.rest = (out + 0.6, self.x + 1)
+        self.clear_until = self.x + 12
 
     def save_point(self, x=None):
         x = self.x - 4 if x is None else x
