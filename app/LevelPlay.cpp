@@ -51,7 +51,13 @@ public:
     LevelRun(Engine& engine, ScriptedInput input, LevelPlayObserver* observer)
         : m_engine(engine), m_input(std::move(input)), m_observer(observer) {
         m_readyToken = GameController::readyEvent.Add([this] { OnPlayBegins(); });
-        m_reviveToken = GameController::reviveEvent.Add([this](int) { Fail("no hearts left"); });
+        // Without adverts the revive offer cannot be taken; with them the offer's timeline
+        // plays on, and the level fails when the offer runs out.
+        m_reviveToken = GameController::reviveEvent.Add([this](int) {
+            const std::string& ads = Settings::Current().adProvider;
+            if (ads == "none" || ads == "off")
+                Fail("no hearts left");
+        });
         m_analyticsToken = Analytics::loggedEvent.Add([this](const AnalyticsEvent& event) {
             if (event.name == kFailLevelEvent)
                 Fail("the level failed");

@@ -81,6 +81,10 @@ int main(int argc, char** argv) {
     cli.add_option("--overview", overview,
                    "With --level: write the whole level with the path of its timeline (--script, "
                    "by default content/levels/NAME.script) as a PNG");
+    std::string trace;
+    cli.add_option("--trace", trace,
+                   "With --overview: also write the ball's position at every frame of play "
+                   "(\"<seconds> <x> <y>\" lines)");
     std::string overviewAll;
     cli.add_option("--overview-all", overviewAll,
                    "Write the overview of every level of the default order and a contact sheet "
@@ -125,6 +129,9 @@ int main(int argc, char** argv) {
         LevelOverviewOptions options;
         options.level = play.level;
         options.script = play.script;
+        options.tracePath = trace;
+        if (secondsOption->count() > 0)
+            options.limitSeconds = seconds;
         if (widthOption->count() > 0)
             options.width = width;
         if (!overviewAll.empty())
