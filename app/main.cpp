@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/GameApp.h"
+#include "app/LevelOverview.h"
 #include "app/LevelPlay.h"
 #include "app/ScriptRun.h"
 #include "engine/platform/FrontEnd.h"
@@ -60,7 +61,8 @@ int main(int argc, char** argv) {
     std::string screenshot;
     cli.add_option("--screenshot", screenshot, "Render headless and write a PNG after --seconds");
     int width = 1280, height = 720;
-    cli.add_option("--width", width, "Screenshot width in pixels")->check(CLI::Range(64, 4096));
+    auto* widthOption = cli.add_option("--width", width, "Screenshot or overview width in pixels")
+                            ->check(CLI::Range(64, 4096));
     cli.add_option("--height", height, "Screenshot height in pixels")->check(CLI::Range(64, 4096));
     bool fullscreen = false;
     cli.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 toggles)");
@@ -75,7 +77,26 @@ int main(int argc, char** argv) {
         "--screenshot write the frame --seconds after its start");
     cli.add_option("--script", play.script,
                    "Input timeline: for --level, or with --headless alone from the boot");
+    std::string overview;
+    cli.add_option("--overview", overview,
+                   "With --level: write the whole level with the path of its timeline (--script, "
+                   "by default content/levels/NAME.script) as a PNG");
+    std::string trace;
+    cli.add_option("--trace", trace,
+                   "With --overview: also write the ball's position at every frame of play "
+                   "(\"<seconds> <x> <y>\" lines)");
+    std::string overviewAll;
+    cli.add_option("--overview-all", overviewAll,
+                   "Write the overview of every level of the default order and a contact sheet "
+                   "into this folder");
     cli.add_option("--hearts", play.hearts, "Hearts the player owns for --level (default 0)")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(levelOption);
+    bool fps = false;
+    cli.add_flag("--fps", fps,
+                 "With --level: play it in a window and print the frames per second of the "
+                 "first --seconds (default 10) of play");
+    cli.add_option("--coins", play.coins, "Coins the player owns for --level (default 0)")
         ->check(CLI::NonNegativeNumber)
         ->needs(levelOption);
     try {
@@ -104,11 +125,32 @@ int main(int argc, char** argv) {
         settings.serverAddressGiven = true;
     }
 
+    if (!overview.empty() || !overviewAll.empty()) {
+        LevelOverviewOptions options;
+        options.level = play.level;
+        options.script = play.script;
+        options.tracePath = trace;
+        if (secondsOption->count() > 0)
+            options.limitSeconds = seconds;
+        if (widthOption->count() > 0)
+            options.width = width;
+        if (!overviewAll.empty())
+            return RunOverviewAll(std::move(settings), options, overviewAll, std::cout);
+        if (play.level.empty())
+            return Refuse("--overview draws one level: add --level NAME");
+        return RunLevelOverview(std::move(settings), options, overview, std::cout);
+    }
     if (!play.level.empty() && !screenshot.empty()) {
         play.screenshotPath = screenshot;
         play.screenshotAfter = seconds;
         play.screenshotSize = {static_cast<float>(width), static_cast<float>(height)};
         return RunLevelScreenshot(std::move(settings), play, std::cout);
+    }
+    if (fps) {
+        if (play.level.empty())
+            return Refuse("--fps measures the play of a level: add --level NAME");
+        play.limitSeconds = 1e6f;  // the measure ends the run
+        return RunLevelFps(std::move(settings), play, seconds, std::cout);
     }
     if (!play.level.empty()) {
         if (!headless || play.script.empty()) {

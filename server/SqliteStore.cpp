@@ -52,6 +52,9 @@ sqlite3* OpenConnection(const std::filesystem::path& file) {
         throw StoreError("sqlite: cannot open " + file.string() + ": " + error);
     }
     sqlite3_busy_timeout(db, 5000);
+    // Reads through the memory map share the system's page cache instead of each connection
+    // keeping a small cache of its own.
+    sqlite3_exec(db, "PRAGMA mmap_size=1073741824;", nullptr, nullptr, nullptr);
     return db;
 }
 

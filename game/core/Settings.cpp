@@ -48,6 +48,7 @@ Result<Settings> ReadFile(const std::filesystem::path& file, Settings s) {
         {"adProvider", &s.adProvider},
         {"passPhrase", &s.passPhrase},
         {"applicationIdentifier", &s.applicationIdentifier},
+        {"storePageAddress", &s.storePageAddress},
     };
     for (const auto& [key, out] : members) {
         if (!ReadString(json, key, *out))
@@ -105,6 +106,7 @@ Result<Settings> Settings::Load(const std::filesystem::path& file) {
         s.onlineServices = std::string_view(online) != "0";
     ReadEnvironment("BOPLI_AD_PROVIDER", s.adProvider);
     ReadEnvironment("BOPLI_PASS_PHRASE", s.passPhrase);
+    ReadEnvironment("BOPLI_STORE_PAGE_ADDRESS", s.storePageAddress);
     return s;
 }
 

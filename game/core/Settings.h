@@ -27,6 +27,8 @@ struct Settings {
     bool serverAddressGiven = false;  // in the file, the environment or on the command line
     std::string passPhrase;           // never logged
     std::string applicationIdentifier = "com.bopli.game";
+    // The game's page, opened on the desktop by the rating popup.
+    std::string storePageAddress = "https://github.com/bopli/bopli";
 
     // Defaults, then the file (none when empty), then the environment. A file that cannot be
     // read, is not a JSON object or holds a member of the wrong type is an error naming it.
