@@ -51,7 +51,13 @@ public:
     LevelRun(Engine& engine, ScriptedInput input, LevelPlayObserver* observer)
         : m_engine(engine), m_input(std::move(input)), m_observer(observer) {
         m_readyToken = GameController::readyEvent.Add([this] { OnPlayBegins(); });
-        m_reviveToken = GameController::reviveEvent.Add([this](int) { Fail("no hearts left"); });
+        // Without adverts the revive offer cannot be taken; with them the offer's timeline
+        // plays on, and the level fails when the offer runs out.
+        m_reviveToken = GameController::reviveEvent.Add([this](int) {
+            const std::string& ads = Settings::Current().adProvider;
+            if (ads == "none" || ads == "off")
+                Fail("no hearts left");
+        });
         m_analyticsToken = Analytics::loggedEvent.Add([this](const AnalyticsEvent& event) {
             if (event.name == kFailLevelEvent)
                 Fail("the level failed");
@@ -114,6 +120,10 @@ public:
             return kCompleted;
         if (m_failure) {
             Log::Info("level {}: {}", options.level, *m_failure);
+            return kFailed;
+        }
+        if (m_scripted && !m_scripted->error().empty()) {
+            Log::Error("{}", m_scripted->error());
             return kFailed;
         }
         if (m_engine.quitRequested()) {
@@ -183,7 +193,9 @@ private:
         m_input.SetLocator([&engine = m_engine](std::string_view name) {
             return engine.System<ui::UiSystem>().FindShown(name);
         });
-        m_engine.System<Input>().SetBackend(std::make_unique<ScriptedInput>(std::move(m_input)));
+        auto scripted = std::make_unique<ScriptedInput>(std::move(m_input));
+        m_scripted = scripted.get();
+        m_engine.System<Input>().SetBackend(std::move(scripted));
     }
 
     void Fail(std::string reason) {
@@ -193,6 +205,7 @@ private:
 
     Engine& m_engine;
     ScriptedInput m_input;
+    const ScriptedInput* m_scripted = nullptr;  // the timeline playing, owned by the input
     LevelPlayObserver* m_observer;
     Stage m_stage = Stage::Booting;
     std::optional<float> m_startTime;

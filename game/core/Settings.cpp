@@ -48,6 +48,7 @@ Result<Settings> ReadFile(const std::filesystem::path& file, Settings s) {
         {"adProvider", &s.adProvider},
         {"passPhrase", &s.passPhrase},
         {"applicationIdentifier", &s.applicationIdentifier},
+        {"storePageAddress", &s.storePageAddress},
     };
     for (const auto& [key, out] : members) {
         if (!ReadString(json, key, *out))
@@ -101,8 +102,11 @@ Result<Settings> Settings::Load(const std::filesystem::path& file) {
     if (!caFile.empty())
         s.leaderboardCaFile = caFile;
     ReadEnvironment("BOPLI_REMOTE_CONFIG_ADDRESS", s.remoteConfigAddress);
+    if (const char* online = std::getenv("BOPLI_ONLINE_SERVICES"); online && *online)
+        s.onlineServices = std::string_view(online) != "0";
     ReadEnvironment("BOPLI_AD_PROVIDER", s.adProvider);
     ReadEnvironment("BOPLI_PASS_PHRASE", s.passPhrase);
+    ReadEnvironment("BOPLI_STORE_PAGE_ADDRESS", s.storePageAddress);
     return s;
 }
 

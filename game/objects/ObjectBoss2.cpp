@@ -4,7 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/gameplay/GameController.h"
 #include "game/objects/LevelObjects.h"
-#include "game/objects/ObjectMonsterFireBullet.h"
+#include "game/objects/MonsterShooter.h"
 
 namespace bopli {
 
@@ -85,14 +85,7 @@ Routine ObjectBoss2::StartStun() {
 }
 
 void ObjectBoss2::Fire() {
-    if (!m_bullet)
-        return;
-    Transform* parent = transform().parent();
-    GameObject& copy =
-        gameObject().scene().Instantiate(m_bullet, parent ? &parent->gameObject() : nullptr);
-    if (auto* bullet = copy.GetComponent<ObjectMonsterFireBullet>())
-        bullet->Init(m_damage, m_bulletSpeed);
-    copy.SetActive(true);
+    MonsterShooter::FireBullet(gameObject(), m_bullet, m_damage, m_bulletSpeed);
 }
 
 }  // namespace bopli

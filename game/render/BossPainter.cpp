@@ -1,7 +1,9 @@
 #include "game/render/BossPainter.h"
 
 #include <cmath>
+#include <map>
 
+#include "engine/render/RasterRenderBackend.h"
 #include "game/objects/ObjectBoss.h"
 #include "game/objects/ObjectBoss2.h"
 #include "game/render/ArtStyle.h"
@@ -25,6 +27,25 @@ bool IsJump(std::string_view name) {
 
 BossPainter::BossPainter(BossKind kind)
     : MonsterPainter({-1.8f, -0.3f, 3.6f, 3.4f}), m_kind(kind) {}
+
+const Sprite& BossPainter::Portrait(BossKind kind) {
+    static std::map<BossKind, Sprite> portraits;
+    if (const auto found = portraits.find(kind); found != portraits.end())
+        return found->second;
+    constexpr float size = kPortraitSize;
+    constexpr float unitsAcross = 3.1f;  // the body and horns; the fists may be cut
+    DrawList list;
+    list.SetSpace(DrawSpace::Screen);
+    // World units with y up onto pixels with y down, the feet near the bottom edge.
+    list.PushTransform(Affine2::Translation({size / 2, size * 0.93f}) *
+                       Affine2::Scale({size / unitsAcross, -size / unitsAcross}));
+    Look look;
+    look.pose.name = ObjectBoss::ANIM_IDLE;
+    BossPainter(kind).PaintBody(list, look);
+    list.PopTransform();
+    auto image = std::make_shared<const Image>(RasterRenderBackend::Picture(size, size, list));
+    return portraits[kind] = Sprite{std::move(image), {0, 0, size, size}};
+}
 
 Vector2 BossPainter::JumpScale(float p) {
     if (p < 0.12f)  // crouch

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "game/render/MonsterPainter.h"
 
 namespace bopli {
@@ -13,7 +14,12 @@ enum class BossKind { Brute, Gunner };
 // in "attack2".
 class BossPainter : public MonsterPainter {
 public:
+    static constexpr int kPortraitSize = 64;
+
     explicit BossPainter(BossKind kind);
+
+    // The boss standing, for the HUD: one picture per kind, painted on first use.
+    static const Sprite& Portrait(BossKind kind);
 
 protected:
     void PaintBody(DrawList& list, const Look& look) override;

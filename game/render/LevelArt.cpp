@@ -185,14 +185,15 @@ void MonsterSetup(GameObject& root, Args... args) {
         monster->m_bullet = WithArt("ObjectMonsterFireBullet", std::move(monster->m_bullet));
 }
 
-// A boss with its weak spot, its landing marker (which leaves the boss when it wakes) and its
-// bullets.
+// A boss with its HUD portrait, its weak spot, its landing marker (which leaves the boss when it
+// wakes) and its bullets.
 template <typename Boss>
 void BossSetup(GameObject& root, BossKind kind) {
     MonsterSetup<Boss, BossPainter>(root, kind);
     auto* boss = root.GetComponent<Boss>();
     if (!boss)
         return;
+    boss->m_avatar = &BossPainter::Portrait(kind);
     if (boss->m_effectStun)
         Paint<BossMarkPainter>(*boss->m_effectStun, BossMark::WeakSpot);
     if constexpr (std::is_same_v<Boss, ObjectBoss2>) {

@@ -55,10 +55,14 @@ void DesktopAdProvider::BuildScreens() {
     m_countdown = b.Text(card, "text-countdown", "", 30, UiAnchors::kCentre, {0, 0},
                          {kCardSize.x - 80, 50}, HudStyle::kInk, false)
                       .GetComponent<ui::Text>();
+    ui::Button& skip = b.Button(card, kSkipButton, UiAnchors::kBottom, {0, 40}, {320, 90},
+                                HudStyle::kGrey, HudIcon::Close, "SKIP");
+    skip.onClick.Add([this] { Close(); });
+    m_skip = &skip.gameObject();
     ui::Button& close = b.Button(card, kCloseButton, UiAnchors::kBottom, {0, 40}, {320, 90},
-                                 HudStyle::kOrange, HudIcon::Close, "Skip");
-    m_closeCaption = close.transform().Find("text")->gameObject().GetComponent<ui::Text>();
+                                 HudStyle::kGreen, HudIcon::Close, "CLOSE");
     close.onClick.Add([this] { Close(); });
+    m_close = &close.gameObject();
     m_card = &panel;
 
     GameObject& banner = b.Node(root, kBanner, UiAnchors::kBottom, {0, 0}, {728, kBannerHeight});
@@ -75,8 +79,8 @@ void DesktopAdProvider::ShowRewardedVideo() {
     m_remaining = kVideoSeconds;
     m_savedTimeScale = Time::timeScale();
     Time::SetTimeScale(0);
-    if (m_closeCaption)
-        m_closeCaption->text = "Skip";
+    SetShown(m_skip, true);
+    SetShown(m_close, false);
     SetShown(m_card, true);
     rewardedVideoOpenedEvent.Raise();
 }
@@ -91,7 +95,8 @@ void DesktopAdProvider::Update() {
     }
     m_rewarded = true;
     m_countdown->text = "Reward earned!";
-    m_closeCaption->text = "Close";
+    SetShown(m_skip, false);
+    SetShown(m_close, true);
     const AdImpression impression{"desktop", "rewarded_video", "desktop-card", std::nullopt};
     impressionSuccessEvent.Raise(&impression);
     rewardedVideoRewardedEvent.Raise();

@@ -9,13 +9,14 @@ namespace ui {
 class Text;
 }
 
-// The desktop's own adverts: a full-screen advert card that counts down and can be closed at
-// any time (the reward is earned when the countdown ends; an earlier close earns nothing), and
-// a strip at the bottom of the screen for the banner. The game stands still while the card is
-// up, as it does behind a phone's advert.
+// The desktop's own adverts: a full-screen advert card that counts down with a skip button
+// (closing early earns nothing); when the countdown ends the reward is earned and a close
+// button takes the skip button's place. The banner is a strip at the bottom of the screen.
+// The game stands still while the card is up, as it does behind a phone's advert.
 class DesktopAdProvider : public AdProvider {
 public:
     static constexpr float kVideoSeconds = 5;
+    static constexpr const char* kSkipButton = "button-ad-skip";
     static constexpr const char* kCloseButton = "button-ad-close";
     static constexpr const char* kCard = "ad-card";
     static constexpr const char* kBanner = "ad-banner";
@@ -40,7 +41,8 @@ private:
     ObjectRef m_card;
     ObjectRef m_banner;
     ui::Text* m_countdown = nullptr;
-    ui::Text* m_closeCaption = nullptr;
+    ObjectRef m_skip;
+    ObjectRef m_close;
     bool m_showing = false;
     bool m_rewarded = false;
     float m_remaining = 0;

@@ -7,10 +7,14 @@
 #include "game/core/MainModel.h"
 #include "game/services/AdProvider.h"
 #include "game/services/Analytics.h"
+#include "game/services/SocialEventsManager.h"
 
 namespace bopli {
 
 namespace {
+
+// Completions of the levels up to this one also go to the social network.
+constexpr int kSocialLevels = 10;
 
 // The advert mediation platform, as "ad_platform" of the impressions.
 constexpr const char* kAdPlatform = "bopli-ads";
@@ -27,6 +31,8 @@ void TrackingManager::StartLevel(int level) {
 
 void TrackingManager::CompleteLevel(int level) {
     LogPerLevel("COMPLETE_LEVEL_", level);
+    if (level <= kSocialLevels)
+        SocialEventsManager::TrackingCompleteLevel(level);
     Analytics::LogEvent("COMPLETE_LEVEL", "level", level);
 }
 

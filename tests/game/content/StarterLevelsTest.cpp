@@ -76,6 +76,19 @@ TEST(HeadlessPlayTest, ReportsATimeoutAndALevelThatCannotBePlayedAsFailures) {
     fs::remove_all(dir);
 }
 
+TEST(HeadlessPlayTest, ATimelineTappingAButtonThatIsNotShownFailsNamingIt) {
+    const fs::path dir = test::FreshTempFolder("headless-button");
+    const fs::path script = dir / "missing.script";
+    std::ofstream(script) << "0.5 tap button-no-such\n";
+    const HeadlessRun run = PlayHeadless("boss1", script, "--seconds 5");
+    ASSERT_TRUE(run.result.is_object()) << run.output;
+    EXPECT_EQ(run.result["outcome"], "failed");
+    EXPECT_NE(run.output.find("missing.script:1: no on-screen object named 'button-no-such'"),
+              std::string::npos)
+        << run.output;
+    fs::remove_all(dir);
+}
+
 TEST(HeadlessPlayTest, ABallDyingOnSpikesSpendsAHeartAndRevivesAtTheSavePoint) {
     const HeadlessRun withHeart = PlayHeadless(
         "teleports-and-spikes",

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/home/PopupDailyReward.h"
 #include "game/home/PopupsTestSupport.h"
+#include "support/ScriptedAds.h"
 
 namespace bopli::test {
 namespace {
