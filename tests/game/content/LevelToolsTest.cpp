@@ -33,7 +33,7 @@ TEST(LevelToolsTest, TheOverviewDrawsTheWholeLevelWithThePathOfItsTimeline) {
     const fs::path picture = dir / "overview.png", trace = dir / "path.txt";
     const test::GameCommandRun run =
         test::RunGame("--overview " + picture.string() + " --level " + kLevel + " --script " +
-                      test::TimelineOf(kLevel).string() + " --width 400 --trace " + trace.string());
+                      test::TimelineOf(kLevel).string() + " --width 1200 --trace " + trace.string());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.result["outcome"], "completed");
 
@@ -45,8 +45,8 @@ TEST(LevelToolsTest, TheOverviewDrawsTheWholeLevelWithThePathOfItsTimeline) {
     std::ifstream in(LevelFile());
     const nlohmann::json map = nlohmann::json::parse(in);
     const float aspect = (map["height"].get<float>() + 2) / (map["width"].get<float>() + 2);
-    EXPECT_EQ(image.value().width, 400);
-    EXPECT_NEAR(image.value().height, 400 * aspect, 1);
+    EXPECT_EQ(image.value().width, 1200);
+    EXPECT_NEAR(image.value().height, 1200 * aspect, 1);
     int traced = 0;  // pixels of the path's pink
     for (std::size_t i = 0; i + 3 < image.value().rgba.size(); i += 4) {
         const uint8_t* p = &image.value().rgba[i];
