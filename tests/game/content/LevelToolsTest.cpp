@@ -31,9 +31,9 @@ fs::path LevelFile() {
 TEST(LevelToolsTest, TheOverviewDrawsTheWholeLevelWithThePathOfItsTimeline) {
     const fs::path dir = test::FreshTempFolder("overview");
     const fs::path picture = dir / "overview.png", trace = dir / "path.txt";
-    const test::GameCommandRun run =
-        test::RunGame("--overview " + picture.string() + " --level " + kLevel + " --script " +
-                      test::TimelineOf(kLevel).string() + " --width 1200 --trace " + trace.string());
+    const test::GameCommandRun run = test::RunGame(
+        "--overview " + picture.string() + " --level " + kLevel + " --script " +
+        test::TimelineOf(kLevel).string() + " --width 1200 --trace " + trace.string());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.result["outcome"], "completed");
 
