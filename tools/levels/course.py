@@ -140,6 +140,12 @@ class Course:
             self.map.rect("ObjectFlax", self.label("spikes"), x0, floor - 0.25, width - 2, 0.5)
             self.map.point("ObjectMonsterFire", self.label("shooter"), x1 - 1, floor + 0.55,
                            m_timeShoot=1.6)
+        elif danger == "gunner":
+            self.map.rect("ObjectFlax", self.label("spikes"), x0, floor - 0.25, width, 0.5)
+            path = self.map.path(self.label("gunner-path"), [(x0 + 1.5, floor + 1.6),
+                                                             (x1 - 1.5, floor + 1.6)])
+            self.map.point("ObjectMonsterFly3", self.label("gunner"), x0 + 1.5, floor + 1.6,
+                           m_path=path, m_moveTime=options.pop("move", 2.5))
         elif danger == "bobber":
             self.map.rect("ObjectFlax", self.label("spikes"), x0, floor - 0.25, width, 0.5)
             self.map.point("ObjectMonsterMoveUpDown", self.label("bobber"), mid, self.h - 0.3,
@@ -318,6 +324,42 @@ class Course:
         self.x = x0 + width
         self.rest = (out + 0.6, self.x + 1)
         self.clear_until = self.x + 12
+
+    def cloud_bridge(self, count=4, depth=3.0):
+        """A spiked pit bridged by clouds, side by side: they carry a ball that keeps
+        rolling."""
+        x0 = self.x
+        width = count * 3.0
+        self.map.ground(self.label("pit-floor"), x0, x0 + width, self.h - depth)
+        self.map.rect("ObjectFlax", self.label("spikes"), x0, self.h - depth - 0.25, width, 0.5)
+        for i in range(count):
+            self.map.rect("ObjectCloud", self.label("cloud"), x0 + 3 * i, self.h - 0.8, 3, 0.8)
+            self.star(x0 + 3 * i + 1.5, self.h + 1)
+        self.x += width
+
+    def box_gate(self, run=14):
+        """Up a step to a box; pushed into the slot at the foot of the next step, it holds
+        the plate there down and the gate beyond stays open."""
+        self.up(2, "up to the box")
+        climb = self.lines[-2][0]
+        self.say(climb + 0.3, "none")
+        self.say(climb + 1.3, "right", "push the box into the slot")
+        x0, h = self.x, self.h
+        key = self.label("box-gate")
+        self.map.rect("ObjectBox", self.label("box"), x0 + 3.5, h, 1, 1)
+        slot = x0 + 8
+        self.map.ground(self.label("ground"), x0, slot, h)
+        self.map.ground(self.label("slot"), slot, slot + 1.3, h - 1.0)
+        self.map.point("ObjectSwitchPress", self.label("plate"), slot + 0.65, h - 1.0,
+                       m_key=key)
+        self.x = slot + 1.3
+        self.rest = (climb + 3.0, x0 + 2)  # pushing is slow: the climb waits long enough
+        self.up(1, "over the box, up the step")
+        self.flat(run + 6, stars=False)
+        gate = slot + 1.3 + run
+        self.map.rect("ObjectDoor", self.label("gate"), gate, self.h, 1, 6, m_key=key,
+                      m_time=0.5, m_distance=6.0)
+        self.stars(slot + 8, gate - 3, 3)
 
     def save_point(self, x=None):
         x = self.x - 4 if x is None else x

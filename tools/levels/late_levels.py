@@ -171,9 +171,80 @@ def lift_and_teleport_heights():
     return c
 
 
+def box_and_clouds():
+    c = Course("box-and-clouds", 400, height=28, ground=5.0,
+               summary="a box holds the gate's plate down; cloud bridges over spikes, a "
+               "gunner and a bee in their pits, falling spikes")
+    c.flat(10)
+    c.box_gate()
+    c.cloud_bridge(4)
+    c.flat(10)
+    run_up(c, 2)
+    c.pit(9, danger="gunner", depth=3)
+    c.flat(34)
+    c.save_point()
+    c.falling_spikes(3)
+    c.cloud_bridge(6)
+    c.flat(8)
+    run_up(c, 2)
+    c.pit(9, danger="bee", depth=2.5)
+    c.flat(34)
+    c.save_point()
+    c.box_gate()
+    c.cloud_bridge(5)
+    c.flat(8)
+    run_up(c, 2, drop=4)
+    c.hop("saw")
+    run_up(c, 2)
+    c.pit(8, danger="spikes", depth=2)
+    c.flat(34)
+    c.home()
+    return c
+
+
+def machine_road():
+    c = Course("machine-road", 500, height=40, ground=5.0, start=13.5,
+               summary="every machine on one long road: the beam gate, the box gate, the "
+               "plate lift, the cart, the spring, the teleport, the key door and the "
+               "clouds, between maces, saws and monsters")
+    c.laser_start()
+    run_up(c, 2)
+    c.pit(8, danger="walker", depth=1.5)
+    c.flat(34)
+    c.box_gate()
+    c.cloud_bridge(4)
+    c.flat(8)
+    c.save_point()
+    c.plate_lift(rise=5)
+    c.flat(8)
+    c.cart_ride()
+    c.flat(14)
+    c.save_point()
+    run_up(c, 2, length=10)
+    c.maces(3)
+    c.flat(4)
+    c.spring_wall(rise=6)
+    c.flat(12)
+    c.key_door()
+    run_up(c, 2)
+    c.pit(9, danger="gunner", depth=3)
+    c.flat(34)
+    c.save_point()
+    c.teleport_wall(rise=5)
+    c.flat(14)
+    run_up(c, 2, drop=8)
+    c.hop("thorns")
+    run_up(c, 2, drop=4)
+    c.pit(10, danger="follower", depth=2)
+    c.flat(34)
+    c.home()
+    return c
+
+
 LEVELS = {"spike-terraces": spike_terraces, "mace-foundry": mace_foundry,
           "beam-and-lift": beam_and_lift, "cart-canyon": cart_canyon,
-          "lifts-and-teleports": lift_and_teleport_heights}
+          "lifts-and-teleports": lift_and_teleport_heights,
+          "box-and-clouds": box_and_clouds, "machine-road": machine_road}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or LEVELS:
