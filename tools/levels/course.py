@@ -12,7 +12,8 @@ from tmj import Map
 
 SPEED = 19.5  # units per second at full roll
 JUMP = 28.0  # length of a jump at full speed, take-off to landing on the same height
-APEX = 3.4  # height of the ball's centre above take-off at the top of a jump
+APEX = 3.4
+ISLAND_DOWN = 7.9  # a take-off at this time of play lands on an island lift that is down  # height of the ball's centre above take-off at the top of a jump
 
 
 def roll_time(distance):
@@ -218,7 +219,7 @@ class Course:
         self.say(back, "right", "through the opened gate")
         self.rest = (back + 0.3, lever + 1.0)
 
-    def plate_lift(self, rise=6.0, time=2.0):
+    def plate_lift(self, rise=6.0, time=2.0, platform=False):
         """Up a step onto a plate in a dip, which calls the lift down; rolling off the plate
         onto it sends it up the high wall."""
         key = self.label("lift")
@@ -232,8 +233,14 @@ class Course:
         self.map.point("ObjectSwitchPress", self.label("plate"), x0 + 2.1, h - 0.4, m_key=key)
         shaft = x0 + 4
         self.map.ground(self.label("shaft"), shaft, shaft + 3, h - 1.5)
-        self.map.point("ObjectElevator", key, shaft + 1.5, h - 0.7, m_key=key,
-                       m_height=rise + 1.1, m_time=time, m_topToBot=True)
+        if platform:  # a platform on a path from the top down to the plate's level
+            top, bottom = (shaft + 1.5, h + rise - 0.25), (shaft + 1.5, h - 0.25)
+            path = self.map.path(self.label("lift-path"), [top, bottom])
+            self.map.rect("ObjectElevatorPath", key, shaft, h + rise - 0.5, 3, 0.5, m_key=key,
+                          m_path=path, m_moveTime=time)
+        else:
+            self.map.point("ObjectElevator", key, shaft + 1.5, h - 0.7, m_key=key,
+                           m_height=rise + 1.1, m_time=time, m_topToBot=True)
         board = climb + 0.3 + time + 1.0
         self.say(board, "right", "onto the lift, which rises")
         self.x = shaft + 3
@@ -360,6 +367,30 @@ class Course:
         self.map.rect("ObjectDoor", self.label("gate"), gate, self.h, 1, 6, m_key=key,
                       m_time=0.5, m_distance=6.0)
         self.stars(slot + 8, gate - 3, 3)
+
+    def island_lift(self, rise=6.0):
+        """Against a step, up it when the island below the high wall beyond is down, and
+        onto the island, which carries the ball up the shaft."""
+        move, dock = 3.0, 2.0
+        arrive = self.when(self.x - 0.5) + 0.9
+        # The island is down for a take-off at 7.9 s (found by trying), and every 10 s on.
+        arrive += (ISLAND_DOWN - arrive) % (2 * (move + dock))
+        self.jump_at(arrive, "up the step when the island is down")
+        self.h += 2
+        x0, h = self.x, self.h
+        self.map.ground(self.label("ground"), x0, x0 + 4, h)
+        shaft = x0 + 4
+        self.map.ground(self.label("shaft"), shaft, shaft + 4.2, h - 4)
+        self.map.rect("ObjectFlax", self.label("spikes"), shaft, h - 4.25, 4.2, 0.5)
+        centre = shaft + 2.1
+        path = self.map.path(self.label("island-path"), [(centre, h - 0.5),
+                                                         (centre, h - 0.5 + rise)])
+        self.map.rect("ObjectIsland", self.label("island"), shaft + 0.1, h - 1, 4, 1,
+                      m_path=path, m_moveTime=move, m_timeWait=dock, m_spriteType=3)
+        self.x = shaft + 4.2
+        self.h += rise
+        self.star(shaft + 3.5, h + rise / 2)
+        self.rest = (arrive + 1.0 + dock + move + 0.3, self.x)
 
     def save_point(self, x=None):
         x = self.x - 4 if x is None else x

@@ -241,10 +241,90 @@ def machine_road():
     return c
 
 
+def island_shafts():
+    c = Course("island-shafts", 500, height=44, ground=5.0,
+               summary="island lifts and platform lifts up spiked shafts, with walkers, "
+               "bats and saws between them")
+    c.flat(12)
+    c.island_lift(rise=6)
+    c.flat(14)
+    run_up(c, 2)
+    c.pit(8, danger="walker", depth=1.5)
+    c.flat(34)
+    c.plate_lift(rise=5, platform=True)
+    c.flat(10)
+    c.save_point()
+    run_up(c, 2, drop=4)
+    c.pit(8, danger="bat", depth=3)
+    c.flat(34)
+    c.island_lift(rise=6)
+    c.flat(12)
+    c.save_point()
+    run_up(c, 2, drop=5)
+    c.hop("saw")
+    c.falling_spikes(3)
+    c.plate_lift(rise=5, platform=True)
+    c.flat(10)
+    run_up(c, 2, drop=6)
+    c.pit(8, danger="bobber", depth=3)
+    c.flat(34)
+    c.island_lift(rise=5)
+    c.flat(12)
+    c.save_point()
+    run_up(c, 2, drop=6)
+    c.pit(10, danger="shooter", depth=2.5)
+    c.flat(34)
+    c.home()
+    return c
+
+
+def thorn_gauntlet():
+    c = Course("thorn-gauntlet", 500, height=32, ground=5.0,
+               summary="every monster in a row: thorns, walkers, bats, bees, a follower, "
+               "a bobber, a gunner and a shooter, with maces and saws between")
+    c.flat(12)
+    c.hop("thorns")
+    run_up(c, 2)
+    c.pit(8, danger="walker", depth=1.5)
+    c.flat(34)
+    run_up(c, 2, length=10)
+    c.maces(3)
+    c.pit(8, danger="bat", depth=3)
+    c.flat(34)
+    c.save_point()
+    run_up(c, 2)
+    c.pit(9, danger="bee", depth=2.5)
+    c.flat(34)
+    run_up(c, 2, drop=4)
+    c.pit(10, danger="follower", depth=2)
+    c.flat(34)
+    c.save_point()
+    run_up(c, 2)
+    c.hop("saw")
+    run_up(c, 2, drop=4)
+    c.pit(6, danger="bobber", depth=3)
+    c.flat(34)
+    c.cloud_bridge(5)
+    c.flat(8)
+    run_up(c, 2)
+    c.pit(9, danger="gunner", depth=3)
+    c.flat(34)
+    c.save_point()
+    run_up(c, 2, drop=6, length=10)
+    c.falling_spikes(4)
+    c.pit(10, danger="shooter", depth=2.5)
+    c.flat(34)
+    run_up(c, 2, drop=4)
+    c.hop("pillar")
+    c.home()
+    return c
+
+
 LEVELS = {"spike-terraces": spike_terraces, "mace-foundry": mace_foundry,
           "beam-and-lift": beam_and_lift, "cart-canyon": cart_canyon,
           "lifts-and-teleports": lift_and_teleport_heights,
-          "box-and-clouds": box_and_clouds, "machine-road": machine_road}
+          "box-and-clouds": box_and_clouds, "machine-road": machine_road,
+          "island-shafts": island_shafts, "thorn-gauntlet": thorn_gauntlet}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or LEVELS:
