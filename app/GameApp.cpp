@@ -10,11 +10,19 @@
 #include "game/core/BootScenes.h"
 #include "game/core/GameAssetManager.h"
 #include "game/core/SoundManager.h"
+#include "game/services/AnalyticsUploader.h"
+#include "game/services/SocialEventsManager.h"
 
 namespace bopli {
 
 GameApp::GameApp(Settings settings, bool headless, ProgressStore progress)
     : m_settings(std::move(settings)) {
+    // A headless run is a check or a tool: it reaches no server it was not pointed at and plays
+    // no advert it was not asked for.
+    if (headless && !m_settings.serverAddressGiven)
+        m_settings.onlineServices = false;
+    if (headless && m_settings.adProvider.empty())
+        m_settings.adProvider = "none";
     Settings::Current() = m_settings;
     if (progress == ProgressStore::InMemory) {
         Preferences::Use(KeyValueStore::InMemory());
@@ -44,6 +52,17 @@ GameApp::GameApp(Settings settings, bool headless, ProgressStore progress)
     sound.AddComponent<SoundManager>().m_clips = audio.clips().All();
     sound.SetActive(true);
 
+    GameObject& analytics = m_engine.scenes().persistentScene().CreateObject("AnalyticsUploader");
+    analytics.SetActive(false);
+    analytics.AddComponent<AnalyticsUploader>().SetQueueFile(
+        progress == ProgressStore::File ? m_settings.dataDirectory / "analytics.jsonl"
+                                        : std::filesystem::path());
+    analytics.SetActive(true);
+    m_engine.scenes()
+        .persistentScene()
+        .CreateObject("SocialEventsManager")
+        .AddComponent<SocialEventsManager>();
+
     m_bootFailedToken =
         GameAssetManager::failedEvent.Add([this](const std::string&) { m_bootFailed = true; });
     BootScenes::Register(m_engine.scenes());
@@ -51,6 +70,8 @@ GameApp::GameApp(Settings settings, bool headless, ProgressStore progress)
 }
 
 GameApp::~GameApp() {
+    if (AnalyticsUploader::instance)
+        AnalyticsUploader::instance->Flush();
     m_engine.Quit();  // saves the progress, if the boot loaded it
     GameAssetManager::failedEvent.Remove(m_bootFailedToken);
 }

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <vector>
 
 #include "app/GameApp.h"
 #include "app/LevelPlay.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/LineRenderer.h"
@@ -67,6 +69,9 @@ public:
             return;
         const Vector3 p3 = ball->transform().position();
         const Vector2 p{p3.x, p3.y};
+        if (!m_start)
+            m_start = Time::time();
+        m_samples.push_back({Time::time() - *m_start, p});
         if (m_strokes.empty() || Distance(p, m_strokes.back().back()) > kStrokeBreak)
             m_strokes.push_back({p});
         else if (Distance(p, m_strokes.back().back()) >= kTraceStep)
@@ -76,6 +81,17 @@ public:
     void OnEnd(Engine& engine) override { m_picture = Draw(engine); }
 
     const std::optional<Image>& picture() const { return m_picture; }
+
+    // One line per frame of play: "<seconds> <x> <y>", seconds from the start of play.
+    bool WriteTrace(const std::string& path) const {
+        std::ofstream out(path);
+        for (const Sample& sample : m_samples)
+            out << fmt::format("{:.4f} {:.3f} {:.3f}\n", sample.time, sample.at.x, sample.at.y);
+        out.close();
+        if (!out)
+            Log::Error("overview: cannot write the trace '{}'", path);
+        return static_cast<bool>(out);
+    }
 
 private:
     static float Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -118,7 +134,14 @@ private:
         return raster.Snapshot();
     }
 
+    struct Sample {
+        float time;
+        Vector2 at;
+    };
+
     int m_width;
+    std::optional<float> m_start;
+    std::vector<Sample> m_samples;
     std::vector<std::vector<Vector2>> m_strokes;
     std::optional<Image> m_picture;
 };
@@ -138,8 +161,11 @@ std::optional<Image> Overview(const Settings& settings, const LevelOverviewOptio
     LevelPlayOptions play;
     play.level = options.level;
     play.script = script;
+    play.limitSeconds = options.limitSeconds;
     OverviewDrawing drawing(options.width);
     out << PlayLevel(settings, play, std::move(*timeline.input), &drawing).ToJson() << std::endl;
+    if (!options.tracePath.empty() && !drawing.WriteTrace(options.tracePath))
+        return std::nullopt;
     return drawing.picture();
 }
 

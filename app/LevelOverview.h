@@ -7,7 +7,7 @@
 
 namespace bopli {
 
-// `bopli --overview FILE.png --level NAME [--script FILE] [--width W]`: plays the level from
+// `bopli --overview FILE.png --level NAME [--script FILE] [--width W] [--trace FILE]`: plays the level from
 // its timeline headless, then draws the whole level at a small scale with the ball's path
 // traced over it. The height follows the level's borders.
 struct LevelOverviewOptions {
@@ -15,6 +15,10 @@ struct LevelOverviewOptions {
     std::string script;  // the timeline; by default SCRIPT_DIR/NAME.script
     std::string scriptDir = "content/levels";
     int width = 1600;
+    float limitSeconds = 120;  // game time the play may take
+    // When set, the ball's position at every frame of play is written there as lines
+    // "<seconds> <x> <y>" (world units), for tools that time a timeline by positions.
+    std::string tracePath;
 };
 
 // Prints the play's result line; 0 once the picture is written, whatever the play's outcome.

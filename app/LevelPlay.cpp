@@ -1,5 +1,7 @@
 #include "app/LevelPlay.h"
 
+#include <SDL_timer.h>
+#include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include <cmath>
@@ -10,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/FrontEnd.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RasterRenderBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -48,7 +51,13 @@ public:
     LevelRun(Engine& engine, ScriptedInput input, LevelPlayObserver* observer)
         : m_engine(engine), m_input(std::move(input)), m_observer(observer) {
         m_readyToken = GameController::readyEvent.Add([this] { OnPlayBegins(); });
-        m_reviveToken = GameController::reviveEvent.Add([this](int) { Fail("no hearts left"); });
+        // Without adverts the revive offer cannot be taken; with them the offer's timeline
+        // plays on, and the level fails when the offer runs out.
+        m_reviveToken = GameController::reviveEvent.Add([this](int) {
+            const std::string& ads = Settings::Current().adProvider;
+            if (ads == "none" || ads == "off")
+                Fail("no hearts left");
+        });
         m_analyticsToken = Analytics::loggedEvent.Add([this](const AnalyticsEvent& event) {
             if (event.name == kFailLevelEvent)
                 Fail("the level failed");
@@ -89,11 +98,11 @@ public:
         return result;
     }
 
-private:
-    enum class Stage { Booting, Opening, Playing };
+    // Whether the level's play has begun (the opening iris is over).
+    bool playing() const { return m_startTime.has_value(); }
 
-    // One frame further; the outcome once there is one. A play asked for a screenshot that ends
-    // before its time takes the frame of the end.
+    // Called after each frame: the outcome once there is one. A play asked for a screenshot
+    // that ends before its time takes the frame of the end.
     const char* Advance(const LevelPlayOptions& options) {
         const char* outcome = Outcome(options);
         if (!outcome || options.screenshotPath.empty() || outcome == kScreenshot || !m_startTime)
@@ -113,6 +122,10 @@ private:
             Log::Info("level {}: {}", options.level, *m_failure);
             return kFailed;
         }
+        if (m_scripted && !m_scripted->error().empty()) {
+            Log::Error("{}", m_scripted->error());
+            return kFailed;
+        }
         if (m_engine.quitRequested()) {
             Log::Error("level {}: the game quit", options.level);
             return kFailed;
@@ -129,6 +142,7 @@ private:
                     // Set here, after the boot, so that nothing loaded during it replaces it.
                     MainModel::mapSortOrder = {options.level};
                     MainModel::totalHeart = options.hearts;
+                    MainModel::totalCoin = options.coins;
                     GameAssetManager::api->OpenSceneLevel(false);
                     m_stage = Stage::Opening;
                 }
@@ -155,6 +169,9 @@ private:
         return elapsed + 1e-4f >= options.limitSeconds ? kTimeout : nullptr;
     }
 
+private:
+    enum class Stage { Booting, Opening, Playing };
+
     // Draws the next frame through the software renderer and writes it.
     bool TakeScreenshot(const LevelPlayOptions& options) {
         auto& render = m_engine.System<RenderSystem>();
@@ -176,7 +193,9 @@ private:
         m_input.SetLocator([&engine = m_engine](std::string_view name) {
             return engine.System<ui::UiSystem>().FindShown(name);
         });
-        m_engine.System<Input>().SetBackend(std::make_unique<ScriptedInput>(std::move(m_input)));
+        auto scripted = std::make_unique<ScriptedInput>(std::move(m_input));
+        m_scripted = scripted.get();
+        m_engine.System<Input>().SetBackend(std::move(scripted));
     }
 
     void Fail(std::string reason) {
@@ -186,6 +205,7 @@ private:
 
     Engine& m_engine;
     ScriptedInput m_input;
+    const ScriptedInput* m_scripted = nullptr;  // the timeline playing, owned by the input
     LevelPlayObserver* m_observer;
     Stage m_stage = Stage::Booting;
     std::optional<float> m_startTime;
@@ -235,6 +255,46 @@ int RunLevelScreenshot(Settings settings, const LevelPlayOptions& options, std::
         input = std::move(*script.input);
     }
     return Report(PlayLevel(std::move(settings), options, std::move(input)), out, kScreenshot);
+}
+
+int RunLevelFps(Settings settings, const LevelPlayOptions& options, float seconds,
+                std::ostream& out) {
+    ScriptedInput input({});
+    if (!options.script.empty()) {
+        ScriptParseResult script = ScriptedInput::Load(options.script);
+        if (!script) {
+            Log::Error("{}", script.error);
+            return 1;
+        }
+        input = std::move(*script.input);
+    }
+    GameApp app(std::move(settings), false, ProgressStore::InMemory);
+    LevelRun run(app.engine(), std::move(input), nullptr);
+    std::optional<Uint64> start;
+    int frames = 0;
+    double elapsed = 0;
+    FrontEndOptions front;
+    front.afterFrame = [&] {
+        if (run.Advance(options))
+            return false;
+        if (!run.playing())
+            return true;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (!start)
+            start = now;
+        else
+            ++frames;
+        elapsed =
+            static_cast<double>(now - *start) / static_cast<double>(SDL_GetPerformanceFrequency());
+        return elapsed < seconds;
+    };
+    if (FrontEnd(app.engine(), front).Run() != 0 || elapsed <= 0)
+        return 1;
+    out << fmt::format("level {}: {} frames in {:.2f} s of windowed play", options.level, frames,
+                       elapsed)
+        << std::endl;
+    out << fmt::format("FIGURE windowed_fps {:.1f} fps", frames / elapsed) << std::endl;
+    return 0;
 }
 
 int RunLevelPlay(Settings settings, const LevelPlayOptions& options, std::ostream& out) {

@@ -10,12 +10,13 @@
 
 namespace bopli {
 
-// `bopli --headless --level NAME --script FILE [--seconds LIMIT] [--hearts N]`.
+// `bopli --headless --level NAME --script FILE [--seconds LIMIT] [--hearts N] [--coins N]`.
 struct LevelPlayOptions {
     std::string level;
     std::string script;        // the input timeline (ScriptedInput)
     float limitSeconds = 120;  // game time the level may take
     int hearts = 0;            // the player's hearts for the play: each pays for a revive
+    int coins = 0;             // the player's coins for the play (boss boosts cost coins)
     // When set: the frame this many game seconds after the level started is drawn through the
     // software renderer at screenshotSize and written as a PNG, and the play ends there.
     std::string screenshotPath;
@@ -59,6 +60,11 @@ LevelPlayResult PlayLevel(Settings settings, const LevelPlayOptions& options, Sc
 // The command: loads the timeline, plays and prints the result line. Exit status 0 when the
 // level was completed, else 1 (also for an unreadable timeline, reported on stderr).
 int RunLevelPlay(Settings settings, const LevelPlayOptions& options, std::ostream& out);
+// `bopli --level NAME [--script FILE] --fps [--seconds S]`: plays the level in a window and
+// prints the frames per second of its first S seconds of play (after the opening) as
+// `FIGURE windowed_fps N fps`. 1 when there is no window or the play ends before a frame.
+int RunLevelFps(Settings settings, const LevelPlayOptions& options, float seconds,
+                std::ostream& out);
 // Without a timeline nothing is held; for screenshots.
 int RunLevelScreenshot(Settings settings, const LevelPlayOptions& options, std::ostream& out);
 

@@ -49,6 +49,15 @@ int main(int argc, char** argv) {
             ->check(kSeconds);
     cli.add_option("--settings", settingsFile, "Settings file (JSON)");
     cli.add_option("--data-dir", dataDirectory, "Where the saved progress lives");
+    std::string ads;
+    cli.add_option("--ads", ads,
+                   "Advert service: desktop (the advert card), off, or scripted: available, "
+                   "none, close-early (default: desktop in a window, none headless)")
+        ->check(CLI::IsMember({"desktop", "off", "available", "none", "close-early"}));
+    std::string serverAddress;
+    cli.add_option("--server-address", serverAddress,
+                   "Base address of bopli-server (leaderboard); headless runs reach a server "
+                   "only when it is given");
     std::string screenshot;
     cli.add_option("--screenshot", screenshot, "Render headless and write a PNG after --seconds");
     int width = 1280, height = 720;
@@ -72,11 +81,22 @@ int main(int argc, char** argv) {
     cli.add_option("--overview", overview,
                    "With --level: write the whole level with the path of its timeline (--script, "
                    "by default content/levels/NAME.script) as a PNG");
+    std::string trace;
+    cli.add_option("--trace", trace,
+                   "With --overview: also write the ball's position at every frame of play "
+                   "(\"<seconds> <x> <y>\" lines)");
     std::string overviewAll;
     cli.add_option("--overview-all", overviewAll,
                    "Write the overview of every level of the default order and a contact sheet "
                    "into this folder");
     cli.add_option("--hearts", play.hearts, "Hearts the player owns for --level (default 0)")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(levelOption);
+    bool fps = false;
+    cli.add_flag("--fps", fps,
+                 "With --level: play it in a window and print the frames per second of the "
+                 "first --seconds (default 10) of play");
+    cli.add_option("--coins", play.coins, "Coins the player owns for --level (default 0)")
         ->check(CLI::NonNegativeNumber)
         ->needs(levelOption);
     try {
@@ -98,11 +118,20 @@ int main(int argc, char** argv) {
     Settings settings = std::move(loaded).value();
     if (!dataDirectory.empty())
         settings.dataDirectory = dataDirectory;
+    if (!ads.empty())
+        settings.adProvider = ads;
+    if (!serverAddress.empty()) {
+        settings.leaderboardAddress = serverAddress;
+        settings.serverAddressGiven = true;
+    }
 
     if (!overview.empty() || !overviewAll.empty()) {
         LevelOverviewOptions options;
         options.level = play.level;
         options.script = play.script;
+        options.tracePath = trace;
+        if (secondsOption->count() > 0)
+            options.limitSeconds = seconds;
         if (widthOption->count() > 0)
             options.width = width;
         if (!overviewAll.empty())
@@ -116,6 +145,12 @@ int main(int argc, char** argv) {
         play.screenshotAfter = seconds;
         play.screenshotSize = {static_cast<float>(width), static_cast<float>(height)};
         return RunLevelScreenshot(std::move(settings), play, std::cout);
+    }
+    if (fps) {
+        if (play.level.empty())
+            return Refuse("--fps measures the play of a level: add --level NAME");
+        play.limitSeconds = 1e6f;  // the measure ends the run
+        return RunLevelFps(std::move(settings), play, seconds, std::cout);
     }
     if (!play.level.empty()) {
         if (!headless || play.script.empty()) {

@@ -109,6 +109,11 @@ Response RequestHandler::Handle(const Request& request) {
 Response RequestHandler::Route(const Request& request) {
     if (request.path == "/healthz")
         return request.method == "GET" ? Accepted(nullptr) : Error(405, "use GET");
+    if (const auto route = m_routes.find(request.path); route != m_routes.end()) {
+        if (request.body.size() > m_limits.maxBodyBytes)
+            return Error(413, "the body is too large");
+        return route->second(request);
+    }
     const bool login = request.path == "/user/login";
     const bool update = request.path == "/leaderboard/update";
     const bool list = request.path == "/leaderboard/list";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <set>
@@ -42,6 +43,13 @@ public:
 
     Response Handle(const Request& request);
 
+    // Serves a further path (remote configuration, analytics) behind the same rate limit and
+    // storage-failure answer.
+    using Endpoint = std::function<Response(const Request&)>;
+    void AddRoute(std::string path, Endpoint endpoint) {
+        m_routes[std::move(path)] = std::move(endpoint);
+    }
+
     // The envelope of a refusal; also used by the HTTP layer for its own errors.
     static Response Error(int httpStatus, const std::string& message);
 
@@ -55,6 +63,7 @@ private:
     HandlerLimits m_limits;
     RateLimiter& m_rateLimiter;
     TopRowsCache m_topRows;
+    std::map<std::string, Endpoint> m_routes;
 };
 
 }  // namespace bopli::server

@@ -1,8 +1,12 @@
 // bopli-server: the leaderboard of the game over HTTPS.
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <iostream>
 #include <thread>
 
+#include "server/ConfigHandler.h"
+#include "server/EventReport.h"
+#include "server/EventsHandler.h"
 #include "server/HttpServer.h"
 #include "server/SelfSignedCertificate.h"
 #include "server/ServerLog.h"
@@ -58,6 +62,14 @@ int Serve(ServerSettings& settings) {
                                          .maxBodyBytes = settings.maxBodyBytes,
                                          .topRowsMaxAgeSeconds = settings.topRowsMaxAgeSeconds},
                            rateLimiter);
+    ConfigHandler config(settings.dataDirectory / "config.json");
+    handler.AddRoute("/config",
+                     [&config](const Request& request) { return config.Handle(request); });
+    EventStore events(settings.dataDirectory / "events.db");
+    EventsHandler eventsHandler(events);
+    handler.AddRoute("/events", [&eventsHandler](const Request& request) {
+        return eventsHandler.Handle(request);
+    });
     HttpServer server(handler, HttpOptions{.tls = !settings.plainHttp,
                                            .certificateFile = settings.certificateFile,
                                            .keyFile = settings.keyFile,
@@ -116,8 +128,15 @@ int main(int argc, char** argv) {
     app.add_option("--threads", settings.threads, "connections served at once");
     app.add_flag("!--no-access-log", settings.accessLog, "no line per request");
     app.add_option("--package", settings.packages, "package names served (replaces the list)");
+    std::string day = TodayUtc();
+    CLI::App* report = app.add_subcommand("report", "print a day's analytics events and exit");
+    report->add_option("--day", day, "the day, YYYY-MM-DD in UTC (default: today)");
     CLI11_PARSE(app, argc, argv);
     try {
+        if (report->parsed()) {
+            EventStore events(settings.dataDirectory / "events.db");
+            return PrintDailyReport(events, day, std::cout) ? 0 : 2;
+        }
         return Serve(settings);
     } catch (const std::exception& error) {
         ServerLog::Error("{}", error.what());

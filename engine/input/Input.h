@@ -26,6 +26,8 @@ public:
         return ref;
     }
 
+    InputBackend* backend() const { return m_backend.get(); }
+
     bool GetKey(Key key) const { return m_state.held(key); }         // held this frame
     bool GetKeyDown(Key key) const { return m_state.pressed(key); }  // pressed this frame
 

@@ -12,6 +12,7 @@
 #include "engine/platform/SdlInput.h"
 #include "engine/render/RasterRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRasterBackend.h"
 #include "engine/render/SdlRenderBackend.h"
 
 namespace bopli {
@@ -68,16 +69,23 @@ int FrontEnd::RunWindowed() {
     auto window = Window::Open(m_options.window);
     if (!window)
         return 1;
-    SdlInput& input = m_engine.System<Input>().SetBackend(std::make_unique<SdlInput>());
+    Input& input = m_engine.System<Input>();
+    input.SetBackend(std::make_unique<SdlInput>());
     auto& render = m_engine.System<RenderSystem>();
-    render.SetBackend(std::make_unique<SdlRenderBackend>(window->renderer()));
+    if (SdlRasterBackend::DrawsInSoftware(window->renderer())) {
+        Log::Info("FrontEnd: no GPU, frames drawn by the software rasterizer");
+        render.SetBackend(std::make_unique<SdlRasterBackend>(window->renderer()));
+    } else {
+        render.SetBackend(std::make_unique<SdlRenderBackend>(window->renderer()));
+    }
     auto& platform = m_engine.System<Platform>();
 
     bool screenKeptOn = false;
     Uint64 last = SDL_GetPerformanceCounter();
     while (!m_engine.quitRequested()) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
-        window->PollEvents(m_engine, &input);
+        // A level timeline may have taken the input over: the window's events then go nowhere.
+        window->PollEvents(m_engine, dynamic_cast<SdlInput*>(input.backend()));
         if (m_engine.quitRequested())
             break;
         if (platform.keepScreenOn() != screenKeptOn) {
@@ -89,6 +97,8 @@ int FrontEnd::RunWindowed() {
         last = frameStart;
         m_engine.Frame(static_cast<float>(delta));
         if (m_options.runSeconds > 0 && Time::unscaledTime() >= m_options.runSeconds)
+            break;
+        if (m_options.afterFrame && !m_options.afterFrame())
             break;
         // Vsync paces the frames on most displays; this keeps to the target where it does
         // not (no vsync, or a faster display).

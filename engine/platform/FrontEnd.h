@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/platform/Window.h"
@@ -18,6 +19,8 @@ struct FrontEndOptions {
     // Stops after this many unscaled seconds; 0: when the engine quits (or, headless, once
     // the screenshot is written).
     float runSeconds = 0;
+    // Windowed: called after every frame; the run stops when it returns false.
+    std::function<bool()> afterFrame;
 };
 
 // Runs an engine's frames until it quits. With a window: polls SDL events into SdlInput and

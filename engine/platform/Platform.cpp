@@ -41,6 +41,17 @@ bool IsWebUrl(std::string_view url) {
                         [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; });
 }
 
+// "market://details?id=" and a package name: Android hands it to its app store.
+bool IsStorePageUrl(std::string_view url) {
+    constexpr std::string_view kPrefix = "market://details?id=";
+    if (url.substr(0, kPrefix.size()) != kPrefix || url.size() == kPrefix.size())
+        return false;
+    const std::string_view id = url.substr(kPrefix.size());
+    return std::all_of(id.begin(), id.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_';
+    });
+}
+
 }  // namespace
 
 PlatformId Platform::BuildPlatform() {
@@ -77,7 +88,8 @@ std::string Platform::deviceLanguage() const {
 }
 
 bool Platform::OpenURL(const std::string& url) {
-    if (!IsWebUrl(url)) {
+    const bool storePage = m_platform == PlatformId::Android && IsStorePageUrl(url);
+    if (!IsWebUrl(url) && !storePage) {
         Log::Warning("refusing to open '{}': only http and https URLs are opened", url);
         return false;
     }

@@ -33,8 +33,9 @@ public:
     const std::string& applicationIdentifier() const { return m_applicationIdentifier; }
     void SetApplicationIdentifier(std::string id) { m_applicationIdentifier = std::move(id); }
 
-    // Opens an http or https URL in the browser (SDL_OpenURL, which runs no shell). Other
-    // schemes and malformed URLs are logged and refused. Returns whether it was opened.
+    // Opens an http or https URL in the browser (SDL_OpenURL, which runs no shell); on Android
+    // also "market://details?id=" with a package name, the app store's page. Other schemes and
+    // malformed URLs are logged and refused. Returns whether it was opened.
     bool OpenURL(const std::string& url);
     // Replaces what opens a validated URL (tests; other platform layers).
     void SetUrlOpener(UrlOpener opener) { m_opener = std::move(opener); }

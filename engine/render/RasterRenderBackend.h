@@ -26,6 +26,8 @@ public:
 
     // The frame drawn last, straight alpha.
     Image Snapshot() const;
+    // Its premultiplied pixels, rows of outputSize().x, R in the low byte.
+    const uint32_t* pixels() const { return m_pixels.data(); }
     // The straight-alpha colour of one pixel of the frame drawn last.
     Color32 PixelAt(int x, int y) const;
 

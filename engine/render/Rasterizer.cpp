@@ -202,15 +202,78 @@ void TextureSpan(const Setup& s, uint32_t* row, int y, int x0, int x1) {
         const int xa = std::clamp(ix, 0, maxX), xb = std::clamp(ix + 1, 0, maxX);
         const uint32_t* ra = texels + static_cast<std::size_t>(std::clamp(iy, 0, maxY)) * width;
         const uint32_t* rb = texels + static_cast<std::size_t>(std::clamp(iy + 1, 0, maxY)) * width;
-        uint32_t texel =
-            LerpTexel(LerpTexel(ra[xa], ra[xb], fx), LerpTexel(rb[xa], rb[xb], fx), fy);
-        if (tinted)
-            texel = Modulate(texel, s.uniform ? s.color : PackColor(c));
+        const uint32_t t00 = ra[xa], t01 = ra[xb], t10 = rb[xa], t11 = rb[xb];
+        // Clear all round (a sprite's empty corners): nothing to filter or blend.
+        if ((t00 | t01 | t10 | t11) != 0) {
+            uint32_t texel = LerpTexel(LerpTexel(t00, t01, fx), LerpTexel(t10, t11, fx), fy);
+            if (tinted)
+                texel = Modulate(texel, s.uniform ? s.color : PackColor(c));
+            Blend(row[x], texel);
+        }
         if (!s.uniform) {
             for (int k = 0; k < 4; ++k)
                 c[k] += s.dx[k];
         }
-        Blend(row[x], texel);
+    }
+}
+
+// Whether four points, in order, make a convex quad turning one way all round.
+bool IsConvex(const Vertex* const (&q)[4]) {
+    float turn = 0;
+    for (int k = 0; k < 4; ++k) {
+        const Vector2 p = q[k]->position, r = q[(k + 1) % 4]->position,
+                      t = q[(k + 2) % 4]->position;
+        const float cross = (r.x - p.x) * (t.y - r.y) - (r.y - p.y) * (t.x - r.x);
+        if (std::fabs(cross) < 1e-6f || cross * turn < 0)
+            return false;
+        turn = cross;
+    }
+    return true;
+}
+
+// Calls span(row, y, x0, x1) for the pixels of a convex quad inside the clip, one pass over its
+// rows: its sides are found as the two triangles it is made of would find them.
+template <typename Span>
+void ScanQuad(const Vertex* const (&q)[4], const IntRect& clip, uint32_t* pixels, int stride,
+              Span&& span) {
+    struct Side {
+        Edge edge;
+        float y0, y1;
+    };
+    Side sides[4] = {{Edge(0, 0, 0, 0), 0, 0},
+                     {Edge(0, 0, 0, 0), 0, 0},
+                     {Edge(0, 0, 0, 0), 0, 0},
+                     {Edge(0, 0, 0, 0), 0, 0}};
+    float minY = q[0]->position.y, maxY = minY;
+    for (int k = 0; k < 4; ++k) {
+        const Vector2 a = q[k]->position, b = q[(k + 1) % 4]->position;
+        sides[k] = {Edge(a.x, a.y, b.x, b.y), std::min(a.y, b.y), std::max(a.y, b.y)};
+        minY = std::min(minY, a.y);
+        maxY = std::max(maxY, a.y);
+    }
+    const float top = static_cast<float>(clip.y) - 1;
+    const float bottom = static_cast<float>(clip.bottom()) + 1;
+    const int yStart = std::max(clip.y, CeilToInt(std::clamp(minY, top, bottom) - 0.5f));
+    const int yEnd = std::min(clip.bottom(), CeilToInt(std::clamp(maxY, top, bottom) - 0.5f));
+    const float clipLeft = static_cast<float>(clip.x) - 1;
+    const float clipRight = static_cast<float>(clip.right()) + 1;
+    uint32_t* row = pixels + static_cast<std::size_t>(std::max(yStart, 0)) * stride;
+    for (int y = yStart; y < yEnd; ++y, row += stride) {
+        // The two sides the row's centre crosses.
+        const float centre = static_cast<float>(y) + 0.5f;
+        float left = clipRight, right = clipLeft;
+        for (const Side& side : sides) {
+            if (side.y0 <= centre && centre < side.y1) {
+                const float x = side.edge.At(centre);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        const int xs = std::max(clip.x, CeilToInt(std::clamp(left, clipLeft, clipRight) - 0.5f));
+        const int xe =
+            std::min(clip.right(), CeilToInt(std::clamp(right, clipLeft, clipRight) - 0.5f));
+        if (xs < xe)
+            span(row, y, xs, xe);
     }
 }
 
@@ -261,35 +324,37 @@ void Rasterizer::DrawTriangles(std::span<const Vertex> vertices, std::span<const
         const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
         if (a >= count || b >= count || c >= count)
             continue;
-        // A quad (a, b, c), (a, c, d), as feathered edges come: one pass over its rows.
-        if (!texture && i + 5 < indices.size() && indices[i + 3] == a && indices[i + 4] == c &&
-            indices[i + 5] < count &&
-            DrawFadeQuad(vertices[a], vertices[b], vertices[c], vertices[indices[i + 5]])) {
-            i += 3;
-            continue;
+        // Two triangles that make a quad go in one pass over its rows: (a, b, c), (a, c, d)
+        // as feathered edges and rects come, or (a, b, c), (b, d, c) as convex fills zigzag.
+        if (!texture && i + 5 < indices.size()) {
+            const uint32_t t0 = indices[i + 3], t1 = indices[i + 4], t2 = indices[i + 5];
+            bool drawn = false;
+            if (t0 == a && t1 == c && t2 < count) {
+                const Vertex& d = vertices[t2];
+                drawn = DrawFadeQuad(vertices[a], vertices[b], vertices[c], d) ||
+                        DrawFlatQuad(vertices[a], vertices[b], vertices[c], d);
+            } else if (t0 == b && t2 == c && t1 < count) {
+                drawn = DrawFlatQuad(vertices[a], vertices[b], vertices[t1], vertices[c]);
+            }
+            if (drawn) {
+                i += 3;
+                continue;
+            }
         }
         DrawTriangle(vertices[a], vertices[b], vertices[c], texture);
     }
 }
 
 bool Rasterizer::DrawFadeQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
-    const Vertex* v[4] = {&a, &b, &c, &d};
-    for (const Vertex* p : v) {
+    const Vertex* const q[4] = {&a, &b, &c, &d};
+    for (const Vertex* p : q) {
         if (p->color.r != a.color.r || p->color.g != a.color.g || p->color.b != a.color.b)
             return false;
     }
     if (a.color.a == b.color.a && b.color.a == c.color.a && c.color.a == d.color.a)
         return false;
-    // Convex, with one turn direction all round.
-    float turn = 0;
-    for (int k = 0; k < 4; ++k) {
-        const Vector2 p = v[k]->position, q = v[(k + 1) % 4]->position,
-                      r = v[(k + 2) % 4]->position;
-        const float cross = (q.x - p.x) * (r.y - q.y) - (q.y - p.y) * (r.x - q.x);
-        if (std::fabs(cross) < 1e-6f || cross * turn < 0)
-            return false;
-        turn = cross;
-    }
+    if (!IsConvex(q))
+        return false;
     // Alpha on a plane through a, b and c that d lies on too.
     Setup s;
     s.mode = Setup::Mode::Fade;
@@ -305,48 +370,25 @@ bool Rasterizer::DrawFadeQuad(const Vertex& a, const Vertex& b, const Vertex& c,
     s.dy[Setup::kAlpha] = (d2 * ab.x - d1 * ac.x) / area;
     if (std::fabs(s.At(Setup::kAlpha, d.position.x, d.position.y) - d.color.a) > 1)
         return false;
+    ScanQuad(q, m_clip, m_pixels, m_width,
+             [&](uint32_t* row, int y, int xs, int xe) { FadeSpan(s, row, y, xs, xe); });
+    return true;
+}
 
-    float minY = a.position.y, maxY = minY;
-    for (const Vertex* p : v) {
-        minY = std::min(minY, p->position.y);
-        maxY = std::max(maxY, p->position.y);
-    }
-    const float top = static_cast<float>(m_clip.y) - 1;
-    const float bottom = static_cast<float>(m_clip.bottom()) + 1;
-    const int yStart = std::max(m_clip.y, CeilToInt(std::clamp(minY, top, bottom) - 0.5f));
-    const int yEnd = std::min(m_clip.bottom(), CeilToInt(std::clamp(maxY, top, bottom) - 0.5f));
-    struct Side {
-        Edge edge;
-        float y0, y1;
-    };
-    const Side sides[4] = {
-        {Edge(a.position.x, a.position.y, b.position.x, b.position.y),
-         std::min(a.position.y, b.position.y), std::max(a.position.y, b.position.y)},
-        {Edge(b.position.x, b.position.y, c.position.x, c.position.y),
-         std::min(b.position.y, c.position.y), std::max(b.position.y, c.position.y)},
-        {Edge(c.position.x, c.position.y, d.position.x, d.position.y),
-         std::min(c.position.y, d.position.y), std::max(c.position.y, d.position.y)},
-        {Edge(d.position.x, d.position.y, a.position.x, a.position.y),
-         std::min(d.position.y, a.position.y), std::max(d.position.y, a.position.y)}};
-    const float clipLeft = static_cast<float>(m_clip.x) - 1;
-    const float clipRight = static_cast<float>(m_clip.right()) + 1;
-    uint32_t* row = m_pixels + static_cast<std::size_t>(std::max(yStart, 0)) * m_width;
-    for (int y = yStart; y < yEnd; ++y, row += m_width) {
-        // The two sides the row's centre crosses, found as the triangles would find them.
-        const float centre = static_cast<float>(y) + 0.5f;
-        float left = clipRight, right = clipLeft;
-        for (const Side& side : sides) {
-            if (side.y0 <= centre && centre < side.y1) {
-                const float x = side.edge.At(centre);
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-        const int xs = std::max(m_clip.x, CeilToInt(std::clamp(left, clipLeft, clipRight) - 0.5f));
-        const int xe =
-            std::min(m_clip.right(), CeilToInt(std::clamp(right, clipLeft, clipRight) - 0.5f));
-        if (xs < xe)
-            FadeSpan(s, row, y, xs, xe);
+bool Rasterizer::DrawFlatQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    const Vertex* const q[4] = {&a, &b, &c, &d};
+    if (!(a.color == b.color && b.color == c.color && c.color == d.color) || !IsConvex(q))
+        return false;
+    const uint32_t color = Premultiply(a.color);
+    if ((color >> 24) == 255) {
+        ScanQuad(q, m_clip, m_pixels, m_width, [color](uint32_t* row, int, int xs, int xe) {
+            std::fill(row + xs, row + xe, color);
+        });
+    } else if (color != 0) {
+        ScanQuad(q, m_clip, m_pixels, m_width, [color](uint32_t* row, int, int xs, int xe) {
+            for (int x = xs; x < xe; ++x)
+                row[x] = Over(color, row[x]);
+        });
     }
     return true;
 }
@@ -377,10 +419,14 @@ void Rasterizer::DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
     if (std::max({x0, x1, x2}) < clipLeft || std::min({x0, x1, x2}) > clipRight)
         return;
 
+    const bool uniform = a.color == b.color && b.color == c.color;
+    const uint32_t color = Premultiply(a.color);
+    if (!texture && uniform && color == 0)
+        return;  // clear all over
     Setup s;
     s.texture = texture;
-    s.uniform = a.color == b.color && b.color == c.color;
-    s.color = Premultiply(a.color);
+    s.uniform = uniform;
+    s.color = color;
     s.ox = x0;
     s.oy = y0;
     const bool sameRgb = a.color.r == b.color.r && a.color.g == b.color.g &&
@@ -394,8 +440,6 @@ void Rasterizer::DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
         s.mode = Setup::Mode::Fade;
     else
         s.mode = Setup::Mode::Gradient;
-    if (s.mode == Setup::Mode::Flat && s.color == 0)
-        return;
 
     // The planes of the attributes this mode reads.
     const float inverseArea = 1 / area;

@@ -39,6 +39,8 @@ private:
     // The quad (a, b, c), (a, c, d) of one colour fading across it in one pass, when it is
     // convex and its alpha planar; false, drawing nothing, otherwise.
     bool DrawFadeQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    // The same for a quad of one colour.
+    bool DrawFlatQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
                       const RasterTexture* texture);
 

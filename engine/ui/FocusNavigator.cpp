@@ -55,13 +55,19 @@ void FocusNavigator::Awake() {
 }
 
 void FocusNavigator::OnEnable() {
-    s_activeFrame = Time::frameCount();
-    const std::vector<Selectable*> controls = Controls();
+    s_activeFrame = m_shownFrame = Time::frameCount();
+    Focus(nullptr);  // found on the first frame shown, once the controls are laid out
+}
+
+void FocusNavigator::FocusFirst() {
     Selectable* first = nullptr;
-    for (Selectable* control : controls) {
+    float firstKey = 0;
+    for (Selectable* control : Controls()) {
         const Vector2 c = CentreOf(*control);
-        if (!first || c.y + c.x < CentreOf(*first).y + CentreOf(*first).x)
+        if (!first || c.x + c.y < firstKey) {
             first = control;
+            firstKey = c.x + c.y;
+        }
     }
     Focus(first);
 }
@@ -96,10 +102,8 @@ std::vector<Selectable*> FocusNavigator::Controls() const {
 
 void FocusNavigator::Move(Vector2 direction) {
     Selectable* current = focused();
-    if (!current || !current->gameObject().activeInHierarchy()) {
-        OnEnable();
+    if (!current)
         return;
-    }
     // The nearest control ahead, straying sideways counting double.
     const Vector2 from = CentreOf(*current);
     Selectable* best = nullptr;
@@ -121,6 +125,11 @@ void FocusNavigator::Move(Vector2 direction) {
 
 void FocusNavigator::Update() {
     s_activeFrame = Time::frameCount();
+    const Selectable* current = focused();
+    if (!current || !current->gameObject().activeInHierarchy() || !current->interactable())
+        FocusFirst();
+    if (m_shownFrame == Time::frameCount())
+        return;  // the press that showed the panel is not for it
     const Input& input = Engine::Current().System<Input>();
     auto pressed = [&input](Key key, PadButton button) {
         return input.GetKeyDown(key) || input.GetButtonDown(button);

@@ -36,10 +36,12 @@ public:
 private:
     // The shown, interactable controls under the panel.
     std::vector<Selectable*> Controls() const;
+    void FocusFirst();
     void Move(Vector2 direction);
 
     ObjectRef m_focused;
     ObjectRef m_ring;
+    long m_shownFrame = -1;
     static inline long s_activeFrame = -1;
 };
 

@@ -20,7 +20,9 @@
 #include "game/gameplay/LevelManager.h"
 #include "game/home/HomeScene.h"
 #include "game/render/BackgroundPainter.h"
+#include "game/services/AdsManager.h"
 #include "game/services/LeaderBoardManager.h"
+#include "game/services/RemoteConfig.h"
 
 namespace bopli {
 
@@ -50,6 +52,8 @@ void BuildLoading(Scene& scene) {
 
     scene.CreateObject("GameAssetManager").AddComponent<GameAssetManager>();
     scene.CreateObject("LeaderBoardManager").AddComponent<LeaderBoardManager>();
+    scene.CreateObject("AdsManager").AddComponent<AdsManager>();
+    scene.CreateObject("RemoteConfig").AddComponent<RemoteConfig>();
 
     GameObject& canvas = scene.CreateObject("Canvas");
     auto& screen = canvas.AddComponent<ui::Canvas>();

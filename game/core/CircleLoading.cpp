@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/home/MainController.h"
+#include "game/services/AdsManager.h"
 
 namespace bopli {
 
@@ -23,7 +24,7 @@ void CircleLoading::OnActive(bool active) {
 Routine CircleLoading::WaitStop() {
     co_await WaitForSeconds{kHideAfterSeconds};
     m_fader->SetActive(false);
-    // Adverts will be reset here once they exist.
+    AdsManager::Reset();
 }
 
 }  // namespace bopli

@@ -13,6 +13,7 @@
 #include "game/core/MainModel.h"
 #include "game/core/Settings.h"
 #include "game/home/MainController.h"
+#include "game/services/AdsManager.h"
 #include "game/store/StoreConfig.h"
 
 namespace bopli {
@@ -70,7 +71,7 @@ void LoadingScene::OnProcessUpdate(float) {}
 void LoadingScene::OnLoadResourceComplete() {
     if (m_failed || !GameAssetManager::api)
         return;
-    // The banner advert starts loading here once adverts exist.
+    AdsManager::LoadBaner();
     if (MainModel::CheckForcePlayTutorial()) {
         GameAssetManager::api->OpenSceneLevel(true);
     } else {

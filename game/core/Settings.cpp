@@ -48,12 +48,15 @@ Result<Settings> ReadFile(const std::filesystem::path& file, Settings s) {
         {"adProvider", &s.adProvider},
         {"passPhrase", &s.passPhrase},
         {"applicationIdentifier", &s.applicationIdentifier},
+        {"storePageAddress", &s.storePageAddress},
     };
     for (const auto& [key, out] : members) {
         if (!ReadString(json, key, *out))
             return R::Failure(
                 fmt::format("settings file {}: \"{}\" must be a text", file.string(), key));
     }
+    s.serverAddressGiven = s.serverAddressGiven || json.contains("leaderboardAddress") ||
+                           json.contains("remoteConfigAddress");
     s.dataDirectory = dataDir;
     s.resourceDirectory = resources;
     s.leaderboardCaFile = caFile;
@@ -89,14 +92,21 @@ Result<Settings> Settings::Load(const std::filesystem::path& file) {
     ReadEnvironment("BOPLI_DATA_DIR", dataDir);
     if (!dataDir.empty())
         s.dataDirectory = dataDir;
+    for (const char* name : {"BOPLI_LEADERBOARD_ADDRESS", "BOPLI_REMOTE_CONFIG_ADDRESS"}) {
+        if (const char* value = std::getenv(name); value && *value)
+            s.serverAddressGiven = true;
+    }
     ReadEnvironment("BOPLI_LEADERBOARD_ADDRESS", s.leaderboardAddress);
     std::string caFile;
     ReadEnvironment("BOPLI_LEADERBOARD_CA_FILE", caFile);
     if (!caFile.empty())
         s.leaderboardCaFile = caFile;
     ReadEnvironment("BOPLI_REMOTE_CONFIG_ADDRESS", s.remoteConfigAddress);
+    if (const char* online = std::getenv("BOPLI_ONLINE_SERVICES"); online && *online)
+        s.onlineServices = std::string_view(online) != "0";
     ReadEnvironment("BOPLI_AD_PROVIDER", s.adProvider);
     ReadEnvironment("BOPLI_PASS_PHRASE", s.passPhrase);
+    ReadEnvironment("BOPLI_STORE_PAGE_ADDRESS", s.storePageAddress);
     return s;
 }
 

@@ -17,9 +17,18 @@ struct Settings {
     // The default is the pair a local bopli-server makes at its first start.
     std::filesystem::path leaderboardCaFile;
     std::string remoteConfigAddress;
-    std::string adProvider = "test";  // "test" (desktop test provider) or "off"
+    // "desktop" (the game's own advert card), "off", or a scripted part for tests and headless
+    // runs: "available", "none", "close-early". Empty: desktop in a window, none headless.
+    std::string adProvider;
+    // Whether the services that talk to servers (leaderboard, remote configuration, analytics
+    // upload) run; BOPLI_ONLINE_SERVICES=0 turns them off. Headless runs keep them off unless
+    // a server address was given (serverAddressGiven).
+    bool onlineServices = true;
+    bool serverAddressGiven = false;  // in the file, the environment or on the command line
     std::string passPhrase;           // never logged
     std::string applicationIdentifier = "com.bopli.game";
+    // The game's page, opened on the desktop by the rating popup.
+    std::string storePageAddress = "https://github.com/bopli/bopli";
 
     // Defaults, then the file (none when empty), then the environment. A file that cannot be
     // read, is not a JSON object or holds a member of the wrong type is an error naming it.

@@ -5,7 +5,7 @@ namespace bopli {
 // A boss boost offered by the boost panel.
 struct BoostItem {
     int price = 0;
-    float ratio = 0;
+    int ratio = 0;
     bool active = false;
     virtual ~BoostItem() = default;
 };

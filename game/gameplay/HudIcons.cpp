@@ -65,6 +65,13 @@ void HandShape(DrawList& list, float grow, Color color) {
     Box(list, {S * 0.52f, S * 0.66f}, Vector2{S * 0.2f, S * 0.2f} + g, 12 + grow, color);
 }
 
+void PaintHeart(DrawList& list) {
+    list.FillCircle({S * 0.35f, S * 0.38f}, S * 0.18f, kHeartRed);
+    list.FillCircle({S * 0.65f, S * 0.38f}, S * 0.18f, kHeartRed);
+    Rounded(list, {{0.19f, 0.45f}, {0.81f, 0.45f}, {0.5f, 0.84f}}, 2, kHeartRed);
+    list.FillCircle({S * 0.33f, S * 0.34f}, S * 0.06f, Color(1, 1, 1, 0.7f));
+}
+
 // The key's parts overlap: each of its two layers is drawn whole first, then laid on in its
 // colour, so that a translucent key is as even as an opaque one.
 void PaintKey(DrawList& list, Color body, Color rim) {
@@ -120,10 +127,14 @@ DrawList Paint(HudIcon icon) {
             }
             break;
         case HudIcon::Heart:
-            list.FillCircle({S * 0.35f, S * 0.38f}, S * 0.18f, kHeartRed);
-            list.FillCircle({S * 0.65f, S * 0.38f}, S * 0.18f, kHeartRed);
-            Rounded(list, {{0.19f, 0.45f}, {0.81f, 0.45f}, {0.5f, 0.84f}}, 2, kHeartRed);
-            list.FillCircle({S * 0.33f, S * 0.34f}, S * 0.06f, Color(1, 1, 1, 0.7f));
+            PaintHeart(list);
+            break;
+        case HudIcon::Hearts:
+            for (Vector2 at : {Vector2{-0.16f, -0.12f}, Vector2{0.16f, 0.1f}}) {
+                list.PushTransform(Affine2::TRS(at * S + Vector2{S, S} * 0.18f, 0, {0.64f, 0.64f}));
+                PaintHeart(list);
+                list.PopTransform();
+            }
             break;
         case HudIcon::Key:
             PaintKey(list, kGold, kGoldDark);

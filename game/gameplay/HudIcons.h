@@ -26,6 +26,7 @@ enum class HudIcon {
     Wheel,
     Trophy,
     Hand,
+    Hearts,  // two hearts: several at once
 };
 
 // The HUD's pictures, painted once in software and shared: white glyphs (tinted by the image

@@ -108,18 +108,13 @@ void PanelBoostItems::Buy(BoostItem& record) {
     GameController::UseBoostItem(&record);
 }
 
-void PanelBoostItems::Get(const char* placement, BoostItem& record, GameObject* card) {
+void PanelBoostItems::Get(const char* placement, std::shared_ptr<BoostItem> record,
+                          GameObject* card) {
     HudActions::PlayClick();
-    // The advert data cannot carry a record, so the boost is taken in the follow-up, which
-    // runs only after a rewarded close.
-    AdsManager::ShowVideoReward(placement, {},
-                                [self = ObjectRef(&gameObject()), &record, card = ObjectRef(card)] {
-                                    if (!self)
-                                        return;
-                                    GameController::UseBoostItem(&record);
-                                    if (GameObject* object = card.get())
-                                        object->SetActive(false);
-                                });
+    AdsManager::ShowVideoReward(placement, std::move(record), [card = ObjectRef(card)] {
+        if (GameObject* object = card.get())
+            object->SetActive(false);
+    });
 }
 
 void PanelBoostItems::BuyItemDamageOnclick() {
@@ -131,11 +126,13 @@ void PanelBoostItems::BuyItemHealthOnclick() {
 }
 
 void PanelBoostItems::GetItemDamageOnclick() {
-    Get(GameConstant::ADS_GAME_BOOST_DAMAGE, m_damage, m_itemDamage);
+    Get(GameConstant::ADS_GAME_BOOST_DAMAGE, std::make_shared<BoostDamageItem>(m_damage),
+        m_itemDamage);
 }
 
 void PanelBoostItems::GetItemHealthOnclick() {
-    Get(GameConstant::ADS_GAME_BOOST_HEALTH, m_health, m_itemHealth);
+    Get(GameConstant::ADS_GAME_BOOST_HEALTH, std::make_shared<BoostHealthItem>(m_health),
+        m_itemHealth);
 }
 
 void PanelBoostItems::CloseOnclick() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "game/gameplay/BoostItem.h"
 
@@ -45,7 +47,8 @@ private:
     // The card and record slot of the item's kind; an empty card for any other item.
     Card CardOf(const BoostItem& item);
     void Buy(BoostItem& record);
-    void Get(const char* placement, BoostItem& record, GameObject* card);
+    // The advert's reward uses the boost (a copy of the record); the follow-up hides the card.
+    void Get(const char* placement, std::shared_ptr<BoostItem> record, GameObject* card);
     Routine StartFightLater();
     void StartFight();
 };

@@ -8,9 +8,15 @@
 #include "game/gameplay/GamePlayHud.h"
 #include "game/gameplay/UiBuilder.h"
 #include "game/home/PopupCheat.h"
+#include "game/home/PopupDailyReward.h"
 #include "game/home/PopupFrame.h"
 #include "game/home/PopupLeaderBoard.h"
+#include "game/home/PopupLuckySpin.h"
 #include "game/home/PopupManager.h"
+#include "game/home/PopupRateUs.h"
+#include "game/home/PopupShopSpecial.h"
+#include "game/home/PopupTreasure.h"
+#include "game/home/PopupUnlockSkin.h"
 #include "game/store/PopupStore.h"
 #include "game/store/StoreUiBuilder.h"
 
@@ -19,11 +25,6 @@ namespace bopli {
 using namespace UiAnchors;
 
 namespace {
-
-GameObject& ComingSoon(UiBuilder& b, GameObject& canvas, const char* name, PopupType type,
-                       const char* title) {
-    return BuildComingSoonPopup(b, canvas, name, type, title).gameObject();
-}
 
 GameObject& BuildCheat(UiBuilder& b, GameObject& canvas) {
     GameObject& panel = b.Panel(canvas, "popup-cheat", {560, 420}, "GO TO LEVEL");
@@ -64,15 +65,12 @@ GameObject& BuildNoInternet(UiBuilder& b, GameObject& canvas) {
 
 void BuildHomePopups(UiBuilder& b, GameObject& canvas, PopupManager& manager) {
     manager.m_store = &StoreUiBuilder::BuildPopupStore(b, canvas).gameObject();
-    manager.m_dailyReward =
-        &ComingSoon(b, canvas, "popup-daily-reward", PopupType::DailyReward, "DAILY REWARD");
-    manager.m_luckySpin =
-        &ComingSoon(b, canvas, "popup-lucky-spin", PopupType::LuckySpin, "LUCKY SPIN");
-    manager.m_rateUs = &ComingSoon(b, canvas, "popup-rate-us", PopupType::RateUs, "RATE US");
-    manager.m_unlockSkin =
-        &ComingSoon(b, canvas, "popup-unlock-skin", PopupType::UnlockSkin, "NEW SKIN");
-    manager.m_treasure = &ComingSoon(b, canvas, "popup-treasure", PopupType::Treasure, "TREASURE");
-    manager.m_shop = &ComingSoon(b, canvas, "popup-shop", PopupType::Shop, "SPECIAL SHOP");
+    manager.m_dailyReward = &BuildPopupDailyReward(b, canvas).gameObject();
+    manager.m_luckySpin = &BuildPopupLuckySpin(b, canvas).gameObject();
+    manager.m_rateUs = &BuildPopupRateUs(b, canvas).gameObject();
+    manager.m_unlockSkin = &BuildPopupUnlockSkin(b, canvas).gameObject();
+    manager.m_treasure = &BuildPopupTreasure(b, canvas).gameObject();
+    manager.m_shop = &BuildPopupShopSpecial(b, canvas).gameObject();
     manager.m_leaderBoard = &BuildPopupLeaderBoard(b, canvas).gameObject();
     manager.m_cheat = &BuildCheat(b, canvas);
     manager.m_noInternet = &BuildNoInternet(b, canvas);

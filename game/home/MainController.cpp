@@ -62,6 +62,7 @@ void MainController::BuyCoinSkin(int coin, int skin) {
 void MainController::SelectSkin(int skin) {
     int old = MainModel::currentSkin;
     MainModel::currentSkin = skin;
+    MainModel::SaveAllInfo();  // a selection survives a quit before the next save
     changeSkinEvent.Raise(old, skin);
     updateStoreSkinEvent.Raise(skin);
 }

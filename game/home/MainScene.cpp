@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/TweenManager.h"
@@ -88,11 +89,6 @@ void SetMaskSize(ui::RectTransform* mask, float size) {
 
 void RequestVideo(const char* placement) {
     AdsManager::ShowVideoReward(placement, {}, nullptr);
-}
-
-int64_t UnixSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
 int64_t StoredSeconds(const char* key, int64_t fallback) {
@@ -451,8 +447,13 @@ void MainScene::OnUpdateSpin() {
 Routine MainScene::ScheduleLuckySpin() {
     SetActive(m_textTimeLuckySpin, true);
     KeyValueStore& prefs = Preferences::Store();
-    const int64_t now = UnixSeconds();
-    const int64_t start = StoredSeconds(GC::PLAYER_PREF_LUCKY_SPIN_START_TIME, now);
+    const int64_t now = WallClock::Now();
+    int64_t start = StoredSeconds(GC::PLAYER_PREF_LUCKY_SPIN_START_TIME, now);
+    if (start > now) {
+        Log::Warning("{} lies in the future; the countdown starts now",
+                     GC::PLAYER_PREF_LUCKY_SPIN_START_TIME);
+        start = now;
+    }
     const int64_t length =
         StoredSeconds(GC::PLAYER_PREF_LUCKY_SPIN_COUNTDOWN_TIME, kLuckySpinSeconds);
     prefs.SetString(GC::PLAYER_PREF_LUCKY_SPIN_START_TIME, std::to_string(start));
@@ -463,6 +464,7 @@ Routine MainScene::ScheduleLuckySpin() {
             prefs.DeleteKey(GC::PLAYER_PREF_LUCKY_SPIN_START_TIME);
             prefs.DeleteKey(GC::PLAYER_PREF_LUCKY_SPIN_COUNTDOWN_TIME);
             MainController::UpdateSpin(1);
+            MainModel::SaveAllInfo();  // the spin is kept even if the game quits now
             co_return;
         }
         if (m_textTimeLuckySpin)

@@ -38,7 +38,7 @@ public:
     virtual bool HasReward() const { return true; }
 
     // The close button: plays "click", then MainController::ClosePopup(m_type).
-    void CloseOnclick();
+    virtual void CloseOnclick();
 
     // Scales the panel of a popup object (its child "panel") open: 0 to 1, out-back.
     static Tween Open(GameObject& popup);

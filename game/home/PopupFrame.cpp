@@ -45,14 +45,4 @@ void PopupFrame::Build(UiBuilder& b, GameObject& object, Popup& popup, PopupType
     popup.m_content = &content;
 }
 
-Popup& BuildComingSoonPopup(UiBuilder& b, GameObject& canvas, const std::string& name,
-                            PopupType type, const std::string& title) {
-    auto& popup = BuildPopupFrame<Popup>(b, canvas, name, type, title, {600, 420});
-    b.Text(*popup.m_content, "text", "Coming soon!", 44, kCentre, {0, 20}, {520, 80},
-           HudStyle::kInk, false);
-    b.Text(*popup.m_content, "text-detail", "This feature arrives in a future update.", 28, kCentre,
-           {0, -50}, {520, 60}, HudStyle::kGrey, false);
-    return popup;
-}
-
 }  // namespace bopli

@@ -44,8 +44,4 @@ T& BuildPopupFrame(UiBuilder& b, GameObject& canvas, const std::string& name, Po
     return popup;
 }
 
-// A popup whose feature is not in the game yet: the frame with a short "coming soon" body.
-Popup& BuildComingSoonPopup(UiBuilder& b, GameObject& canvas, const std::string& name,
-                            PopupType type, const std::string& title);
-
 }  // namespace bopli

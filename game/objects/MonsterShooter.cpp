@@ -40,17 +40,22 @@ void MonsterShooter::OnComplete(const TrackEntry& entry) {
 }
 
 void MonsterShooter::Shoot() {
-    if (!m_bullet)
+    FireBullet(gameObject(), m_bullet, m_damage, m_bulletSpeed, BulletForce());
+}
+
+void MonsterShooter::FireBullet(GameObject& shooter, const Prefab& bullet, int damage, float speed,
+                                std::optional<float> force) {
+    if (!bullet)
         return;
-    Transform* parent = transform().parent();
+    Transform* parent = shooter.transform().parent();
     GameObject& copy =
-        gameObject().scene().Instantiate(m_bullet, parent ? &parent->gameObject() : nullptr);
-    if (const std::optional<float> force = BulletForce()) {
+        shooter.scene().Instantiate(bullet, parent ? &parent->gameObject() : nullptr);
+    if (force) {
         if (auto* effector = copy.GetComponent<PointEffector2D>())
             effector->SetForceMagnitude(*force);
     }
-    if (auto* bullet = copy.GetComponent<ObjectMonsterFireBullet>())
-        bullet->Init(m_damage, m_bulletSpeed);
+    if (auto* flight = copy.GetComponent<ObjectMonsterFireBullet>())
+        flight->Init(damage, speed);
     copy.SetActive(true);
 }
 

@@ -29,6 +29,10 @@ public:
 
     // Copies the bullet under the monster's parent and starts its flight from the muzzle.
     void Shoot();
+    // The same for any shooter (the second boss too); `force` replaces the force of the
+    // bullet's point effector.
+    static void FireBullet(GameObject& shooter, const Prefab& bullet, int damage, float speed,
+                           std::optional<float> force = std::nullopt);
     Routine ScheduleShoot();
 
     void Start() override;

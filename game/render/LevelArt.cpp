@@ -10,11 +10,15 @@
 #include "game/gameplay/Player.h"
 #include "game/objects/MonsterShooter.h"
 #include "game/objects/ObjectAds.h"
+#include "game/objects/ObjectBoss1.h"
+#include "game/objects/ObjectBoss2.h"
 #include "game/objects/ObjectFlaxFallChild.h"
 #include "game/objects/ObjectMonsterFly1.h"
 #include "game/objects/ObjectMonsterFly3.h"
 #include "game/objects/ObjectMonsterMoveFlat.h"
 #include "game/render/BallPainter.h"
+#include "game/render/BossMarkPainter.h"
+#include "game/render/BossPainter.h"
 #include "game/render/BoxPainter.h"
 #include "game/render/BulletPainter.h"
 #include "game/render/CartPainter.h"
@@ -181,6 +185,24 @@ void MonsterSetup(GameObject& root, Args... args) {
         monster->m_bullet = WithArt("ObjectMonsterFireBullet", std::move(monster->m_bullet));
 }
 
+// A boss with its HUD portrait, its weak spot, its landing marker (which leaves the boss when it
+// wakes) and its bullets.
+template <typename Boss>
+void BossSetup(GameObject& root, BossKind kind) {
+    MonsterSetup<Boss, BossPainter>(root, kind);
+    auto* boss = root.GetComponent<Boss>();
+    if (!boss)
+        return;
+    boss->m_avatar = &BossPainter::Portrait(kind);
+    if (boss->m_effectStun)
+        Paint<BossMarkPainter>(*boss->m_effectStun, BossMark::WeakSpot);
+    if constexpr (std::is_same_v<Boss, ObjectBoss2>) {
+        if (boss->m_alert)
+            Paint<BossMarkPainter>(*boss->m_alert, BossMark::Alert);
+        boss->m_bullet = WithArt("ObjectMonsterFireBullet", std::move(boss->m_bullet));
+    }
+}
+
 void SawSetup(GameObject& root) {
     Paint<SawRailPainter>(root);
     if (GameObject* blade = FindChild(root, "blade"))
@@ -307,6 +329,8 @@ const std::map<std::string, ArtSetup, std::less<>>& Table() {
         {"ObjectMace", [](GameObject& root) { Paint<MacePainter>(root); }},
         {"ObjectIsland", IslandSetup},
         {"ObjectCar", CarSetup},
+        {"ObjectBoss1", [](GameObject& root) { BossSetup<ObjectBoss1>(root, BossKind::Brute); }},
+        {"ObjectBoss2", [](GameObject& root) { BossSetup<ObjectBoss2>(root, BossKind::Gunner); }},
     };
     return table;
 }

@@ -9,11 +9,11 @@ void Analytics::LogEvent(const std::string& name) {
 }
 
 void Analytics::LogEvent(const std::string& name, const std::string& parameter, int value) {
-    LogEvent(AnalyticsEvent{name, {{parameter, std::to_string(value)}}});
+    LogEvent(AnalyticsEvent{name, {{parameter, std::to_string(value)}}, true});
 }
 
 void Analytics::LogEvent(AnalyticsEvent event) {
-    std::string line = "analytics: " + event.name;
+    std::string line = event.service + ": " + event.name;
     for (const auto& [key, value] : event.parameters)
         line += " " + key + "=" + value;
     Log::Info("{}", line);

@@ -11,6 +11,8 @@ namespace bopli {
 struct AnalyticsEvent {
     std::string name;
     std::vector<std::pair<std::string, std::string>> parameters;
+    bool integerParameters = false;     // the values are decimal integers
+    std::string service = "analytics";  // or "social", the social network's app events
 };
 
 // The analytics service client: events go to the log, and to whoever listens (an uploader,

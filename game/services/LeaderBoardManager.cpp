@@ -37,7 +37,7 @@ void LeaderBoardManager::Awake() {
 
 void LeaderBoardManager::Start() {
     LoadSaved();
-    if (!m_login)
+    if (!m_login && Settings::Current().onlineServices)
         StartRoutine(Login());
 }
 

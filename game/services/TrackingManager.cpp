@@ -1,13 +1,23 @@
 #include "game/services/TrackingManager.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "game/core/MainModel.h"
+#include "game/services/AdProvider.h"
 #include "game/services/Analytics.h"
+#include "game/services/SocialEventsManager.h"
 
 namespace bopli {
 
 namespace {
+
+// Completions of the levels up to this one also go to the social network.
+constexpr int kSocialLevels = 10;
+
+// The advert mediation platform, as "ad_platform" of the impressions.
+constexpr const char* kAdPlatform = "bopli-ads";
 void LogPerLevel(const char* prefix, int level) {
     if (level < MainModel::trackingAtLevel)
         Analytics::LogEvent(prefix + std::to_string(level));
@@ -21,6 +31,8 @@ void TrackingManager::StartLevel(int level) {
 
 void TrackingManager::CompleteLevel(int level) {
     LogPerLevel("COMPLETE_LEVEL_", level);
+    if (level <= kSocialLevels)
+        SocialEventsManager::TrackingCompleteLevel(level);
     Analytics::LogEvent("COMPLETE_LEVEL", "level", level);
 }
 
@@ -78,6 +90,44 @@ void TrackingManager::WatchAdsMenuCoin() {
 
 void TrackingManager::WatchAdsX2Reward() {
     Analytics::LogEvent("WATCH_AD_X2REWARD");
+}
+
+void TrackingManager::KeyTreasure() {
+    Analytics::LogEvent("WATCH_AD_TREASURE_KEY");
+}
+
+void TrackingManager::TreasureOpen() {
+    Analytics::LogEvent("TREASURE_OPEN");
+}
+
+void TrackingManager::SpecialShopOpen() {
+    Analytics::LogEvent("SPECIAL_SHOP_OPEN");
+}
+
+void TrackingManager::SpecialShopBuyLive() {
+    Analytics::LogEvent("SPECIAL_SHOP_BUY_LIVE");
+}
+
+void TrackingManager::SpecialShopBuySkin() {
+    Analytics::LogEvent("SPECIAL_SHOP_BUY_SKIN");
+}
+
+void TrackingManager::SpecialShopBuyCoin() {
+    Analytics::LogEvent("SPECIAL_SHOP_BUY_COIN");
+}
+
+void TrackingManager::AdsImpression(const AdImpression* impression) {
+    if (!impression)
+        return;
+    const std::string value =
+        impression->revenue ? fmt::format("{}", *impression->revenue) : std::string("0");
+    Analytics::LogEvent(AnalyticsEvent{"ad_impression",
+                                       {{"ad_platform", kAdPlatform},
+                                        {"ad_source", impression->adNetwork},
+                                        {"ad_unit_name", impression->adUnit},
+                                        {"ad_format", impression->instanceName},
+                                        {"currency", "USD"},
+                                        {"value", value}}});
 }
 
 }  // namespace bopli

@@ -2,6 +2,8 @@
 
 namespace bopli {
 
+struct AdImpression;
+
 // One function per analytics milestone of the game.
 class TrackingManager {
 public:
@@ -24,6 +26,14 @@ public:
     static void WatchAdsMenuLive();
     static void WatchAdsMenuCoin();
     static void WatchAdsX2Reward();
+    static void KeyTreasure();
+    static void TreasureOpen();
+    static void SpecialShopOpen();
+    static void SpecialShopBuyLive();
+    static void SpecialShopBuySkin();
+    static void SpecialShopBuyCoin();
+    // "ad_impression" with the impression's text parameters; nothing without a record.
+    static void AdsImpression(const AdImpression* impression);
 };
 
 }  // namespace bopli

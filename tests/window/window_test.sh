@@ -40,7 +40,8 @@ wait_for() {  # wait_for SECONDS CONDITION...
   return 1
 }
 
-SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" >"$work/game.log" 2>&1 &
+# Off the network: no server is reached, and the remote values keep their initial state.
+BOPLI_ONLINE_SERVICES=0 SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" >"$work/game.log" 2>&1 &
 game_pid=$!
 
 wait_for 10 logged "scene 'Loading' loaded" || fail "the loading scene did not open"

@@ -1,6 +1,7 @@
 #include "game/gameplay/level/BallLevelPrefab.h"
 #include "game/gameplay/level/PrefabRegistry.h"
 #include "game/gameplay/level/StructuralPrefabs.h"
+#include "game/objects/BossPrefabs.h"
 #include "game/objects/GoalPrefabs.h"
 #include "game/objects/HazardPrefabs.h"
 #include "game/objects/MachineryPrefabs.h"
@@ -57,6 +58,8 @@ void RegisterAllPrefabs(PrefabRegistry& registry) {
     registry.Register("ObjectMace", BuildObjectMace);
     registry.Register("ObjectIsland", BuildObjectIsland);
     registry.Register("ObjectCar", BuildObjectCar);
+    registry.Register("ObjectBoss1", BuildObjectBoss1);
+    registry.Register("ObjectBoss2", BuildObjectBoss2);
 }
 
 }  // namespace bopli

@@ -86,6 +86,19 @@ TEST(HeadlessPlayTest, ReportsATimeoutAndALevelThatCannotBePlayedAsFailures) {
     fs::remove_all(dir);
 }
 
+TEST(HeadlessPlayTest, ATimelineTappingAButtonThatIsNotShownFailsNamingIt) {
+    const fs::path dir = test::FreshTempFolder("headless-button");
+    const fs::path script = dir / "missing.script";
+    std::ofstream(script) << "0.5 tap button-no-such\n";
+    const HeadlessRun run = PlayHeadless("boss1", script, "--seconds 5");
+    ASSERT_TRUE(run.result.is_object()) << run.output;
+    EXPECT_EQ(run.result["outcome"], "failed");
+    EXPECT_NE(run.output.find("missing.script:1: no on-screen object named 'button-no-such'"),
+              std::string::npos)
+        << run.output;
+    fs::remove_all(dir);
+}
+
 TEST(HeadlessPlayTest, ABallDyingOnSpikesSpendsAHeartAndRevivesAtTheSavePoint) {
     const HeadlessRun withHeart = PlayHeadless(
         "teleports-and-spikes",
@@ -112,18 +125,39 @@ TEST(HeadlessPlayTest, LosingAllHealthWithoutHeartsEndsInTheReviveOffer) {
     EXPECT_EQ(caught.status, 1);
 }
 
+// A boss level's timeline buys its boosts with coins.
+constexpr const char* kBoostCoins = "--coins 1000";
+
+class BossLevelLossTest : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(BossLevelLossTest, TheBossWearsTheBallDownToTheReviveOfferTheSameWayTwice) {
+    const auto [level, script] = GetParam();
+    const fs::path timeline = fs::path(BOPLI_SOURCE_DIR "/tests/game/content") / script;
+    const HeadlessRun first = PlayHeadless(level, timeline, kBoostCoins);
+    ASSERT_TRUE(first.result.is_object()) << first.output;
+    EXPECT_EQ(first.result["outcome"], "failed") << first.output;
+    EXPECT_EQ(first.result["health"], 0);
+    EXPECT_NE(first.output.find("no hearts left"), std::string::npos) << first.output;
+    EXPECT_EQ(PlayHeadless(level, timeline, kBoostCoins).result, first.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, BossLevelLossTest,
+                         testing::Values(std::pair{"boss1", "boss1-crushed.script"},
+                                         std::pair{"boss2", "boss2-shot.script"}));
+
 class StarterLevelPlayTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(StarterLevelPlayTest, ItsTimelineCompletesItTheSameWayTwice) {
     if (!PrefabRegistry::Global().Find("Ball"))
         GTEST_SKIP() << "the class \"Ball\" is not registered yet, so no level can be played";
-    const HeadlessRun first = PlayHeadless(GetParam());
+    const std::string options = GetParam().starts_with("boss") ? kBoostCoins : "";
+    const HeadlessRun first = PlayHeadless(GetParam(), {}, options);
     ASSERT_TRUE(first.result.is_object()) << first.output;
     EXPECT_EQ(first.result["outcome"], "completed") << first.output;
     EXPECT_EQ(first.result["level"], GetParam());
     EXPECT_EQ(first.status, 0) << first.output;
 
-    const HeadlessRun second = PlayHeadless(GetParam());
+    const HeadlessRun second = PlayHeadless(GetParam(), {}, options);
     EXPECT_EQ(second.result, first.result) << second.output;
 }
 

@@ -58,6 +58,7 @@ protected:
         MainModel::ResetToDefaults();
         m_savedSettings = Settings::Current();
         Settings::Current().resourceDirectory = kBuiltResources;
+        Settings::Current().onlineServices = false;  // no leaderboard, no remote values
         BootScenes::Register(engine.scenes());
         m_failedToken = GameAssetManager::failedEvent.Add(
             [this](std::string message) { failures.push_back(std::move(message)); });

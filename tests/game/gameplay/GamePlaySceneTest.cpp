@@ -5,7 +5,9 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/RasterRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/HudIcons.h"
@@ -419,6 +421,34 @@ TEST_F(GamePlaySceneTest, TheBallCannotRollUntilTheIrisHasOpened) {
     EXPECT_TRUE(hud->ready());
     EXPECT_GT(rights, 0);
     InputController::rightAction.Remove(token);
+}
+
+TEST_F(GamePlaySceneTest, EscapePausesAndBacksOutOfThePausePanel) {
+    LoadLevel();
+    GameController::levelLoadedEvent.Raise();
+    Seconds(2.2f);
+    auto tap = [this](Key key) {
+        fingers->SetKey(key, true);
+        Frames(1);
+        fingers->SetKey(key, false);
+        Frames(1);
+    };
+    tap(Key::Escape);
+    EXPECT_TRUE(Shown(hud->m_panelPause));
+    tap(Key::Escape);  // backs out, and is not taken for a new pause
+    EXPECT_FALSE(Shown(hud->m_panelPause));
+    Frames(3);
+    EXPECT_FALSE(Shown(hud->m_panelPause));
+
+    // The focus starts top left and moves with the arrows.
+    tap(Key::Escape);
+    auto* navigator = hud->m_panelPause->GetComponent<ui::FocusNavigator>();
+    ASSERT_TRUE(navigator && navigator->focused());
+    EXPECT_EQ(navigator->focused()->gameObject().name(), "music");
+    tap(Key::Down);
+    EXPECT_EQ(navigator->focused()->gameObject().name(), "button-restart");
+    tap(Key::Right);
+    EXPECT_EQ(navigator->focused()->gameObject().name(), "button-home");
 }
 
 TEST_F(GamePlaySceneTest, TheIrisTakesThePointerOutsideItsHole) {

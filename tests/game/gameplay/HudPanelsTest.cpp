@@ -11,6 +11,7 @@
 #include "game/gameplay/PanelPause.h"
 #include "game/gameplay/PanelRivive.h"
 #include "game/home/MainController.h"
+#include "support/ScriptedAds.h"
 #include "tests/game/gameplay/HudTestSupport.h"
 
 namespace bopli {
@@ -75,6 +76,33 @@ TEST_F(PanelRiviveTest, ReviveWithoutAVideoStopsTheCountdownAndShowsTheNotice) {
     // Closing then fails the level.
     panel->CloseOnclick();
     EXPECT_TRUE(failed());
+}
+
+TEST_F(PanelRiviveTest, AWatchedVideoRevivesAtTheSavePointThenHidesThePanel) {
+    test::InstallScriptedAds(engine);
+    MainModel::savePoint = Vector2{2, 3};
+    int revivals = 0;
+    const auto token = GameController::loadSavePointEvent.Add([&](std::optional<Vector2> at) {
+        EXPECT_TRUE(Shown(panel)) << "the reward comes before the follow-up";
+        EXPECT_EQ(at, (Vector2{2, 3}));
+        ++revivals;
+    });
+    panel->RiviveOnclick();
+    Frames(2);
+    GameController::loadSavePointEvent.Remove(token);
+    EXPECT_EQ(revivals, 1);
+    EXPECT_FALSE(Shown(panel));
+    Seconds(12);
+    EXPECT_FALSE(failed());
+}
+
+TEST_F(PanelRiviveTest, AVideoClosedEarlyKeepsThePanelOpen) {
+    test::InstallScriptedAds(engine, ScriptedAdProvider::Mode::CloseEarly);
+    MainModel::savePoint = Vector2{2, 3};
+    panel->RiviveOnclick();
+    Frames(2);
+    EXPECT_TRUE(Shown(panel));
+    EXPECT_FALSE(failed());
 }
 
 TEST_F(PanelRiviveTest, ClosingHidesThePanelAtOnceFailsAndGoesHomeHalfASecondLater) {
@@ -169,16 +197,13 @@ TEST_F(PanelPauseTest, HomeQuitsTheLevelWithoutAResult) {
 }
 
 TEST_F(PanelPauseTest, TheBannerShowsWithThePanelAndHidesWithIt) {
-    std::vector<std::string> lines;
-    Log::SetSink([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    ScriptedAdProvider& ads = test::InstallScriptedAds(engine);
+    MainModel::showAdBanner = true;
     PanelPause& pause = Open();
-    auto banners = [&lines] {
-        return std::count(lines.begin(), lines.end(), std::string("=========ADS:: banner"));
-    };
-    EXPECT_EQ(banners(), 1);
+    EXPECT_EQ(ads.bannerDisplays, 1);
+    EXPECT_EQ(ads.bannerHides, 0);
     pause.CloseOnclick();
-    EXPECT_EQ(banners(), 2);
-    Log::SetSink({});
+    EXPECT_EQ(ads.bannerHides, 1);
 }
 
 // A boss offering its boosts before the fight.
@@ -288,6 +313,23 @@ TEST_F(PanelBoostItemsTest, AnAdvertWithoutAVideoGrantsNothing) {
     EXPECT_EQ(uses, 0);
     EXPECT_TRUE(Shown(panel->m_itemDamage));
     EXPECT_TRUE(Shown(Child(panel->m_itemDamage, "button-get")));
+}
+
+TEST_F(PanelBoostItemsTest, AWatchedVideoUsesTheBoostOnceThenHidesItsCard) {
+    test::InstallScriptedAds(engine);
+    std::vector<float> ratios;
+    const auto token = GameController::useBoostItemEvent.Add([&](BoostItem* item) {
+        ASSERT_TRUE(dynamic_cast<BoostDamageItem*>(item));
+        ratios.push_back(item->ratio);
+    });
+    Offer(true, true);
+    panel->GetItemDamageOnclick();
+    Frames(2);
+    GameController::useBoostItemEvent.Remove(token);
+    EXPECT_EQ(ratios, std::vector<float>{2});
+    EXPECT_EQ(uses, 1);
+    EXPECT_FALSE(Shown(panel->m_itemDamage));
+    EXPECT_TRUE(Shown(panel->m_itemHealth));
 }
 
 TEST_F(PanelBoostItemsTest, OtherRecordsAreIgnoredAndTheHandlersLeaveWithTheLevel) {

@@ -4,6 +4,8 @@
 #include "engine/ui/Slider.h"
 #include "game/home/MainController.h"
 #include "game/home/Popup.h"
+#include "game/services/Analytics.h"
+#include "support/ScriptedAds.h"
 #include "tests/game/home/HomeTestSupport.h"
 
 namespace bopli::test {
@@ -172,6 +174,40 @@ TEST_F(MainSceneTest, ANoVideoAnswerSlidesTheNoticeInAndOut) {
     EXPECT_EQ(MainModel::totalHeart, 0);
     Seconds(3.2f);
     EXPECT_FALSE(Shown(home->m_noVideoAds));
+}
+
+TEST_F(MainSceneTest, TheAdvertButtonsGrantTheirRewardsAfterAWatchedVideo) {
+    InstallScriptedAds(engine);
+    OpenHome(std::nullopt);
+    std::vector<std::string> events;
+    const auto token = Analytics::loggedEvent.Add([&](const AnalyticsEvent& event) {
+        if (event.name != "ad_impression")
+            events.push_back(event.name);
+    });
+    home->HeartAdsOnclick();
+    EXPECT_EQ(events, std::vector<std::string>{"WATCH_AD_MENU_LIVE"}) << "logged at the press";
+    Frames(2);
+    home->CoinAdsOnclick();
+    Frames(2);
+    Analytics::loggedEvent.Remove(token);
+    EXPECT_EQ(MainModel::totalHeart, 1);
+    EXPECT_EQ(MainModel::totalCoin, 500);
+    EXPECT_EQ(events.back(), "WATCH_AD_MENU_COIN");
+    EXPECT_FALSE(Shown(home->m_noVideoAds));
+}
+
+TEST_F(MainSceneTest, TheHeartButtonLogsItsPressEvenWithoutAVideo) {
+    InstallScriptedAds(engine, ScriptedAdProvider::Mode::None);
+    OpenHome(std::nullopt);
+    std::vector<std::string> events;
+    const auto token = Analytics::loggedEvent.Add([&](const AnalyticsEvent& event) {
+        if (event.name != "ad_impression")
+            events.push_back(event.name);
+    });
+    home->HeartAdsOnclick();
+    Analytics::loggedEvent.Remove(token);
+    EXPECT_EQ(events, std::vector<std::string>{"WATCH_AD_MENU_LIVE"});
+    EXPECT_TRUE(Shown(home->m_noVideoAds));
 }
 
 }  // namespace

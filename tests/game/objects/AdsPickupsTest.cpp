@@ -12,6 +12,8 @@
 #include "game/objects/ObjectAdsFree.h"
 #include "game/objects/ObjectAdsSkin.h"
 #include "game/services/AdsManager.h"
+#include "game/services/Analytics.h"
+#include "support/ScriptedAds.h"
 
 namespace bopli {
 namespace {
@@ -144,7 +146,66 @@ TEST_F(AdsPickupTest, FreePickupGrantsAtOnceAndGoes) {
     EXPECT_TRUE(notices.empty());
 }
 
-TEST(AdsManagerTest, NoVideoRunsNeitherRewardNorFollowUp) {
+TEST_F(AdsPickupTest, AWatchedVideoGrantsThePickupsRewardOnceThenLogsAndRemovesIt) {
+    std::vector<std::tuple<>> magnets;
+    Record(GameController::activeMagnetEvent, magnets);
+    std::vector<std::string> events;
+    const auto token = Analytics::loggedEvent.Add([&](const AnalyticsEvent& event) {
+        // The follow-up runs after the reward: the reward is there when the event is logged.
+        if (event.name != "ad_impression")
+            events.push_back(event.name + " hearts=" + std::to_string(MainModel::totalHeart) +
+                             " coins=" + std::to_string(MainModel::levelCoin) +
+                             " magnets=" + std::to_string(magnets.size()));
+    });
+    test::InstallScriptedAds(engine);
+    struct Case {
+        ObjectAds::Type type;
+        const char* event;
+    };
+    for (Case c :
+         {Case{ObjectAds::Type::Heart, "WATCH_AD_INGAME_LIVE hearts=3 coins=0 magnets=0"},
+          Case{ObjectAds::Type::Coin, "WATCH_AD_INGAME_COIN hearts=3 coins=3 magnets=0"},
+          Case{ObjectAds::Type::Magnet, "WATCH_AD_INGAME_MAGNET hearts=3 coins=3 magnets=1"}}) {
+        events.clear();
+        auto& pickup = Build<ObjectAds>("ObjectAds", kPickup, [c](ObjectAds& ads) {
+            ads.m_spriteType = c.type;
+            ads.m_quantity = 3;
+        });
+        ObjectRef object = &pickup.gameObject();
+        EnterAndLeave();
+        Step(2);
+        EXPECT_FALSE(object) << c.event;
+        EXPECT_EQ(events, std::vector<std::string>{c.event});
+    }
+    auto& skin = Build<ObjectAdsSkin>("ObjectAdsSkin", kPickup,
+                                      [](ObjectAdsSkin& p) { p.m_skin = SkinType::Skin_37; });
+    ObjectRef object = &skin.gameObject();
+    events.clear();
+    EnterAndLeave();
+    Step(2);
+    EXPECT_EQ(MainModel::currentSkin, 37);
+    EXPECT_FALSE(object);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_TRUE(events[0].starts_with("WATCH_AD_TRY_SKIN")) << "the reward's own event first";
+    EXPECT_TRUE(events[1].starts_with("WATCH_AD_INGAME_TRY_SKIN"));
+    EXPECT_TRUE(notices.empty());
+    Analytics::loggedEvent.Remove(token);
+}
+
+TEST_F(AdsPickupTest, AVideoClosedEarlyLeavesThePickupAndGrantsNothing) {
+    test::InstallScriptedAds(engine, ScriptedAdProvider::Mode::CloseEarly);
+    auto& pickup = Build<ObjectAds>("ObjectAds", kPickup, [](ObjectAds& ads) {
+        ads.m_spriteType = ObjectAds::Type::Heart;
+        ads.m_quantity = 2;
+    });
+    ObjectRef object = &pickup.gameObject();
+    EnterAndLeave();
+    Step(2);
+    EXPECT_TRUE(object);
+    EXPECT_EQ(MainModel::totalHeart, 0);
+}
+
+TEST(AdsWithoutManagerTest, NoVideoRunsNeitherRewardNorFollowUp) {
     std::vector<std::string> logs;
     Log::SetSink([&logs](LogLevel, std::string_view line) { logs.emplace_back(line); });
     int notices = 0;

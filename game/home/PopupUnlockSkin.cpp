@@ -1,0 +1,31 @@
+#include "game/home/PopupUnlockSkin.h"
+
+#include <string>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "game/core/GameConstant.h"
+#include "game/core/GameExtension.h"
+#include "game/core/MainModel.h"
+#include "game/gameplay/HudActions.h"
+#include "game/home/MainController.h"
+#include "game/services/AdsManager.h"
+#include "game/services/TrackingManager.h"
+
+namespace bopli {
+
+void PopupUnlockSkin::Start() {
+    m_skinId = MainModel::GetUnlockRescueSkin();
+    if (m_skinId >= 0 && m_skin)
+        GameExtension::SetSkin(*m_skin, std::to_string(m_skinId));
+}
+
+void PopupUnlockSkin::GetFreeOnclick() {
+    HudActions::PlayClick();
+    if (m_skinId < 0)
+        return;
+    AdsManager::ShowVideoReward(GameConstant::ADS_GET_SKIN, m_skinId, nullptr);
+    TrackingManager::WatchAdsUnlockSkin(m_skinId);
+    MainController::ClosePopup(PopupType::UnlockSkin);
+}
+
+}  // namespace bopli
