@@ -341,11 +341,107 @@ def thorn_gauntlet():
     return c
 
 
+def cliff_descent():
+    c = Course("cliff-descent", 500, height=40, ground=30.0,
+               summary="down a high cliff ledge by ledge, over spike pits, bats and bobbers, "
+               "under maces and falling spikes")
+    c.flat(14)
+    c.pit(7, depth=2.5)
+    c.flat(34)
+    run_up(c, 2, drop=6, length=10)
+    c.maces(3)
+    c.pit(8, danger="bat", depth=3)
+    c.flat(34)
+    c.save_point()
+    run_up(c, 2, drop=6)
+    c.pit(6, danger="bobber", depth=3)
+    c.flat(34)
+    run_up(c, 2, drop=5, length=10)
+    c.falling_spikes(4)
+    c.pit(9, danger="static", depth=2)
+    c.flat(34)
+    c.save_point()
+    run_up(c, 2, drop=6)
+    c.hop("saw")
+    run_up(c, 2, drop=4)
+    c.pit(10, danger="walker", depth=1.5)
+    c.flat(34)
+    run_up(c, 2, drop=5)
+    c.pit(9, danger="gunner", depth=3)
+    c.flat(34)
+    c.home()
+    return c
+
+
+def cart_and_island_hops():
+    c = Course("carts-and-islands", 500, height=44, ground=5.0,
+               summary="three cart rides over spiked canyons, island lifts and springs "
+               "between them, a follower and a shooter in their pits")
+    c.flat(12)
+    c.cart_ride()
+    c.flat(14)
+    c.island_lift(rise=6)
+    c.flat(12)
+    c.save_point()
+    c.cart_ride(width=26)
+    c.flat(14)
+    c.spring_wall(rise=6)
+    c.flat(12)
+    run_up(c, 2, drop=4)
+    c.pit(10, danger="follower", depth=2)
+    c.flat(34)
+    c.save_point()
+    c.cart_ride(width=30)
+    c.flat(14)
+    c.island_lift(rise=5)
+    c.flat(12)
+    run_up(c, 2, drop=6)
+    c.pit(10, danger="shooter", depth=2.5)
+    c.flat(34)
+    c.home()
+    return c
+
+
+def key_vaults():
+    c = Course("key-vaults", 500, height=40, ground=5.0, start=13.5,
+               summary="vault after vault: the beam gate, keys and key doors, box gates and "
+               "lifts, with a saw, a bee and thorns between")
+    c.laser_start()
+    c.key_door()
+    c.box_gate()
+    run_up(c, 2)
+    c.pit(8, danger="saw", depth=2)
+    c.flat(34)
+    c.key_door()
+    c.plate_lift(rise=5, platform=True)
+    c.flat(10)
+    c.save_point()
+    run_up(c, 2, drop=4)
+    c.pit(9, danger="bee", depth=2.5)
+    c.flat(34)
+    c.box_gate()
+    c.key_door()
+    c.plate_lift(rise=5)
+    c.flat(10)
+    c.save_point()
+    run_up(c, 2, drop=6)
+    c.hop("thorns")
+    c.teleport_wall(rise=5)
+    c.flat(14)
+    run_up(c, 2, drop=4)
+    c.pit(8, depth=2.5)
+    c.flat(34)
+    c.home()
+    return c
+
+
 LEVELS = {"spike-terraces": spike_terraces, "mace-foundry": mace_foundry,
           "beam-and-lift": beam_and_lift, "cart-canyon": cart_canyon,
           "lifts-and-teleports": lift_and_teleport_heights,
           "box-and-clouds": box_and_clouds, "machine-road": machine_road,
-          "island-shafts": island_shafts, "thorn-gauntlet": thorn_gauntlet}
+          "island-shafts": island_shafts, "thorn-gauntlet": thorn_gauntlet,
+          "cliff-descent": cliff_descent, "carts-and-islands": cart_and_island_hops,
+          "key-vaults": key_vaults}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or LEVELS:
