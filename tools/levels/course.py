@@ -74,6 +74,7 @@ class Course:
     def flat(self, length, stars=True, step=3.0):
         """Ground at the current height; stars along it."""
         x0, x1 = self.x, self.x + length
+        self.check_height()
         self.map.ground(self.label("ground"), x0, x1, self.h)
         if stars:
             self.stars(max(x0 + 2, self.clear_until), x1 - 2, step)
@@ -89,6 +90,9 @@ class Course:
             (x0 + length, self.h), (x0 + length, 0), (x0, 0)])
         self.star(x0 + length / 2, self.h + rise + 1)
         self.x += length
+
+    def check_height(self):
+        assert 2 <= self.h <= self.map.height - 5, f"{self.name}: ground at {self.h} at {self.x}"
 
     def up(self, rise, comment="up the step"):
         """A wall of `rise` (at most 2.5): the ball stops against it, then jumps up."""

@@ -105,7 +105,7 @@ def mace_foundry():
 
 
 def beam_and_lift():
-    c = Course("beam-and-lift", 400, height=30, ground=5.0, start=13.5,
+    c = Course("beam-and-lift", 400, height=36, ground=5.0, start=13.5,
                summary="the lever turns the mirror and the beam opens the gate; the key, the "
                "plate lift, the spring and the pits beyond")
     c.laser_start()
@@ -129,6 +129,12 @@ def beam_and_lift():
     c.hop("pillar")
     run_up(c, 2, drop=3)
     c.pit(8, danger="static", depth=2)
+    c.flat(34)
+    c.save_point()
+    c.island_lift(rise=5)
+    c.flat(12)
+    run_up(c, 2, drop=6)
+    c.pit(9, danger="bee", depth=2.5)
     c.flat(34)
     c.home()
     return c
@@ -158,6 +164,13 @@ def cart_canyon():
     run_up(c, 2, drop=6)
     c.pit(10, danger="follower", depth=2)
     c.flat(34)
+    c.save_point()
+    run_up(c, 2, length=10)
+    c.maces(4, spacing=6)
+    c.pit(9, danger="bee", depth=2.5)
+    c.flat(34)
+    run_up(c, 2, drop=4)
+    c.hop("thorns")
     c.home()
     return c
 
@@ -188,6 +201,12 @@ def lift_and_teleport_heights():
     c.flat(34)
     run_up(c, 2, drop=5)
     c.hop("thorns")
+    c.cloud_bridge(5)
+    c.flat(8)
+    c.save_point()
+    run_up(c, 2)
+    c.pit(9, danger="gunner", depth=3)
+    c.flat(34)
     c.home()
     return c
 
@@ -219,6 +238,13 @@ def box_and_clouds():
     run_up(c, 2)
     c.pit(8, danger="spikes", depth=2)
     c.flat(34)
+    c.save_point()
+    run_up(c, 2, length=10)
+    c.maces(3)
+    c.pit(10, danger="follower", depth=2)
+    c.flat(34)
+    run_up(c, 2, drop=4)
+    c.hop("pillar")
     c.home()
     return c
 
@@ -368,6 +394,14 @@ def cliff_descent():
     c.flat(34)
     run_up(c, 2, drop=5)
     c.pit(9, danger="gunner", depth=3)
+    c.flat(34)
+    c.save_point()
+    run_up(c, 2, drop=4, length=10)
+    c.maces(3)
+    c.pit(8, danger="saw", depth=2)
+    c.flat(34)
+    run_up(c, 2, drop=4)
+    c.pit(10, danger="follower", depth=2)
     c.flat(34)
     c.home()
     return c
