@@ -469,13 +469,47 @@ def key_vaults():
     return c
 
 
+def spring_heights():
+    c = Course("spring-heights", 500, height=56, ground=5.0,
+               summary="springs, island lifts and a teleport up to the heights, saws and "
+               "bees on the ledges, then ledge by ledge back down past the maces")
+    c.flat(12)
+    c.spring_wall(rise=6)
+    c.flat(12)
+    run_up(c, 2)
+    c.pit(8, danger="saw", depth=2)
+    c.flat(34)
+    c.island_lift(rise=6)
+    c.flat(12)
+    c.save_point()
+    c.spring_wall(rise=6)
+    c.flat(12)
+    run_up(c, 2)
+    c.pit(9, danger="bee", depth=2.5)
+    c.flat(34)
+    c.teleport_wall(rise=6)
+    c.flat(14)
+    c.save_point()
+    run_up(c, 2, drop=6, length=10)
+    c.maces(4, spacing=6)
+    c.pit(8, danger="bat", depth=3)
+    c.flat(34)
+    run_up(c, 2, drop=8)
+    c.hop("saw")
+    run_up(c, 2, drop=8)
+    c.pit(8, danger="walker", depth=1.5)
+    c.flat(34)
+    c.home()
+    return c
+
+
 LEVELS = {"spike-terraces": spike_terraces, "mace-foundry": mace_foundry,
           "beam-and-lift": beam_and_lift, "cart-canyon": cart_canyon,
           "lifts-and-teleports": lift_and_teleport_heights,
           "box-and-clouds": box_and_clouds, "machine-road": machine_road,
           "island-shafts": island_shafts, "thorn-gauntlet": thorn_gauntlet,
           "cliff-descent": cliff_descent, "carts-and-islands": cart_and_island_hops,
-          "key-vaults": key_vaults}
+          "key-vaults": key_vaults, "spring-heights": spring_heights}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or LEVELS:
