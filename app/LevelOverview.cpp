@@ -61,6 +61,7 @@ std::optional<Bounds2D> LevelArea(Scene& scene) {
 // Traces the ball over the play and draws the level with the trace at its end.
 class OverviewDrawing : public LevelPlayObserver {
 public:
+    // Without a width it only traces.
     explicit OverviewDrawing(int width) : m_width(width) {}
 
     void OnFrame(Engine& engine) override {
@@ -78,7 +79,17 @@ public:
             m_strokes.back().push_back(p);
     }
 
-    void OnEnd(Engine& engine) override { m_picture = Draw(engine); }
+    void OnEnd(Engine& engine) override {
+        if (m_width > 0)
+            m_picture = Draw(engine);
+    }
+
+    std::vector<Vector2> Path() const {
+        std::vector<Vector2> path;
+        for (const Sample& sample : m_samples)
+            path.push_back(sample.at);
+        return path;
+    }
 
     const std::optional<Image>& picture() const { return m_picture; }
 
@@ -168,6 +179,25 @@ std::optional<Image> Overview(const Settings& settings, const LevelOverviewOptio
         return std::nullopt;
     return drawing.picture();
 }
+
+}  // namespace
+
+std::optional<std::vector<Vector2>> TracePath(const Settings& settings, const std::string& level,
+                                              const std::string& script) {
+    ScriptParseResult timeline = ScriptedInput::Load(script);
+    if (!timeline || !std::filesystem::exists(script))
+        return std::nullopt;
+    LevelPlayOptions play;
+    play.level = level;
+    play.script = script;
+    OverviewDrawing trace(0);
+    const LevelPlayResult result = PlayLevel(settings, play, std::move(*timeline.input), &trace);
+    if (result.outcome == "failed" && result.time == 0)
+        return std::nullopt;  // not a level of the game's resources
+    return trace.Path();
+}
+
+namespace {
 
 // The default level order of the game's level scene data (after a boot without a level).
 std::vector<std::string> DefaultOrder(const Settings& settings) {

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "engine/core/Math.h"
 #include "game/core/Settings.h"
 
 namespace bopli {
 
-// `bopli --overview FILE.png --level NAME [--script FILE] [--width W] [--trace FILE]`: plays the level from
-// its timeline headless, then draws the whole level at a small scale with the ball's path
-// traced over it. The height follows the level's borders.
+// `bopli --overview FILE.png --level NAME [--script FILE] [--width W] [--trace FILE]`: plays the
+// level from its timeline headless, then draws the whole level at a small scale with the ball's
+// path traced over it. The height follows the level's borders.
 struct LevelOverviewOptions {
     std::string level;
     std::string script;  // the timeline; by default SCRIPT_DIR/NAME.script
@@ -30,5 +33,10 @@ int RunLevelOverview(Settings settings, const LevelOverviewOptions& options,
 // left to right). Prints one result line per level; 0 when every picture was written.
 int RunOverviewAll(Settings settings, const LevelOverviewOptions& options, const std::string& dir,
                    std::ostream& out);
+
+// The ball's position at every frame of a headless play of the level with the timeline;
+// none when the timeline cannot be read or the game's resources have no such level.
+std::optional<std::vector<Vector2>> TracePath(const Settings& settings, const std::string& level,
+                                              const std::string& script);
 
 }  // namespace bopli

@@ -7,6 +7,7 @@
 #include "app/GameApp.h"
 #include "app/LevelOverview.h"
 #include "app/LevelPlay.h"
+#include "app/LevelReach.h"
 #include "app/ScriptRun.h"
 #include "engine/platform/FrontEnd.h"
 #include "game/gameplay/level/LevelCheck.h"
@@ -107,8 +108,6 @@ int main(int argc, char** argv) {
         return Refuse(e.what());
     }
 
-    if (!levelsToCheck.empty())
-        return RunLevelCheck(levelsToCheck, std::cout);
     if (!contentToCheck.empty())
         return RunContentCheck(contentToCheck, std::cout);
 
@@ -116,6 +115,12 @@ int main(int argc, char** argv) {
     if (!loaded.ok())
         return Refuse(loaded.error());
     Settings settings = std::move(loaded).value();
+    if (!levelsToCheck.empty()) {
+        const int status = RunLevelCheck(levelsToCheck, std::cout);
+        if (status == 0)
+            WarnOffThePath(settings, levelsToCheck, std::cout);
+        return status;
+    }
     if (!dataDirectory.empty())
         settings.dataDirectory = dataDirectory;
     if (!ads.empty())

@@ -10,6 +10,8 @@
 
 #include "fuzz/support/Fuzzing.h"
 #include "fuzz/support/Seeds.h"
+#include "server/ConfigHandler.h"
+#include "server/EventsHandler.h"
 #include "server/RequestHandler.h"
 #include "server/SqliteStore.h"
 
@@ -18,8 +20,8 @@ namespace {
 using namespace bopli;
 
 constexpr const char* kSecretId = "0123456789abcdef0123456789abcdef";
-constexpr const char* kPaths[] = {"/user/login", "/leaderboard/update", "/leaderboard/list",
-                                  "/healthz"};
+constexpr const char* kPaths[] = {
+    "/user/login", "/leaderboard/update", "/leaderboard/list", "/healthz", "/events", "/config"};
 
 server::Request ParseInput(std::string_view text) {
     server::Request request;
@@ -45,6 +47,9 @@ server::Request ParseInput(std::string_view text) {
 server::RequestHandler& Handler() {
     static server::SqliteStore store(":memory:");
     static server::RateLimiter unlimited(0, 0);
+    static server::EventStore events(":memory:");
+    static server::EventsHandler eventsHandler(events);
+    static server::ConfigHandler config("/nonexistent/config.json");
     static server::RequestHandler handler = [] {
         server::User user;
         user.id = kSecretId;
@@ -52,6 +57,13 @@ server::RequestHandler& Handler() {
         store.CreateUser(user);
         return server::RequestHandler(store, {.packages = {"com.bopli.game"}}, unlimited);
     }();
+    static const bool routed = [] {
+        handler.AddRoute("/events",
+                         [](const server::Request& r) { return eventsHandler.Handle(r); });
+        handler.AddRoute("/config", [](const server::Request& r) { return config.Handle(r); });
+        return true;
+    }();
+    (void)routed;
     return handler;
 }
 
@@ -72,6 +84,10 @@ std::vector<bopli::fuzz::Seed> bopli::fuzz::Seeds() {
                                 "\",\"total_criteria\":{\"level\":3,\"point\":0,\"skin\":2,"
                                 "\"coin\":90}}")},
         {"list", Bytes(5, package + id + "order_by=coin\n\n")},
+        {"events", Bytes(8, package + "\n{\"events\":[{\"id\":\"r-1\",\"service\":\"analytics\","
+                                      "\"name\":\"LEVEL_START\",\"time\":1,"
+                                      "\"parameters\":{\"level\":3}}]}")},
+        {"config", Bytes(11, package + "\n")},
     };
 }
 

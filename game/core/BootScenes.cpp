@@ -22,6 +22,7 @@
 #include "game/render/BackgroundPainter.h"
 #include "game/services/AdsManager.h"
 #include "game/services/LeaderBoardManager.h"
+#include "game/services/NotificationManager.h"
 #include "game/services/RemoteConfig.h"
 
 namespace bopli {
@@ -54,6 +55,7 @@ void BuildLoading(Scene& scene) {
     scene.CreateObject("LeaderBoardManager").AddComponent<LeaderBoardManager>();
     scene.CreateObject("AdsManager").AddComponent<AdsManager>();
     scene.CreateObject("RemoteConfig").AddComponent<RemoteConfig>();
+    scene.CreateObject("NotificationManager").AddComponent<NotificationManager>();
 
     GameObject& canvas = scene.CreateObject("Canvas");
     auto& screen = canvas.AddComponent<ui::Canvas>();

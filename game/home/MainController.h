@@ -48,6 +48,7 @@ public:
     static void UpdateCoin(int coin);
     static void UpdateHeart(int heart);
     static void BuyCoinSkin(int coin, int skin);
+    // Wears `skin` and saves the progress at once, so that a quit keeps the choice.
     static void SelectSkin(int skin);
     static void TrySkin(int skin);
     static void TrySkinUI(int skin);

@@ -116,9 +116,11 @@ PopupLuckySpin& BuildPopupLuckySpin(UiBuilder& b, GameObject& canvas) {
     popup.m_buttonSpin = &b.Button(content, "button-spin", kBottom, {0, 0}, {280, 100},
                                    HudStyle::kGreen, HudIcon::Wheel, "SPIN");
     popup.m_buttonSpin->onClick.Add(&popup, &PopupLuckySpin::SpinOnclick);
+    GameObject& badge =
+        b.Node(popup.m_buttonSpin->gameObject(), "badge", kTopRight, {16, 16}, {76, 44});
+    UiBuilder::Fill(badge, HudStyle::kRed, 22).raycastTarget = false;
     popup.m_textSpinCount =
-        b.Text(popup.m_buttonSpin->gameObject(), "count", "(0)", 26, kRight, {-14, 0}, {70, 40})
-            .GetComponent<ui::Text>();
+        b.Text(badge, "count", "(0)", 26, kCentre, {}, {70, 40}).GetComponent<ui::Text>();
     popup.m_buttonSpinAds = &b.Button(content, "button-spin-ads", kBottom, {0, 0}, {280, 100},
                                       HudStyle::kOrange, HudIcon::Video, "FREE SPIN");
     popup.m_buttonSpinAds->onClick.Add(&popup, &PopupLuckySpin::SpinAdsOnclick);

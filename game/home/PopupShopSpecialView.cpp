@@ -13,15 +13,15 @@ using namespace UiAnchors;
 
 namespace {
 
-constexpr Vector2 kPanelSize{680, 600};
-constexpr Vector2 kCardSize{192, 360};
+constexpr Vector2 kPanelSize{680, 580};
+constexpr Vector2 kCardSize{192, 340};
 constexpr float kCardStep = 208;
 constexpr Color kCard = Color::Hex(0xFFE2B8);
 
 // A card: its caption and picture over the button that takes the offer.
 GameObject& BuildCard(UiBuilder& b, GameObject& content, const char* name, float x,
                       const char* caption) {
-    GameObject& card = b.Node(content, name, kBottom, {x, 100}, kCardSize);
+    GameObject& card = b.Node(content, name, kBottom, {x, 0}, kCardSize);
     UiBuilder::Fill(card, kCard, 24);
     b.Text(card, "caption", caption, 26, kTop, {0, -10}, {180, 34}, HudStyle::kInk, false);
     return card;
@@ -67,11 +67,13 @@ PopupShopSpecial& BuildPopupShopSpecial(UiBuilder& b, GameObject& canvas) {
 
     GameObject& heart = BuildCard(b, content, "item-heart", kCardStep, "1 HEART");
     CardPicture(b, heart, HudIcons::Get(HudIcon::Heart));
-    popup.m_buttonItem3 = &CardButton(b, heart, HudStyle::kGreen, HudIcon::Coin, "");
+    popup.m_buttonItem3 = &CardButton(b, heart, HudStyle::kGreen, HudIcon::Coin, "0");
     popup.m_buttonItem3->onClick.Add(&popup, &PopupShopSpecial::Item3Onclick);
-    popup.m_priceItem3 =
-        b.Text(popup.m_buttonItem3->gameObject(), "price", "0", 30, kRight, {-14, 0}, {100, 40})
-            .GetComponent<ui::Text>();
+    popup.m_priceItem3 = popup.m_buttonItem3->gameObject()
+                             .transform()
+                             .Find("text")
+                             ->gameObject()
+                             .GetComponent<ui::Text>();
     return popup;
 }
 

@@ -58,7 +58,7 @@ Routine PopupTreasureItem::PlayIdle() {
 void PopupTreasureItem::Open(std::shared_ptr<const Sprite> picture, int quantity) {
     if (m_giftIcon) {
         m_giftIcon->sprite = std::move(picture);
-        m_giftIcon->SetNativeSize();
+        m_giftIcon->preserveAspect = true;  // fitted to the chest
     }
     if (m_text)
         m_text->text = quantity > 0 ? "+" + std::to_string(quantity) : "";

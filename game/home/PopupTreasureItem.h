@@ -28,7 +28,8 @@ public:
 
     // Finds the parts, closes the chest and, two frames on, lets the lid bob while it waits.
     void Init();
-    // Shows `picture` and "+quantity" (nothing for 0 or less) once the lid is open.
+    // Shows `picture`, fitted to the chest, and "+quantity" (nothing for 0 or less) once the
+    // lid is open.
     void Open(std::shared_ptr<const Sprite> picture, int quantity);
 
 private:

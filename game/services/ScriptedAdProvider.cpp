@@ -14,7 +14,9 @@ std::optional<ScriptedAdProvider::Mode> ScriptedAdProvider::ParseMode(const std:
 
 void ScriptedAdProvider::ShowRewardedVideo() {
     ++videosShown;
-    if (mode == Mode::None) {
+    if (videoNeverOpens)
+        return;
+    if (mode == Mode::None || videoFailsToShow) {
         m_due.push_back([this] { rewardedVideoShowFailedEvent.Raise(AdError{"no video"}); });
         return;
     }

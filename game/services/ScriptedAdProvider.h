@@ -35,6 +35,8 @@ public:
 
     Mode mode;
     bool bannerFails = false;
+    bool videoFailsToShow = false;
+    bool videoNeverOpens = false;  // a shown video sends nothing at all
     // The impression a rewarded video reports; none sends no record.
     std::optional<AdImpression> impression =
         AdImpression{"scripted", "rewarded_video", "scripted-video", std::nullopt};

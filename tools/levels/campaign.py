@@ -212,15 +212,32 @@ def advert_pickups(l):
     l.flat(16)
 
 
+def hint_and_rescue(l):
+    """A hint at a trapped ball to free on the way, a special key and the magnet above it."""
+    l.thing("ObjectHint", l.x + 2, l.g, w=8, h=4, rect=True, props={"m_time": 3.0})
+    l.trapped(l.x + 10)
+    l.pickup("ObjectKeySpecial", l.x + 16)
+    l.thing("ObjectAdsFree", l.x + 20, l.g + 4.3, props={"m_spriteType": 2})
+    l.flat(26)
+
+
+def plate_ride(l):
+    l.plate_pit()
+
+
+def low_rides(l):
+    l.lifeboat().cart_pit()
+
+
 def combos():
     plans = [
-        ("meadow-run", "pits, walkers and saws, one after the other", BASICS, 14, 1, ()),
+        ("meadow-run", "pits, walkers and saws, one after the other", BASICS, 14, 1, (low_rides,)),
         ("trap-garden", "falling spikes, maces and shooters over the way", BASICS[:3] + TRAPS[:3], 16, 2, ()),
-        ("monster-valley", "every monster of the valley", TRAPS + ["pit"], 18, 3, (advert_pickups,)),
+        ("monster-valley", "every monster of the valley", TRAPS + ["pit"], 18, 3, (advert_pickups, hint_and_rescue)),
         ("gatehouse", "keys, levers and lasers open the gates", ["key", "lever", "laser", "pit", "walker"], 12, 4, ()),
-        ("sky-road", "springs and teleports", ["spring", "teleport", "pit", "spikes", "bat"], 14, 5, ()),
+        ("sky-road", "springs and teleports", ["spring", "teleport", "pit", "spikes", "bat"], 14, 5, (low_rides, plate_ride)),
         ("long-valley", "a long run through traps and monsters", BASICS + TRAPS, 26, 6, ()),
-        ("machine-works", "every machine in turn", MACHINES + ["pit"], 18, 7, (advert_pickups,)),
+        ("machine-works", "every machine in turn", MACHINES + ["pit"], 18, 7, (advert_pickups, plate_ride, hint_and_rescue)),
         ("storm-peaks", "traps and machines together", TRAPS + MACHINES, 26, 8, ()),
         ("grand-tour", "a long tour of everything", BASICS + TRAPS + MACHINES, 34, 9, ()),
         ("last-mile", "the longest way home", BASICS + TRAPS + MACHINES, 42, 10, ()),

@@ -222,6 +222,29 @@ class Level:
         self.x += 12
         return self
 
+    def lifeboat(self, w=16):
+        """A wide spiked pit with an island going to and fro low in it: a ride out after a fall."""
+        route = self.path(f"island-path-{len(self.paths)}", [(self.x + 1, 2.5), (self.x + w - 5, 2.5)])
+        self.thing("ObjectIsland", self.x + 1, 2.5, w=4, h=1, rect=True, cy=True,
+                   props={"m_path": route, "m_moveTime": 3.0, "m_timeWait": 1.0, "m_spriteType": 1})
+        return self.pit(w, "spikes", lead=3).flat(24)
+
+    def cart_pit(self, w=16):
+        """A wide pit with a cart on a track along its floor and a follower down there."""
+        self.path(f"cart-{len(self.paths)}", [(self.x + 1.5, 1.3), (self.x + w - 1.5, 1.3)], "ObjectCar")
+        self.point("ObjectMonsterFollow", self.x + w - 3, 1.6)
+        return self.pit(w, "none", lead=3).flat(24)
+
+    def plate_pit(self, w=16):
+        """A wide pit: a box holds a plate down on its floor, and the plate runs a ferry in it."""
+        key = f"ferry-{len(self.paths)}"
+        self.point("ObjectSwitchPress", self.x + 3, 1, m_key=key)
+        self.thing("ObjectBox", self.x + 2.5, 1.6, w=1, h=1, rect=True)
+        route = self.path(f"ferry-path-{len(self.paths)}", [(self.x + 6, 2.4), (self.x + w - 1, 2.4)])
+        self.thing("ObjectElevatorPath", self.x + 6, 2.4, w=4.5, h=0.5, rect=True, cy=True,
+                   props={"m_key": key, "m_moveTime": 3.0, "m_path": route})
+        return self.pit(w, "none", lead=3).flat(24)
+
     # --- objects --------------------------------------------------------------------------
     def thing(self, cls, x, y, w=0.0, h=0.0, rect=False, cy=False, props=None, name=None,
               rotation=0):
@@ -234,8 +257,9 @@ class Level:
     def point(self, cls, x, y, **props):
         return self.thing(cls, x, y, props=props)
 
-    def path(self, name, points):
-        self.paths.append((name, points))
+    def path(self, name, points, cls=""):
+        """A polyline: a route other objects name, or an object drawn as one (cls)."""
+        self.paths.append((name, points, cls))
         return ("path", name)
 
     def save(self):
@@ -267,9 +291,9 @@ class Level:
                             {"x": 0, "y": (y1 - y0) * PX}]
             terrain.append(o)
         path_ids, paths = {}, []
-        for name, points in self.paths:
+        for name, points, cls in self.paths:
             (x0, y0) = points[0]
-            o = base(name, "", x0, px_y(y0))
+            o = base(name, cls, x0, px_y(y0))
             o["polyline"] = [{"x": round((x - x0) * PX, 2), "y": round((y0 - y) * PX, 2)}
                              for x, y in points]
             path_ids[name] = o["id"]

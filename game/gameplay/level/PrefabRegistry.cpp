@@ -23,6 +23,13 @@ void PrefabRegistry::Register(std::string className, PrefabBuilder builder) {
     m_builders.emplace(std::move(className), std::move(builder));
 }
 
+std::vector<std::string> PrefabRegistry::ClassNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : m_builders)
+        names.push_back(name);
+    return names;
+}
+
 const PrefabBuilder* PrefabRegistry::Find(std::string_view className) const {
     const auto it = m_builders.find(className);
     return it == m_builders.end() ? nullptr : &it->second;

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/gameplay/level/PrefabContext.h"
 
@@ -21,6 +22,8 @@ public:
     // A class registered twice keeps its first builder; the second is logged as an error.
     void Register(std::string className, PrefabBuilder builder);
     const PrefabBuilder* Find(std::string_view className) const;
+    // Every registered class, in name order.
+    std::vector<std::string> ClassNames() const;
     // Builds the context's class (a map object, or a prefab inside another); an unknown
     // class is a problem of the context and builds nothing.
     PrefabBuild Build(const PrefabContext& context) const;

@@ -10,6 +10,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "game/gameplay/level/LevelCheck.h"
 #include "game/gameplay/level/PrefabRegistry.h"
+#include "tests/support/ContentOrder.h"
 #include "tests/support/GameCommand.h"
 #include "tests/support/TestData.h"
 
@@ -18,21 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kContent = BOPLI_SOURCE_DIR "/content";
-
-std::vector<std::string> DefaultOrder() {
-    std::ifstream in(kContent / "scenes/level.json");
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.contains("levelsSortDefault"))
-        return {};
-    return json["levelsSortDefault"].get<std::vector<std::string>>();
-}
-
+using test::DefaultOrder;
+using test::kContent;
+using test::TimelineOf;
 using HeadlessRun = test::GameCommandRun;
-
-fs::path TimelineOf(const std::string& level) {
-    return kContent / "levels" / (level + ".script");
-}
 
 // The game, headless, on one level and a timeline (by default the level's own).
 HeadlessRun PlayHeadless(const std::string& level, const fs::path& script = {},
@@ -161,7 +151,10 @@ TEST_P(StarterLevelPlayTest, ItsTimelineCompletesItTheSameWayTwice) {
     EXPECT_EQ(second.result, first.result) << second.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(DefaultOrder, StarterLevelPlayTest, testing::ValuesIn(DefaultOrder()),
+// Each level once (a boss comes back in the order), every one a test of its own, so that ctest
+// plays them in parallel.
+INSTANTIATE_TEST_SUITE_P(DefaultOrder, StarterLevelPlayTest,
+                         testing::ValuesIn(test::DistinctLevelsOfTheOrder()),
                          [](const testing::TestParamInfo<std::string>& info) {
                              std::string name = info.param;
                              for (char& c : name) {

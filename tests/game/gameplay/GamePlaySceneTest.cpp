@@ -16,6 +16,8 @@
 #include "game/gameplay/PanelRivive.h"
 #include "game/home/MainController.h"
 #include "game/objects/ObjectKey.h"
+#include "game/services/Analytics.h"
+#include "support/ScriptedAds.h"
 #include "tests/game/gameplay/HudTestSupport.h"
 #include "tests/support/EngineRun.h"
 
@@ -258,6 +260,23 @@ TEST_F(GamePlaySceneTest, ATreasureKeyFoundInTheLevelFillsTheNextSlot) {
               hud->m_spriteKeys[1]);
     Seconds(1);
     EXPECT_FALSE(Shown(&effect));
+}
+
+TEST_F(GamePlaySceneTest, SkippingByVideoLogsAtThePressThenAdvancesTheMapLevelAfterTheReward) {
+    LoadLevel();
+    test::InstallScriptedAds(engine);
+    const int level = MainModel::GetMapLevel();
+    std::vector<std::string> events;
+    const auto token = Analytics::loggedEvent.Add([&](const AnalyticsEvent& event) {
+        if (event.name == "SKIP_LEVEL")
+            events.push_back(event.parameters.at(0).second);
+    });
+    hud->SkipLevelOnclick();
+    EXPECT_EQ(events, std::vector<std::string>{std::to_string(level)});
+    EXPECT_EQ(MainModel::GetMapLevel(), level);
+    Frames(2);
+    Analytics::loggedEvent.Remove(token);
+    EXPECT_EQ(MainModel::GetMapLevel(), level + 1);
 }
 
 TEST_F(GamePlaySceneTest, TheSkipButtonSlidesInWhenAskedAndBackOut) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/GameConstant.h"
 #include "game/core/MainModel.h"
@@ -128,6 +129,35 @@ TEST_F(AdsManagerTest, ResetDropsTheFollowUpButALateRewardedCloseStillGrants) {
     Frames(2);
     EXPECT_EQ(MainModel::totalHeart, 1);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "follow-up"), 0);
+}
+
+TEST_F(AdsManagerTest, AVideoThatFailsToShowEndsTheRequestWithoutReward) {
+    ScriptedAdProvider& ads = InstallScriptedAds(engine);
+    ads.videoFailsToShow = true;
+    AdsManager::ShowVideoReward(GameConstant::ADS_HEART, {}, FollowUp());
+    Frames(2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"loading-on", "loading-off"}));
+    EXPECT_FALSE(AdsManager::Instance->m_adsShowing);
+    EXPECT_FALSE(AdsManager::Instance->m_doAction);
+}
+
+TEST_F(AdsManagerTest, OnIosAVideoThatNeverOpensIsGivenUpAfterThreeSeconds) {
+    engine.System<Platform>().SetPlatform(PlatformId::iOS);
+    ScriptedAdProvider& ads = InstallScriptedAds(engine);
+    ads.videoNeverOpens = true;
+    AdsManager::ShowVideoReward(GameConstant::ADS_HEART, {}, FollowUp());
+    Frames(170);  // 2.83 s
+    EXPECT_TRUE(AdsManager::Instance->m_adsShowing);
+    Frames(20);
+    EXPECT_FALSE(AdsManager::Instance->m_adsShowing);
+    EXPECT_FALSE(AdsManager::Instance->m_doAction);
+    EXPECT_EQ(trace, (std::vector<std::string>{"loading-on", "loading-off"}));
+
+    // A video that opens is not given up.
+    ads.videoNeverOpens = false;
+    AdsManager::ShowVideoReward(GameConstant::ADS_HEART, {}, FollowUp());
+    Frames(200);
+    EXPECT_EQ(trace.back(), "follow-up");
 }
 
 TEST_F(AdsManagerTest, DataOfTheWrongKindGrantsNothing) {
