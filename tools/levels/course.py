@@ -12,7 +12,8 @@ from tmj import Map
 
 SPEED = 19.5  # units per second at full roll
 JUMP = 28.0  # length of a jump at full speed, take-off to landing on the same height
-APEX = 3.4  # height of the ball's centre above take-off at the top of a jump
+APEX = 3.4
+ISLAND_DOWN = 7.9  # a take-off at this time of play lands on an island lift that is down  # height of the ball's centre above take-off at the top of a jump
 
 
 def roll_time(distance):
@@ -73,6 +74,7 @@ class Course:
     def flat(self, length, stars=True, step=3.0):
         """Ground at the current height; stars along it."""
         x0, x1 = self.x, self.x + length
+        self.check_height()
         self.map.ground(self.label("ground"), x0, x1, self.h)
         if stars:
             self.stars(max(x0 + 2, self.clear_until), x1 - 2, step)
@@ -88,6 +90,9 @@ class Course:
             (x0 + length, self.h), (x0 + length, 0), (x0, 0)])
         self.star(x0 + length / 2, self.h + rise + 1)
         self.x += length
+
+    def check_height(self):
+        assert 2 <= self.h <= self.map.height - 5, f"{self.name}: ground at {self.h} at {self.x}"
 
     def up(self, rise, comment="up the step"):
         """A wall of `rise` (at most 2.5): the ball stops against it, then jumps up."""
@@ -140,6 +145,12 @@ class Course:
             self.map.rect("ObjectFlax", self.label("spikes"), x0, floor - 0.25, width - 2, 0.5)
             self.map.point("ObjectMonsterFire", self.label("shooter"), x1 - 1, floor + 0.55,
                            m_timeShoot=1.6)
+        elif danger == "gunner":
+            self.map.rect("ObjectFlax", self.label("spikes"), x0, floor - 0.25, width, 0.5)
+            path = self.map.path(self.label("gunner-path"), [(x0 + 1.5, floor + 1.6),
+                                                             (x1 - 1.5, floor + 1.6)])
+            self.map.point("ObjectMonsterFly3", self.label("gunner"), x0 + 1.5, floor + 1.6,
+                           m_path=path, m_moveTime=options.pop("move", 2.5))
         elif danger == "bobber":
             self.map.rect("ObjectFlax", self.label("spikes"), x0, floor - 0.25, width, 0.5)
             self.map.point("ObjectMonsterMoveUpDown", self.label("bobber"), mid, self.h - 0.3,
@@ -212,7 +223,7 @@ class Course:
         self.say(back, "right", "through the opened gate")
         self.rest = (back + 0.3, lever + 1.0)
 
-    def plate_lift(self, rise=6.0, time=2.0):
+    def plate_lift(self, rise=6.0, time=2.0, platform=False):
         """Up a step onto a plate in a dip, which calls the lift down; rolling off the plate
         onto it sends it up the high wall."""
         key = self.label("lift")
@@ -226,8 +237,14 @@ class Course:
         self.map.point("ObjectSwitchPress", self.label("plate"), x0 + 2.1, h - 0.4, m_key=key)
         shaft = x0 + 4
         self.map.ground(self.label("shaft"), shaft, shaft + 3, h - 1.5)
-        self.map.point("ObjectElevator", key, shaft + 1.5, h - 0.7, m_key=key,
-                       m_height=rise + 1.1, m_time=time, m_topToBot=True)
+        if platform:  # a platform on a path from the top down to the plate's level
+            top, bottom = (shaft + 1.5, h + rise - 0.25), (shaft + 1.5, h - 0.25)
+            path = self.map.path(self.label("lift-path"), [top, bottom])
+            self.map.rect("ObjectElevatorPath", key, shaft, h + rise - 0.5, 3, 0.5, m_key=key,
+                          m_path=path, m_moveTime=time)
+        else:
+            self.map.point("ObjectElevator", key, shaft + 1.5, h - 0.7, m_key=key,
+                           m_height=rise + 1.1, m_time=time, m_topToBot=True)
         board = climb + 0.3 + time + 1.0
         self.say(board, "right", "onto the lift, which rises")
         self.x = shaft + 3
@@ -318,6 +335,66 @@ class Course:
         self.x = x0 + width
         self.rest = (out + 0.6, self.x + 1)
         self.clear_until = self.x + 12
+
+    def cloud_bridge(self, count=4, depth=3.0):
+        """A spiked pit bridged by clouds, side by side: they carry a ball that keeps
+        rolling."""
+        x0 = self.x
+        width = count * 3.0
+        self.map.ground(self.label("pit-floor"), x0, x0 + width, self.h - depth)
+        self.map.rect("ObjectFlax", self.label("spikes"), x0, self.h - depth - 0.25, width, 0.5)
+        for i in range(count):
+            self.map.rect("ObjectCloud", self.label("cloud"), x0 + 3 * i, self.h - 0.8, 3, 0.8)
+            self.star(x0 + 3 * i + 1.5, self.h + 1)
+        self.x += width
+
+    def box_gate(self, run=14):
+        """Up a step to a box; pushed into the slot at the foot of the next step, it holds
+        the plate there down and the gate beyond stays open."""
+        self.up(2, "up to the box")
+        climb = self.lines[-2][0]
+        self.say(climb + 0.3, "none")
+        self.say(climb + 1.3, "right", "push the box into the slot")
+        x0, h = self.x, self.h
+        key = self.label("box-gate")
+        self.map.rect("ObjectBox", self.label("box"), x0 + 3.5, h, 1, 1)
+        slot = x0 + 8
+        self.map.ground(self.label("ground"), x0, slot, h)
+        self.map.ground(self.label("slot"), slot, slot + 1.3, h - 1.0)
+        self.map.point("ObjectSwitchPress", self.label("plate"), slot + 0.65, h - 1.0,
+                       m_key=key)
+        self.x = slot + 1.3
+        self.rest = (climb + 3.0, x0 + 2)  # pushing is slow: the climb waits long enough
+        self.up(1, "over the box, up the step")
+        self.flat(run + 6, stars=False)
+        gate = slot + 1.3 + run
+        self.map.rect("ObjectDoor", self.label("gate"), gate, self.h, 1, 6, m_key=key,
+                      m_time=0.5, m_distance=6.0)
+        self.stars(slot + 8, gate - 3, 3)
+
+    def island_lift(self, rise=6.0):
+        """Against a step, up it when the island below the high wall beyond is down, and
+        onto the island, which carries the ball up the shaft."""
+        move, dock = 3.0, 2.0
+        arrive = self.when(self.x - 0.5) + 0.9
+        # The island is down for a take-off at 7.9 s (found by trying), and every 10 s on.
+        arrive += (ISLAND_DOWN - arrive) % (2 * (move + dock))
+        self.jump_at(arrive, "up the step when the island is down")
+        self.h += 2
+        x0, h = self.x, self.h
+        self.map.ground(self.label("ground"), x0, x0 + 4, h)
+        shaft = x0 + 4
+        self.map.ground(self.label("shaft"), shaft, shaft + 4.2, h - 4)
+        self.map.rect("ObjectFlax", self.label("spikes"), shaft, h - 4.25, 4.2, 0.5)
+        centre = shaft + 2.1
+        path = self.map.path(self.label("island-path"), [(centre, h - 0.5),
+                                                         (centre, h - 0.5 + rise)])
+        self.map.rect("ObjectIsland", self.label("island"), shaft + 0.1, h - 1, 4, 1,
+                      m_path=path, m_moveTime=move, m_timeWait=dock, m_spriteType=3)
+        self.x = shaft + 4.2
+        self.h += rise
+        self.star(shaft + 3.5, h + rise / 2)
+        self.rest = (arrive + 1.0 + dock + move + 0.3, self.x)
 
     def save_point(self, x=None):
         x = self.x - 4 if x is None else x
