@@ -173,6 +173,7 @@ std::optional<Image> Overview(const Settings& settings, const LevelOverviewOptio
     play.level = options.level;
     play.script = script;
     play.limitSeconds = options.limitSeconds;
+    play.coins = options.coins;
     OverviewDrawing drawing(options.width);
     out << PlayLevel(settings, play, std::move(*timeline.input), &drawing).ToJson() << std::endl;
     if (!options.tracePath.empty() && !drawing.WriteTrace(options.tracePath))

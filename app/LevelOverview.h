@@ -19,6 +19,7 @@ struct LevelOverviewOptions {
     std::string scriptDir = "content/levels";
     int width = 1600;
     float limitSeconds = 120;  // game time the play may take
+    int coins = 0;             // the player's coins (a boss level's timeline buys boosts)
     // When set, the ball's position at every frame of play is written there as lines
     // "<seconds> <x> <y>" (world units), for tools that time a timeline by positions.
     std::string tracePath;

@@ -97,9 +97,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--fps", fps,
                  "With --level: play it in a window and print the frames per second of the "
                  "first --seconds (default 10) of play");
-    cli.add_option("--coins", play.coins, "Coins the player owns for --level (default 0)")
-        ->check(CLI::NonNegativeNumber)
-        ->needs(levelOption);
+    cli.add_option("--coins", play.coins,
+                   "Coins the player owns for --level or --overview-all (default 0)")
+        ->check(CLI::NonNegativeNumber);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -135,6 +135,7 @@ int main(int argc, char** argv) {
         options.level = play.level;
         options.script = play.script;
         options.tracePath = trace;
+        options.coins = play.coins;
         if (secondsOption->count() > 0)
             options.limitSeconds = seconds;
         if (widthOption->count() > 0)

@@ -50,6 +50,9 @@ def combined(name, about, pool, count, seed, save_every=280, extras=()):
             l.stars.append(l.x - 8)
         else:
             l.coins(l.x - 12, l.x - 4, 3)
+        if i % 3 == 2:  # the ground rises and falls between segments
+            rise = 2 if l.g <= 5 or (l.g < 9 and rng.random() < 0.5) else -2
+            l.step(rise, 24)
         if l.x - saved > save_every and i < count - 1:
             l.flat(6).save()
             saved = l.x
@@ -63,8 +66,8 @@ def combined(name, about, pool, count, seed, save_every=280, extras=()):
 def spike_pits():
     l = Level("spike-pits", "hop the spiked pits; a miss costs health")
     begin(l)
-    l.flat(14, stars=1).pit(10, lead=6).flat(24, stars=1).pit(12, lead=5).flat(24)
-    l.pit(10, lead=6).flat(20)
+    l.flat(14, stars=1).pit(10, lead=6).flat(24, stars=1).step(2, 24).pit(12, lead=5).flat(24)
+    l.step(-2, 24, stars=1).pit(14, lead=4).flat(22)
     l.home()
     return l
 
@@ -112,7 +115,8 @@ def cloud_crossing():
 def teleport_walls():
     l = Level("teleport-walls", "walls too high to jump: the teleports at their feet lead through")
     begin(l, 20)
-    l.teleport("a").pit(10, lead=6).flat(24, stars=1).teleport("b").spikes(6).flat(20)
+    l.teleport("a").pit(10, lead=6).flat(24, stars=1).step(2, 24).teleport("b").spikes(6)
+    l.flat(24).step(-2, 20, stars=1)
     l.home()
     return l
 
@@ -120,7 +124,8 @@ def teleport_walls():
 def key_gates():
     l = Level("key-gates", "each gate opens to the key before it")
     begin(l, 14)
-    l.key_door(28, "gold").pit(10, lead=6).flat(24, stars=1).key_door(28, "silver")
+    l.key_door(28, "gold").pit(10, "walker", lead=6).flat(24, stars=1).step(2, 24)
+    l.key_door(28, "silver").pit(12, lead=5).flat(22)
     l.pickup("ObjectKeySpecial", l.x + 6)
     l.flat(20)
     l.home()

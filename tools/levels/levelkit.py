@@ -376,6 +376,16 @@ def rebuild():
                    check=True, capture_output=True, env=env)
 
 
+def grounded(samples, t, frames=4):
+    """The first time from t on when the ball has rolled level for a few frames (a jump
+    pressed in the air does nothing)."""
+    for i, (time, _, _) in enumerate(samples):
+        if time >= t and i >= frames and all(
+                abs(samples[j][2] - samples[j - 1][2]) < 0.005 for j in range(i - frames + 1, i + 1)):
+            return time
+    return None
+
+
 def where(level, x):
     before = [kind for sx, kind in level.segments if sx <= x]
     return f" in the segment '{before[-1]}'" if before else ""
@@ -395,10 +405,10 @@ def fit(level):
             raise SystemExit(f"{level.name}: the ball never passes x={x:.1f} ({action})"
                              + where(level, x))
         if action == "jump":
-            ys = [by for t, _, by in samples if hit - 0.05 <= t <= hit]
-            if max(ys) - min(ys) > 0.02:
+            hit = grounded(samples, hit)
+            if hit is None:
                 play(level, lines, t_last + 30, f"/tmp/{level.name}-stuck.png")
-                raise SystemExit(f"{level.name}: the ball is in the air at x={x:.1f} (jump)"
+                raise SystemExit(f"{level.name}: the ball does not land before x={x:.1f}"
                                  + where(level, x))
             lines += [(hit, f"{held} jump"), (hit + 0.1, held)]
             t_last = hit + 0.1

@@ -251,9 +251,12 @@ TEST_F(BrokenResourceTest, ABadResourceStopsTheBootAndNamesIt) {
          "bundles/scene-level", HasSubstr("invalid Base64")},
         {"empty", [](const fs::path& dir) { WriteText(dir / "bundles/scene-main", ""); },
          "bundles/scene-main", HasSubstr("too short")},
+        // A wrong key leaves a valid-looking padding now and then; the text is then no payload.
         {"wrongly keyed",
          [](const fs::path&) { Settings::Current().passPhrase = "not the pass phrase"; },
-         "config/store", AnyOf(HasSubstr("bad padding"), HasSubstr("not Base64"))},
+         "config/store",
+         AnyOf(HasSubstr("bad padding"), HasSubstr("not the expected Base64 payload"),
+               HasSubstr("not Base64"))},
         {"payload not Base64",
          [](const fs::path& dir) {
              WriteText(dir / "bundles/levels",
