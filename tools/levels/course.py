@@ -81,16 +81,6 @@ class Course:
         self.x = x1
         return x0, x1
 
-    def hill(self, length, rise):
-        """A flat mound with sloped flanks the ball rolls over (rise up to 1)."""
-        x0 = self.x
-        s = min(3.0, length / 3)
-        self.map.poly(self.label("hill"), [
-            (x0, self.h), (x0 + s, self.h + rise), (x0 + length - s, self.h + rise),
-            (x0 + length, self.h), (x0 + length, 0), (x0, 0)])
-        self.star(x0 + length / 2, self.h + rise + 1)
-        self.x += length
-
     def check_height(self):
         assert 2 <= self.h <= self.map.height - 5, f"{self.name}: ground at {self.h} at {self.x}"
 

@@ -60,6 +60,13 @@ def spike_terraces():
     run_up(c, 2, drop=4)
     c.pit(7, depth=2.5)
     c.flat(34)
+    c.save_point()
+    run_up(c, 2)
+    c.hop("spikes")
+    run_up(c, 2, drop=4, length=10)
+    c.falling_spikes(3)
+    c.pit(9, danger="bobber", depth=3)
+    c.flat(34)
     c.home()
     return c
 
@@ -100,6 +107,13 @@ def mace_foundry():
     c.maces(3, spacing=7)
     c.pit(8, danger="bat", depth=3)
     c.flat(34)
+    c.save_point()
+    run_up(c, 2, drop=4)
+    c.pit(10, danger="follower", depth=2)
+    c.flat(34)
+    run_up(c, 2, length=10)
+    c.maces(4, spacing=6)
+    c.flat(4)
     c.home()
     return c
 
@@ -207,6 +221,11 @@ def lift_and_teleport_heights():
     run_up(c, 2)
     c.pit(9, danger="gunner", depth=3)
     c.flat(34)
+    run_up(c, 2, drop=4)
+    c.pit(10, danger="follower", depth=2)
+    c.flat(34)
+    c.teleport_wall(rise=5)
+    c.flat(14)
     c.home()
     return c
 
@@ -245,6 +264,10 @@ def box_and_clouds():
     c.flat(34)
     run_up(c, 2, drop=4)
     c.hop("pillar")
+    c.save_point()
+    c.box_gate()
+    c.cloud_bridge(6)
+    c.flat(8)
     c.home()
     return c
 
@@ -363,6 +386,11 @@ def thorn_gauntlet():
     c.flat(34)
     run_up(c, 2, drop=4)
     c.hop("pillar")
+    c.save_point()
+    run_up(c, 2, length=10)
+    c.maces(4, spacing=6)
+    c.pit(8, danger="static", depth=2)
+    c.flat(34)
     c.home()
     return c
 
