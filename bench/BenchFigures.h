@@ -26,6 +26,14 @@ public:
     std::map<std::string, double> medians;
 };
 
+// Runs the benchmarks asked for on the command line and returns their medians by function name.
+inline std::map<std::string, double> RunForMedians() {
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.medians;
+}
+
 // The median of samples taken by hand; 0 for none.
 inline double Median(std::vector<double> samples) {
     std::sort(samples.begin(), samples.end());

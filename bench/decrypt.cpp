@@ -124,11 +124,9 @@ int main(int argc, char** argv) {
         return 1;
     std::printf("plain text identical for ours and libmcrypt (%zu bytes)\n", kPlainSize);
 
-    bopli::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const double ours = reporter.medians["BM_OursCbcDecrypt"];
-    const double mcrypt = reporter.medians["BM_McryptCbcDecrypt"];
+    std::map<std::string, double> medians = bopli::RunForMedians();
+    const double ours = medians["BM_OursCbcDecrypt"];
+    const double mcrypt = medians["BM_McryptCbcDecrypt"];
     if (ours <= 0 || mcrypt <= 0)
         return 1;
     std::printf("FIGURE ours_ms %.2f ms\n", ours);

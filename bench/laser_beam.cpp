@@ -92,11 +92,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    bopli::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const double game = reporter.medians["BM_GameBeam"];
-    const double raw = reporter.medians["BM_RawRays"];
+    std::map<std::string, double> medians = bopli::RunForMedians();
+    const double game = medians["BM_GameBeam"];
+    const double raw = medians["BM_RawRays"];
     if (game <= 0 || raw <= 0)
         return 1;
     std::printf("FIGURE laser_beam_us %.2f us\n", game);

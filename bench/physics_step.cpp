@@ -255,11 +255,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    bopli::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const double wrapper = reporter.medians["BM_WrapperStep"];
-    const double raw = reporter.medians["BM_RawStep"];
+    std::map<std::string, double> medians = bopli::RunForMedians();
+    const double wrapper = medians["BM_WrapperStep"];
+    const double raw = medians["BM_RawStep"];
     if (wrapper <= 0 || raw <= 0)
         return 1;
     std::printf("FIGURE wrapper_step_us %.1f us\n", wrapper);

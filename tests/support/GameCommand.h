@@ -9,15 +9,15 @@
 
 namespace bopli::test {
 
-// A run of the game binary (build/bopli) with a command line.
+// A run of a command line, or of the game binary (build/bopli) with its arguments.
 struct GameCommandRun {
     int status = -1;
     std::string output;     // stdout and stderr
     nlohmann::json result;  // the last line of output that starts with '{', parsed
 };
 
-inline GameCommandRun RunGame(const std::string& arguments) {
-    const std::string command = BOPLI_BINARY_DIR "/bopli " + arguments + " 2>&1";
+inline GameCommandRun RunCommand(const std::string& commandLine) {
+    const std::string command = commandLine + " 2>&1";
     GameCommandRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -33,6 +33,10 @@ inline GameCommandRun RunGame(const std::string& arguments) {
             run.result = nlohmann::json::parse(line, nullptr, false);
     }
     return run;
+}
+
+inline GameCommandRun RunGame(const std::string& arguments) {
+    return RunCommand(BOPLI_BINARY_DIR "/bopli " + arguments);
 }
 
 }  // namespace bopli::test

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +10,7 @@
 
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/GameConstant.h"
+#include "tests/support/GameCommand.h"
 #include "tests/support/TestData.h"
 
 namespace bopli {
@@ -20,27 +20,10 @@ namespace fs = std::filesystem;
 using GC = GameConstant;
 using testing::HasSubstr;
 
-const fs::path kGame = BOPLI_BINARY_DIR "/bopli";
 const fs::path kResources = BOPLI_BINARY_DIR "/resources";
 
-struct GameRun {
-    int status = -1;
-    std::string output;  // stdout and stderr
-};
-
-GameRun RunGame(const std::string& arguments) {
-    const std::string command = kGame.string() + " " + arguments + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using test::GameCommandRun;
+using test::RunGame;
 
 std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -109,7 +92,7 @@ TEST_F(CommandLineTest, AFailedBootExitsNonZeroNamesTheResourceAndKeepsTheProgre
         fs::copy(kResources, m_resources, fs::copy_options::recursive);
         if (*c.removed)
             fs::remove(m_resources / c.removed);
-        const GameRun run =
+        const GameCommandRun run =
             RunGame("--headless --seconds 2 --data-dir " + StoreFile().parent_path().string() +
                     " --settings " + WriteSettings(c.settings).string());
         EXPECT_EQ(run.status, 1) << run.output;
@@ -120,7 +103,7 @@ TEST_F(CommandLineTest, AFailedBootExitsNonZeroNamesTheResourceAndKeepsTheProgre
 
 TEST_F(CommandLineTest, AudioComesFromTheResourceFolder) {
     fs::remove_all(m_resources / "audio");
-    const GameRun run = RunGame("--headless --seconds 1 " + Options());
+    const GameCommandRun run = RunGame("--headless --seconds 1 " + Options());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr((m_resources / "audio").string()));
 }
@@ -148,7 +131,7 @@ TEST_F(CommandLineTest, BadInputGetsOneClearLineAndANonZeroExit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const GameRun run =
+        const GameCommandRun run =
             RunGame(c.arguments + " --data-dir " + StoreFile().parent_path().string());
         EXPECT_NE(run.status, 0) << run.output;
         EXPECT_THAT(run.output, HasSubstr(c.line));
@@ -159,9 +142,9 @@ TEST_F(CommandLineTest, BadInputGetsOneClearLineAndANonZeroExit) {
 TEST_F(CommandLineTest, AScreenshotAfterTheLevelEndedShowsTheEnd) {
     const std::string level = "hint-and-zoom";
     const fs::path shot = m_root / "end.png";
-    const GameRun run = RunGame("--screenshot " + shot.string() + " --level " + level +
-                                " --script " BOPLI_SOURCE_DIR "/content/levels/" + level +
-                                ".script --seconds 500 --width 64 --height 64");
+    const GameCommandRun run = RunGame("--screenshot " + shot.string() + " --level " + level +
+                                       " --script " BOPLI_SOURCE_DIR "/content/levels/" + level +
+                                       ".script --seconds 500 --width 64 --height 64");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("completed after"));
     EXPECT_THAT(run.output, HasSubstr("the screenshot shows the end"));

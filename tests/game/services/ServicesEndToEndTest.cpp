@@ -13,18 +13,6 @@
 namespace bopli::test {
 namespace {
 
-std::string Capture(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe)
-        return output;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, n);
-    pclose(pipe);
-    return output;
-}
-
 TEST(ServicesEndToEndTest, ARewardedReviveWithTheAdvertCardReachesTheServersReport) {
     ScratchDirectory data("bopli-services-server");
     ScratchDirectory game("bopli-services-game");
@@ -47,8 +35,9 @@ TEST(ServicesEndToEndTest, ARewardedReviveWithTheAdvertCardReachesTheServersRepo
     EXPECT_EQ(run.output.find("analytics: LEVEL_START_0"), std::string::npos)
         << "the served threshold holds";
 
-    const std::string report = Capture(std::string(BOPLI_SERVER_BINARY) + " --data-dir " +
-                                       data.path().string() + " report");
+    const std::string report = RunCommand(std::string(BOPLI_SERVER_BINARY) + " --data-dir " +
+                                          data.path().string() + " report")
+                                   .output;
     for (const char* line : {"analytics  REVIVE_LEVEL", "analytics  LEVEL_START ",
                              "analytics  ad_impression", "social     ACTIVATE_APP"})
         EXPECT_NE(report.find(line), std::string::npos) << line << " in\n" << report;

@@ -14,6 +14,7 @@
 #include "game/services/AnalyticsUploader.h"
 #include "game/services/TrackingManager.h"
 #include "support/EngineRun.h"
+#include "support/GameCommand.h"
 #include "support/LeaderboardServers.h"
 
 namespace bopli::test {
@@ -107,13 +108,9 @@ TEST(AnalyticsUploaderTest, EventsLoggedOfflineReachTheServerOnceItIsThere) {
     Settings::Current() = saved;
     EXPECT_TRUE(server.Stop());
 
-    FILE* pipe =
-        popen((std::string(BOPLI_SERVER_BINARY) + " --data-dir " + data.path().string() + " report")
-                  .c_str(),
-              "r");
-    std::string report(8192, '\0');
-    report.resize(fread(report.data(), 1, report.size(), pipe));
-    pclose(pipe);
+    const std::string report = RunCommand(std::string(BOPLI_SERVER_BINARY) + " --data-dir " +
+                                          data.path().string() + " report")
+                                   .output;
     EXPECT_NE(report.find("analytics  FAIL_LEVEL"), std::string::npos) << report;
     EXPECT_NE(report.find("analytics  REVIVE_LEVEL"), std::string::npos) << report;
     EXPECT_NE(report.find("       4        0          0        1"), std::string::npos) << report;
