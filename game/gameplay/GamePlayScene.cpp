@@ -344,10 +344,11 @@ void GamePlayScene::Update() {
     if (m_player && !m_ready)
         CentreHoleOnBall();
     CheckInternet();
-    // Escape and a gamepad's start pause, unless a panel already took them to back out.
+    // Escape and a gamepad's start pause once the iris is open (as the pause button does),
+    // unless a panel already took them to back out.
     const Input& input = Engine::Current().System<Input>();
     const bool pause = input.GetKeyDown(Key::Escape) || input.GetButtonDown(PadButton::Start);
-    if (pause && !(m_panelPause && m_panelPause->activeSelf()) &&
+    if (m_ready && pause && !(m_panelPause && m_panelPause->activeSelf()) &&
         !ui::FocusNavigator::ActiveThisFrame())
         ShowPanelPauseOnclick();
 }

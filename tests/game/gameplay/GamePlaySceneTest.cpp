@@ -516,6 +516,15 @@ TEST_F(GamePlaySceneTest, PauseButtonAndEscapeOpenThePausePanelAndPlayGoesOn) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
     hud->m_panelPause->SetActive(false);
 
+    // While the iris is opening over the dark screen, Escape does nothing.
+    GameController::levelLoadedEvent.Raise();
+    fingers->SetKey(Key::Escape, true);
+    Frames(1);
+    EXPECT_FALSE(Shown(hud->m_panelPause));
+    fingers->SetKey(Key::Escape, false);
+    ASSERT_TRUE(test::RunPacedUntil(
+        engine, [this] { return hud->ready(); }, 600));
+
     fingers->SetKey(Key::Escape, true);
     Frames(1);
     EXPECT_TRUE(Shown(hud->m_panelPause));
