@@ -152,7 +152,8 @@ TEST_F(BootTest, TheHomeSceneOpensOnlyOnceAllThreeBundlesAreBuilt) {
     for (const Case& c : {Case{"bundles/scene-main", 0}, Case{"bundles/scene-level", 1},
                           Case{"bundles/levels", 2}}) {
         SCOPED_TRACE(c.delayed);
-        Engine run;  // a fresh engine for each delayed resource
+        Engine run;                          // a fresh engine for each delayed resource
+        run.SetWaitForBackgroundWork(true);  // decryption ends in a frame, however slow the build
         BootScenes::Register(run.scenes());
         run.AddSystem(std::make_unique<test::DelayedLoader>(c.delayed, 4.0f));
         completions = 0;
