@@ -3,42 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/PixelMath.h"
+
 namespace bopli {
 
 namespace {
 
+using namespace pixel;
+
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
-
-uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-    return r | (g << 8) | (b << 16) | (a << 24);
-}
-
-// x * y / 255, rounded, for bytes.
-uint32_t MulByte(uint32_t x, uint32_t y) {
-    const uint32_t t = x * y + 128;
-    return (t + (t >> 8)) >> 8;
-}
-
-// Every channel times s / 255, two channels at a time.
-uint32_t Scale(uint32_t color, uint32_t s) {
-    uint32_t rb = (color & 0x00FF00FFu) * s + 0x00800080u;
-    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    uint32_t ga = ((color >> 8) & 0x00FF00FFu) * s + 0x00800080u;
-    ga = (ga + ((ga >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
-    return rb | ga;
-}
-
-// Premultiplied source over destination.
-uint32_t Over(uint32_t src, uint32_t dst) {
-    return src + Scale(dst, 255 - (src >> 24));
-}
-
-void Blend(uint32_t& pixel, uint32_t src) {
-    if ((src >> 24) == 255)
-        pixel = src;
-    else if (src != 0)
-        pixel = Over(src, pixel);
-}
 
 // a + (b - a) * f / 256 per channel, f in [0, 256).
 uint32_t LerpTexel(uint32_t a, uint32_t b, uint32_t f) {
@@ -343,6 +316,11 @@ void Rasterizer::DrawTriangles(std::span<const Vertex> vertices, std::span<const
         }
         DrawTriangle(vertices[a], vertices[b], vertices[c], texture);
     }
+}
+
+void Rasterizer::FillOutline(std::span<const Vector2> outline, Color32 color) {
+    if (m_pixels)
+        m_coverage.Fill(outline, Premultiply(color), m_clip, m_pixels, m_width);
 }
 
 bool Rasterizer::DrawFadeQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {

@@ -1,0 +1,186 @@
+#include "engine/render/CoverageFiller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/PixelMath.h"
+
+namespace bopli {
+
+namespace {
+
+// The point where a to b crosses the vertical line at x.
+Vector2 CrossingAtX(Vector2 a, Vector2 b, float x) {
+    return {x, a.y + (b.y - a.y) * ((x - a.x) / (b.x - a.x))};
+}
+
+// The first cell in [from, limit) an edge touched, or limit; whole words at a time first.
+int NextTouched(const float* cells, int from, int limit) {
+    constexpr int kStep = 8;
+    for (; from + kStep <= limit; from += kStep) {
+        uint32_t bits[kStep];
+        std::memcpy(bits, cells + from, sizeof bits);
+        uint32_t any = 0;
+        for (uint32_t b : bits)
+            any |= b;
+        if (any != 0)
+            break;
+    }
+    while (from < limit && cells[from] == 0)
+        ++from;
+    return from;
+}
+
+Vector2 CrossingAtY(Vector2 a, Vector2 b, float y) {
+    return {a.x + (b.x - a.x) * ((y - a.y) / (b.y - a.y)), y};
+}
+
+}  // namespace
+
+void CoverageFiller::Fill(std::span<const Vector2> outline, uint32_t premultiplied,
+                          const IntRect& clip, uint32_t* pixels, int stride) {
+    if (outline.size() < 3 || premultiplied == 0 || clip.empty())
+        return;
+    float minX = outline[0].x, maxX = minX, minY = outline[0].y, maxY = minY;
+    for (Vector2 p : outline) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    if (!std::isfinite(minX + maxX + minY + maxY))
+        return;
+    auto bound = [](float v, int lo, int hi) {
+        return static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
+    };
+    const int left = bound(std::floor(minX), clip.x, clip.right());
+    const int right = bound(std::ceil(maxX), clip.x, clip.right());
+    const int top = bound(std::floor(minY), clip.y, clip.bottom());
+    const int bottom = bound(std::ceil(maxY), clip.y, clip.bottom());
+    m_area = {left, top, right - left, bottom - top};
+    if (m_area.empty())
+        return;
+    m_cellStride = m_area.width + 2;
+    const std::size_t cells = static_cast<std::size_t>(m_cellStride) * m_area.height;
+    if (m_cells.size() < cells)
+        m_cells.resize(cells, 0.0f);
+    m_touchedBegin.assign(m_area.height, m_cellStride);
+    m_touchedEnd.assign(m_area.height, 0);
+
+    const Vector2 origin{static_cast<float>(left), static_cast<float>(top)};
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        AddEdge(outline[i] - origin, outline[(i + 1) % outline.size()] - origin);
+    FillRows(premultiplied, pixels, stride);
+}
+
+void CoverageFiller::AddEdge(Vector2 a, Vector2 b) {
+    const auto rows = static_cast<float>(m_area.height);
+    if (a.y == b.y || std::max(a.y, b.y) <= 0 || std::min(a.y, b.y) >= rows)
+        return;
+    // Only the part within the rows adds anything to them.
+    for (Vector2* end : {&a, &b}) {
+        const Vector2 other = end == &a ? b : a;
+        if (end->y < 0)
+            *end = CrossingAtY(*end, other, 0);
+        else if (end->y > rows)
+            *end = CrossingAtY(*end, other, rows);
+    }
+    // Cut where it crosses the left or right edge of the cells, then move the parts beyond
+    // onto that edge: a part left of the cells covers the whole row after it.
+    const float width = static_cast<float>(m_area.width);
+    float cuts[] = {0, width};
+    if (a.x > b.x)
+        std::swap(cuts[0], cuts[1]);
+    Vector2 points[4] = {a};
+    int count = 1;
+    for (float x : cuts) {
+        if ((a.x - x) * (b.x - x) < 0)
+            points[count++] = CrossingAtX(a, b, x);
+    }
+    points[count++] = b;
+    auto inside = [width](Vector2 p) { return Vector2{std::clamp(p.x, 0.0f, width), p.y}; };
+    for (int k = 0; k + 1 < count; ++k)
+        AddLine(inside(points[k]), inside(points[k + 1]));
+}
+
+void CoverageFiller::AddLine(Vector2 a, Vector2 b) {
+    if (a.y == b.y)
+        return;
+    float direction = 1;
+    if (a.y > b.y) {
+        std::swap(a, b);
+        direction = -1;
+    }
+    const float slope = (b.x - a.x) / (b.y - a.y);
+    const int yStart = std::max(0, static_cast<int>(a.y));
+    const int yEnd = std::min(m_area.height, static_cast<int>(std::ceil(b.y)));
+    float x = a.x;
+    for (int y = yStart; y < yEnd; ++y) {
+        float* cells = m_cells.data() + static_cast<std::size_t>(y) * m_cellStride;
+        const float dy =
+            std::min(static_cast<float>(y + 1), b.y) - std::max(static_cast<float>(y), a.y);
+        const float xNext = x + slope * dy;
+        const float d = dy * direction;
+        const float x0 = std::min(x, xNext), x1 = std::max(x, xNext);
+        const float x0Floor = std::floor(x0), x1Ceil = std::ceil(x1);
+        const int i0 = static_cast<int>(x0Floor), i1 = static_cast<int>(x1Ceil);
+        m_touchedBegin[y] = std::min(m_touchedBegin[y], i0);
+        m_touchedEnd[y] = std::max(m_touchedEnd[y], std::max(i0 + 2, i1 + 1));
+        if (i1 <= i0 + 1) {
+            // Within one column: the area right of the edge's middle.
+            const float mid = 0.5f * (x + xNext) - x0Floor;
+            cells[i0] += d - d * mid;
+            cells[i0 + 1] += d * mid;
+        } else {
+            // Across columns: a triangle in the first, a trapezoid in each after.
+            const float s = 1 / (x1 - x0);
+            const float f0 = x0 - x0Floor;
+            const float a0 = 0.5f * s * (1 - f0) * (1 - f0);
+            const float f1 = x1 - x1Ceil + 1;
+            const float am = 0.5f * s * f1 * f1;
+            cells[i0] += d * a0;
+            if (i1 == i0 + 2) {
+                cells[i0 + 1] += d * (1 - a0 - am);
+            } else {
+                const float a1 = s * (1.5f - f0);
+                cells[i0 + 1] += d * (a1 - a0);
+                for (int i = i0 + 2; i < i1 - 1; ++i)
+                    cells[i] += d * s;
+                const float a2 = a1 + static_cast<float>(i1 - i0 - 3) * s;
+                cells[i1 - 1] += d * (1 - a2 - am);
+            }
+            cells[i1] += d * am;
+        }
+        x = xNext;
+    }
+}
+
+void CoverageFiller::FillRows(uint32_t color, uint32_t* pixels, int stride) {
+    const bool opaque = (color >> 24) == 255;
+    const int width = m_area.width;
+    for (int y = 0; y < m_area.height; ++y) {
+        float* cells = m_cells.data() + static_cast<std::size_t>(y) * m_cellStride;
+        uint32_t* row = pixels + static_cast<std::size_t>(m_area.y + y) * stride + m_area.x;
+        const int begin = m_touchedBegin[y], end = m_touchedEnd[y];
+        if (begin >= end)
+            continue;
+        // Nothing is covered before the first touched cell, nor after the last.
+        const int limit = std::min(end, width);
+        float winding = 0;
+        for (int x = begin; x < limit;) {
+            winding += cells[x];
+            // The coverage holds until the next cell an edge touched.
+            const int next = NextTouched(cells, x + 1, limit);
+            const auto alpha =
+                static_cast<uint32_t>(std::min(std::fabs(winding), 1.0f) * 255 + 0.5f);
+            if (alpha == 255 && opaque)
+                std::fill(row + x, row + next, color);
+            else if (alpha != 0)
+                pixel::BlendRun(row + x, next - x,
+                                alpha == 255 ? color : pixel::Scale(color, alpha));
+            x = next;
+        }
+        std::fill(cells + begin, cells + end, 0.0f);
+    }
+}
+
+}  // namespace bopli
