@@ -32,6 +32,15 @@ int NextTouched(const float* cells, int from, int limit) {
     return from;
 }
 
+// Asks for the cache lines of pixels [begin, end) of a row ahead of blending them.
+void Prefetch(const uint32_t* row, int begin, int end) {
+    constexpr int kLine = 16;  // pixels
+    for (int x = begin; x < end; x += kLine)
+        __builtin_prefetch(row + x, 1);
+    if (begin < end)
+        __builtin_prefetch(row + end - 1, 1);
+}
+
 Vector2 CrossingAtY(Vector2 a, Vector2 b, float y) {
     return {a.x + (b.x - a.x) * ((y - a.y) / (b.y - a.y)), y};
 }
@@ -161,6 +170,8 @@ void CoverageFiller::FillRows(uint32_t color, uint32_t* pixels, int stride) {
         float* cells = m_cells.data() + static_cast<std::size_t>(y) * m_cellStride;
         uint32_t* row = pixels + static_cast<std::size_t>(m_area.y + y) * stride + m_area.x;
         const int begin = m_touchedBegin[y], end = m_touchedEnd[y];
+        if (y + 1 < m_area.height)
+            Prefetch(row + stride, m_touchedBegin[y + 1], std::min(m_touchedEnd[y + 1], width));
         if (begin >= end)
             continue;
         // Nothing is covered before the first touched cell, nor after the last.
