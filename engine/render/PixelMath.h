@@ -43,4 +43,27 @@ inline void BlendRun(uint32_t* pixels, int count, uint32_t src) {
         pixels[i] = src + Scale(pixels[i], keep);
 }
 
+// source(texel) over each of count pixels. Blocks of clear texels are skipped; the others blend
+// without branches, which the compiler vectorizes.
+template <typename Source>
+void BlendTexels(uint32_t* pixels, const uint32_t* texels, int count, Source&& source) {
+    auto blend = [&](int i) {
+        const uint32_t src = source(texels[i]);
+        pixels[i] = src + Scale(pixels[i], 255 - (src >> 24));
+    };
+    constexpr int kBlock = 8;
+    int i = 0;
+    for (; i + kBlock <= count; i += kBlock) {
+        uint32_t any = 0;
+        for (int k = 0; k < kBlock; ++k)
+            any |= texels[i + k];
+        if (any == 0)
+            continue;
+        for (int k = 0; k < kBlock; ++k)
+            blend(i + k);
+    }
+    for (; i < count; ++i)
+        blend(i);
+}
+
 }  // namespace bopli::pixel

@@ -137,11 +137,15 @@ void CopySpan(const Setup& s, uint32_t* row, int y, int x0, int x1) {
     };
     for (int x = x0; x < inside0; ++x)
         put(x, texelAt(x));
+    uint32_t* const pixels = row + inside0;
+    const uint32_t* const source = texels + inside0 + s.copyX;
+    const int count = inside1 - inside0;
     if (tinted && t.white) {
-        for (int x = inside0; x < inside1; ++x) {
-            if (const uint32_t texel = texels[x + s.copyX])
-                Blend(row[x], Scale(s.color, texel >> 24));
-        }
+        const uint32_t color = s.color;
+        BlendTexels(pixels, source, count,
+                    [color](uint32_t texel) { return Scale(color, texel >> 24); });
+    } else if (!tinted) {
+        BlendTexels(pixels, source, count, [](uint32_t texel) { return texel; });
     } else {
         for (int x = inside0; x < inside1; ++x)
             put(x, texels[x + s.copyX]);
