@@ -15,30 +15,33 @@ Vector2 CrossingAtX(Vector2 a, Vector2 b, float x) {
     return {x, a.y + (b.y - a.y) * ((x - a.x) / (b.x - a.x))};
 }
 
-// The first cell in [from, limit) an edge touched, or limit; whole words at a time first.
-int NextTouched(const float* cells, int from, int limit) {
-    constexpr int kStep = 8;
-    for (; from + kStep <= limit; from += kStep) {
-        uint32_t bits[kStep];
-        std::memcpy(bits, cells + from, sizeof bits);
-        uint32_t any = 0;
-        for (uint32_t b : bits)
-            any |= b;
-        if (any != 0)
-            break;
+// The coverage of count pixels in 0..255, in every byte, from the running sum of their cells,
+// four at a time.
+void RowAlpha(const float* cells, uint32_t* alpha, int count) {
+    using Floats = float __attribute__((vector_size(16)));
+    using Ints = int32_t __attribute__((vector_size(16)));
+    const Floats zero = {}, one = {1, 1, 1, 1}, scale = {255, 255, 255, 255},
+                 half = {0.5f, 0.5f, 0.5f, 0.5f};
+    Floats carry = {};
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        Floats v;
+        std::memcpy(&v, cells + x, sizeof v);
+        v += __builtin_shufflevector(zero, v, 0, 4, 5, 6);
+        v += __builtin_shufflevector(zero, v, 0, 1, 4, 5);
+        v += carry;
+        carry = __builtin_shufflevector(v, v, 3, 3, 3, 3);
+        Floats a = v < zero ? -v : v;
+        a = a < one ? a : one;
+        const Ints covered = __builtin_convertvector(a * scale + half, Ints) * 0x01010101;
+        std::memcpy(alpha + x, &covered, sizeof covered);
     }
-    while (from < limit && cells[from] == 0)
-        ++from;
-    return from;
-}
-
-// Asks for the cache lines of pixels [begin, end) of a row ahead of blending them.
-void Prefetch(const uint32_t* row, int begin, int end) {
-    constexpr int kLine = 16;  // pixels
-    for (int x = begin; x < end; x += kLine)
-        __builtin_prefetch(row + x, 1);
-    if (begin < end)
-        __builtin_prefetch(row + end - 1, 1);
+    float winding = carry[0];
+    for (; x < count; ++x) {
+        winding += cells[x];
+        alpha[x] =
+            static_cast<uint32_t>(std::min(std::fabs(winding), 1.0f) * 255 + 0.5f) * 0x01010101u;
+    }
 }
 
 Vector2 CrossingAtY(Vector2 a, Vector2 b, float y) {
@@ -164,32 +167,19 @@ void CoverageFiller::AddLine(Vector2 a, Vector2 b) {
 }
 
 void CoverageFiller::FillRows(uint32_t color, uint32_t* pixels, int stride) {
-    const bool opaque = (color >> 24) == 255;
     const int width = m_area.width;
+    if (m_alpha.size() < static_cast<std::size_t>(m_cellStride))
+        m_alpha.resize(m_cellStride);
     for (int y = 0; y < m_area.height; ++y) {
         float* cells = m_cells.data() + static_cast<std::size_t>(y) * m_cellStride;
         uint32_t* row = pixels + static_cast<std::size_t>(m_area.y + y) * stride + m_area.x;
         const int begin = m_touchedBegin[y], end = m_touchedEnd[y];
-        if (y + 1 < m_area.height)
-            Prefetch(row + stride, m_touchedBegin[y + 1], std::min(m_touchedEnd[y + 1], width));
         if (begin >= end)
             continue;
         // Nothing is covered before the first touched cell, nor after the last.
         const int limit = std::min(end, width);
-        float winding = 0;
-        for (int x = begin; x < limit;) {
-            winding += cells[x];
-            // The coverage holds until the next cell an edge touched.
-            const int next = NextTouched(cells, x + 1, limit);
-            const auto alpha =
-                static_cast<uint32_t>(std::min(std::fabs(winding), 1.0f) * 255 + 0.5f);
-            if (alpha == 255 && opaque)
-                std::fill(row + x, row + next, color);
-            else if (alpha != 0)
-                pixel::BlendRun(row + x, next - x,
-                                alpha == 255 ? color : pixel::Scale(color, alpha));
-            x = next;
-        }
+        RowAlpha(cells + begin, m_alpha.data(), limit - begin);
+        pixel::BlendCoverage(row + begin, m_alpha.data(), limit - begin, color);
         std::fill(cells + begin, cells + end, 0.0f);
     }
 }

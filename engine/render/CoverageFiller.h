@@ -30,8 +30,9 @@ private:
     std::vector<float> m_cells;  // all zero between fills
     // Per row, the first and one past the last cell an edge touched.
     std::vector<int> m_touchedBegin, m_touchedEnd;
-    IntRect m_area;        // the pixels the cells stand for
-    int m_cellStride = 0;  // columns plus two beyond the right edge
+    std::vector<uint32_t> m_alpha;  // one row's coverage
+    IntRect m_area;                 // the pixels the cells stand for
+    int m_cellStride = 0;           // columns plus two beyond the right edge
 };
 
 }  // namespace bopli

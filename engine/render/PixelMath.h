@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 // Premultiplied RGBA8 arithmetic, R in the low byte.
 namespace bopli::pixel {
@@ -43,14 +44,37 @@ inline void BlendRun(uint32_t* pixels, int count, uint32_t src) {
         pixels[i] = src + Scale(pixels[i], keep);
 }
 
-// source(texel) over each of count pixels. Blocks of clear texels are skipped; the others blend
-// without branches, which the compiler vectorizes.
+// Two pixels as eight channels, widened for products; portable vector code.
+using Channels = uint16_t __attribute__((vector_size(16)));
+using ChannelBytes = uint8_t __attribute__((vector_size(8)));
+
+inline Channels LoadChannels(const uint32_t* pixels) {
+    ChannelBytes bytes;
+    std::memcpy(&bytes, pixels, sizeof bytes);
+    return __builtin_convertvector(bytes, Channels);
+}
+
+inline void StoreChannels(uint32_t* pixels, Channels channels) {
+    const auto bytes = __builtin_convertvector(channels, ChannelBytes);
+    std::memcpy(pixels, &bytes, sizeof bytes);
+}
+
+// x * y / 255 per channel, rounded as MulByte.
+inline Channels MulChannels(Channels x, Channels y) {
+    const Channels t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Two premultiplied sources over two pixels.
+inline void Over2(uint32_t* pixels, Channels src) {
+    const Channels alpha = __builtin_shufflevector(src, src, 3, 3, 3, 3, 7, 7, 7, 7);
+    StoreChannels(pixels, src + MulChannels(LoadChannels(pixels), 255 - alpha));
+}
+
+// source(texels) over each of count pixels, two at a time: source takes the channels of two
+// texels and gives two premultiplied colours. Blocks of clear texels are skipped.
 template <typename Source>
 void BlendTexels(uint32_t* pixels, const uint32_t* texels, int count, Source&& source) {
-    auto blend = [&](int i) {
-        const uint32_t src = source(texels[i]);
-        pixels[i] = src + Scale(pixels[i], 255 - (src >> 24));
-    };
     constexpr int kBlock = 8;
     int i = 0;
     for (; i + kBlock <= count; i += kBlock) {
@@ -59,11 +83,24 @@ void BlendTexels(uint32_t* pixels, const uint32_t* texels, int count, Source&& s
             any |= texels[i + k];
         if (any == 0)
             continue;
-        for (int k = 0; k < kBlock; ++k)
-            blend(i + k);
+        for (int k = 0; k < kBlock; k += 2)
+            Over2(pixels + i + k, source(LoadChannels(texels + i + k)));
     }
-    for (; i < count; ++i)
-        blend(i);
+    for (; i < count; ++i) {
+        uint32_t pixel[2] = {pixels[i], 0};
+        const uint32_t texel[2] = {texels[i], 0};
+        Over2(pixel, source(LoadChannels(texel)));
+        pixels[i] = pixel[0];
+    }
+}
+
+// color times each coverage over each pixel; coverage holds a pixel's 0..255 in all four bytes,
+// as the texels of white textures do.
+inline void BlendCoverage(uint32_t* pixels, const uint32_t* coverage, int count, uint32_t color) {
+    const uint32_t two[] = {color, color};
+    const Channels source = LoadChannels(two);
+    BlendTexels(pixels, coverage, count,
+                [source](Channels cover) { return MulChannels(source, cover); });
 }
 
 }  // namespace bopli::pixel

@@ -141,11 +141,9 @@ void CopySpan(const Setup& s, uint32_t* row, int y, int x0, int x1) {
     const uint32_t* const source = texels + inside0 + s.copyX;
     const int count = inside1 - inside0;
     if (tinted && t.white) {
-        const uint32_t color = s.color;
-        BlendTexels(pixels, source, count,
-                    [color](uint32_t texel) { return Scale(color, texel >> 24); });
+        BlendCoverage(pixels, source, count, s.color);
     } else if (!tinted) {
-        BlendTexels(pixels, source, count, [](uint32_t texel) { return texel; });
+        BlendTexels(pixels, source, count, [](Channels texels) { return texels; });
     } else {
         for (int x = inside0; x < inside1; ++x)
             put(x, texels[x + s.copyX]);
