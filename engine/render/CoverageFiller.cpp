@@ -10,9 +10,21 @@ namespace bopli {
 
 namespace {
 
+// Rows ahead whose pixels are asked for while one row blends.
+constexpr int kPrefetchRows = 2;
+
 // The point where a to b crosses the vertical line at x.
 Vector2 CrossingAtX(Vector2 a, Vector2 b, float x) {
     return {x, a.y + (b.y - a.y) * ((x - a.x) / (b.x - a.x))};
+}
+
+// Asks for the cache lines of pixels [begin, end) of a row ahead of blending them.
+void Prefetch(const uint32_t* row, int begin, int end) {
+    constexpr int kLine = 16;  // pixels
+    for (int x = begin; x < end; x += kLine)
+        __builtin_prefetch(row + x, 1);
+    if (begin < end)
+        __builtin_prefetch(row + end - 1, 1);
 }
 
 // The coverage of count pixels in 0..255, in every byte, from the running sum of their cells,
@@ -174,6 +186,11 @@ void CoverageFiller::FillRows(uint32_t color, uint32_t* pixels, int stride) {
         float* cells = m_cells.data() + static_cast<std::size_t>(y) * m_cellStride;
         uint32_t* row = pixels + static_cast<std::size_t>(m_area.y + y) * stride + m_area.x;
         const int begin = m_touchedBegin[y], end = m_touchedEnd[y];
+        if (y + kPrefetchRows < m_area.height) {
+            const int ahead = y + kPrefetchRows;
+            Prefetch(row + static_cast<std::size_t>(kPrefetchRows) * stride, m_touchedBegin[ahead],
+                     std::min(m_touchedEnd[ahead], width));
+        }
         if (begin >= end)
             continue;
         // Nothing is covered before the first touched cell, nor after the last.
