@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/PixelMath.h"
 
@@ -170,13 +171,20 @@ void TextureSpan(const Setup& s, uint32_t* row, int y, int x0, int x1) {
     const int maxX = t.width - 1, maxY = t.height - 1;
     const uint32_t* texels = t.texels.data();
     const auto width = static_cast<std::size_t>(t.width);
+    // The two texel rows sampled; unrotated sprites keep them along the whole span.
+    int rowsAt = std::numeric_limits<int>::min();
+    const uint32_t* ra = texels;
+    const uint32_t* rb = texels;
     for (int x = x0; x < x1; ++x, u += du, v += dv) {
         const int ix = u >> 16, iy = v >> 16;
         const auto fx = static_cast<uint32_t>((u >> 8) & 0xFF);
         const auto fy = static_cast<uint32_t>((v >> 8) & 0xFF);
         const int xa = std::clamp(ix, 0, maxX), xb = std::clamp(ix + 1, 0, maxX);
-        const uint32_t* ra = texels + static_cast<std::size_t>(std::clamp(iy, 0, maxY)) * width;
-        const uint32_t* rb = texels + static_cast<std::size_t>(std::clamp(iy + 1, 0, maxY)) * width;
+        if (iy != rowsAt) {
+            rowsAt = iy;
+            ra = texels + static_cast<std::size_t>(std::clamp(iy, 0, maxY)) * width;
+            rb = texels + static_cast<std::size_t>(std::clamp(iy + 1, 0, maxY)) * width;
+        }
         const uint32_t t00 = ra[xa], t01 = ra[xb], t10 = rb[xa], t11 = rb[xb];
         // Clear all round (a sprite's empty corners): nothing to filter or blend.
         if ((t00 | t01 | t10 | t11) != 0) {
