@@ -135,18 +135,22 @@ void CoverageFiller::AddLine(Vector2 a, Vector2 b) {
         direction = -1;
     }
     const float slope = (b.x - a.x) / (b.y - a.y);
+    const auto columns = static_cast<float>(m_area.width);
     const int yStart = std::max(0, static_cast<int>(a.y));
-    const int yEnd = std::min(m_area.height, static_cast<int>(std::ceil(b.y)));
+    const int yEnd = std::min(m_area.height, pixel::CeilToInt(b.y));
     float x = a.x;
     for (int y = yStart; y < yEnd; ++y) {
         float* cells = m_cells.data() + static_cast<std::size_t>(y) * m_cellStride;
         const float dy =
             std::min(static_cast<float>(y + 1), b.y) - std::max(static_cast<float>(y), a.y);
-        const float xNext = x + slope * dy;
+        // Kept within the cells against rounding.
+        const float xNext = std::clamp(x + slope * dy, 0.0f, columns);
         const float d = dy * direction;
         const float x0 = std::min(x, xNext), x1 = std::max(x, xNext);
-        const float x0Floor = std::floor(x0), x1Ceil = std::ceil(x1);
-        const int i0 = static_cast<int>(x0Floor), i1 = static_cast<int>(x1Ceil);
+        // x is never negative in the cells: truncation floors.
+        const int i0 = static_cast<int>(x0);
+        const int i1 = pixel::CeilToInt(x1);
+        const auto x0Floor = static_cast<float>(i0), x1Ceil = static_cast<float>(i1);
         m_touchedBegin[y] = std::min(m_touchedBegin[y], i0);
         m_touchedEnd[y] = std::max(m_touchedEnd[y], std::max(i0 + 2, i1 + 1));
         if (i1 <= i0 + 1) {

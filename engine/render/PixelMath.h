@@ -3,8 +3,14 @@
 #include <cstdint>
 #include <cstring>
 
-// Premultiplied RGBA8 arithmetic, R in the low byte.
+// Premultiplied RGBA8 arithmetic, R in the low byte, and the roundings of scan conversion.
 namespace bopli::pixel {
+
+// ceil for values well inside the int range, without a call into the maths library.
+inline int CeilToInt(float v) {
+    const int i = static_cast<int>(v);
+    return i + (static_cast<float>(i) < v);
+}
 
 inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
     return r | (g << 8) | (b << 16) | (a << 24);

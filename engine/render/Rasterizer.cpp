@@ -28,12 +28,6 @@ uint32_t Modulate(uint32_t texel, uint32_t color) {
         MulByte((texel >> 16) & 0xFF, (color >> 16) & 0xFF), MulByte(texel >> 24, color >> 24));
 }
 
-// ceil for values well inside the int range.
-int CeilToInt(float v) {
-    const int i = static_cast<int>(v);
-    return i + (static_cast<float>(i) < v);
-}
-
 // Premultiplied channels in [0, 255], each kept at or under alpha.
 uint32_t PackColor(const float* rgba) {
     const auto a = static_cast<uint32_t>(std::clamp(rgba[3] + 0.5f, 0.0f, 255.0f));
