@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -78,17 +79,28 @@ inline void Over2(uint32_t* pixels, Channels src) {
 }
 
 // source(texels) over each of count pixels, two at a time: source takes the channels of two
-// texels and gives two premultiplied colours. Blocks of clear texels are skipped.
+// texels and gives two premultiplied colours. Blocks of clear texels are skipped; blocks of
+// opaque white ones are stored as full, when source makes them that opaque colour, without
+// reading the pixels.
 template <typename Source>
-void BlendTexels(uint32_t* pixels, const uint32_t* texels, int count, Source&& source) {
+void BlendTexels(uint32_t* pixels, const uint32_t* texels, int count, uint32_t full,
+                 Source&& source) {
+    constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
+    const bool store = (full >> 24) == 255;
     constexpr int kBlock = 8;
     int i = 0;
     for (; i + kBlock <= count; i += kBlock) {
-        uint32_t any = 0;
-        for (int k = 0; k < kBlock; ++k)
+        uint32_t any = 0, all = kOpaqueWhite;
+        for (int k = 0; k < kBlock; ++k) {
             any |= texels[i + k];
+            all &= texels[i + k];
+        }
         if (any == 0)
             continue;
+        if (store && all == kOpaqueWhite) {
+            std::fill(pixels + i, pixels + i + kBlock, full);
+            continue;
+        }
         for (int k = 0; k < kBlock; k += 2)
             Over2(pixels + i + k, source(LoadChannels(texels + i + k)));
     }
@@ -105,7 +117,7 @@ void BlendTexels(uint32_t* pixels, const uint32_t* texels, int count, Source&& s
 inline void BlendCoverage(uint32_t* pixels, const uint32_t* coverage, int count, uint32_t color) {
     const uint32_t two[] = {color, color};
     const Channels source = LoadChannels(two);
-    BlendTexels(pixels, coverage, count,
+    BlendTexels(pixels, coverage, count, color,
                 [source](Channels cover) { return MulChannels(source, cover); });
 }
 

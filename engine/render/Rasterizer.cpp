@@ -138,7 +138,7 @@ void CopySpan(const Setup& s, uint32_t* row, int y, int x0, int x1) {
     if (tinted && t.white) {
         BlendCoverage(pixels, source, count, s.color);
     } else if (!tinted) {
-        BlendTexels(pixels, source, count, [](Channels texels) { return texels; });
+        BlendTexels(pixels, source, count, kOpaqueWhite, [](Channels texels) { return texels; });
     } else {
         for (int x = inside0; x < inside1; ++x)
             put(x, texels[x + s.copyX]);
