@@ -42,12 +42,12 @@ struct DrawBatch {
     Color32 outlineColor;
 };
 
-// A frame as triangles, ready for a backend.
+// A frame as triangles (and, for coverage fillers, outlines), ready for a backend.
 struct Geometry {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;  // into vertices
     std::vector<DrawBatch> batches;
-    std::vector<Vector2> outlinePoints;
+    std::vector<Vector2> outlinePoints;  // of the outline batches, in pixels
 
     void Clear() {
         vertices.clear();
