@@ -39,7 +39,8 @@ inline bool DrawsBefore(const SortKey& x, const SortKey& y) {
 // The shapes below are plain data in the command's local space; point, index, colour and
 // text ranges refer to the arrays of the DrawList that holds them.
 
-// A simple polygon (convex or concave). indexCount == 0: convex, triangulated when drawn.
+// A simple polygon (convex or concave). indexCount == 0: triangulated when drawn, only by a
+// backend that needs triangles.
 // Triangle indices are relative to firstPoint; colours, when perVertex, parallel the points.
 struct PolygonFill {
     uint32_t firstPoint = 0, pointCount = 0;

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/PolygonMesh.h"
-#include "engine/render/Triangulate.h"
 
 namespace bopli {
 
@@ -64,11 +63,6 @@ void DrawList::FillPolygon(std::span<const Vector2> outline, Color color) {
     fill.firstPoint = AddPoints(outline);
     fill.pointCount = static_cast<uint32_t>(outline.size());
     fill.color = color.ToColor32();
-    if (!IsConvex(outline)) {
-        fill.firstIndex = static_cast<uint32_t>(m_indices.size());
-        Triangulate(outline, m_indices);
-        fill.indexCount = static_cast<uint32_t>(m_indices.size()) - fill.firstIndex;
-    }
     Add(fill);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Curves.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/Triangulate.h"
 
 namespace bopli {
 
@@ -86,12 +87,21 @@ void FrameTessellator::Draw(const PolygonFill& shape, const Affine2& toPixels) {
         return;
     const auto colors = shape.perVertex ? list.colors(shape.firstColor, shape.pointCount)
                                         : std::span<const Color32>(&shape.color, 1);
-    FillPixels(list.indices(shape.firstIndex, shape.indexCount), colors);
+    if (shape.indexCount != 0 || !NeedsTriangles(colors)) {
+        FillPixels(list.indices(shape.firstIndex, shape.indexCount), colors);
+        return;
+    }
+    // A fan fills a convex polygon; a concave one is split into ears.
+    m_triangles.clear();
+    const auto outline = list.points(shape.firstPoint, shape.pointCount);
+    if (!IsConvex(outline))
+        Triangulate(outline, m_triangles);
+    FillPixels(m_triangles, colors);
 }
 
 void FrameTessellator::FillPixels(std::span<const uint32_t> triangles,
                                   std::span<const Color32> colors) {
-    if (m_outlineFills && colors.size() == 1)
+    if (!NeedsTriangles(colors))
         m_mesh.AddOutline(m_pixels, colors[0]);
     else
         m_fill.Fill(m_pixels, triangles, colors);

@@ -42,6 +42,10 @@ private:
                          const Vector2* uvs, Color32 tint);
     // Whether the pixel bounds of m_pixels, grown by margin, reach into the clip.
     bool PixelsVisible(float margin) const;
+    // Whether a fill in these colours is drawn as triangles rather than as an outline.
+    bool NeedsTriangles(std::span<const Color32> colors) const {
+        return !m_outlineFills || colors.size() != 1;
+    }
     // m_pixels as a closed outline.
     void FillPixels(std::span<const uint32_t> triangles, std::span<const Color32> colors);
     void TransformPoints(std::span<const Vector2> points, const Affine2& toPixels);
@@ -54,6 +58,7 @@ private:
     DrawSpace m_space = DrawSpace::World;
     std::vector<IntRect> m_clips;
     std::vector<Vector2> m_pixels;
+    std::vector<uint32_t> m_triangles;  // of a polygon triangulated when drawn
     bool m_outlineFills = false;
 };
 

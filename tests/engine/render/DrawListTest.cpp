@@ -67,14 +67,14 @@ TEST(DrawListTest, PushedTransformsNestAndPopBack) {
     EXPECT_EQ(c[2].transform.Apply({0, 0}), Vector2(10, 0));
 }
 
-TEST(DrawListTest, ConvexPolygonsWaitForTheTessellatorConcaveOnesAreTriangulated) {
+TEST(DrawListTest, PolygonsWaitForTheTessellatorToTriangulateThem) {
     DrawList list;
     const Vector2 square[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const Vector2 arrow[] = {{0, 0}, {2, 1}, {0, 2}, {1, 1}};
     list.FillPolygon(square, Color::White());
     list.FillPolygon(arrow, Color::White());
     EXPECT_EQ(std::get<PolygonFill>(list.commands()[0].shape).indexCount, 0u);
-    EXPECT_EQ(std::get<PolygonFill>(list.commands()[1].shape).indexCount, 6u);
+    EXPECT_EQ(std::get<PolygonFill>(list.commands()[1].shape).indexCount, 0u);
 }
 
 TEST(DrawListTest, MismatchedVertexColoursAreRefused) {
