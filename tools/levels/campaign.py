@@ -23,7 +23,7 @@ SEGMENTS = {
     "steps": lambda l, i: l.step(2, 24).slope(-2, 10).flat(16),
     "hill": lambda l, i: l.slope(2, 10).flat(8, stars=1).slope(-2, 10).flat(20),
     "ramp-pit": lambda l, i: l.slope(2, 10).flat(14).pit(10, "spikes", lead=6, floor=3).flat(14).slope(-2, 10).flat(16),
-    "ledges": lambda l, i: l.pit(8, "walker", lead=6, floor=3).flat(14).pit(14, "static", lead=4).flat(22),
+    "ledges": lambda l, i: l.pit(8, "walker", lead=6, floor=3).flat(26).pit(14, "static", lead=4).flat(22),
     "mace-stair": lambda l, i: l.step(1.5, 18).mace(18).step(1.5, 18).mace(18).slope(-3, 12).flat(18),
     "bat-cave": lambda l, i: bat_cave(l, 1),
     "key": lambda l, i: l.key_door(28, f"key-{i}").flat(20),
@@ -48,6 +48,8 @@ def combined(name, about, pool, count, seed, save_every=280, extras=()):
         kind = rng.choice([k for k in pool if k != last])
         if kind in LEVERS:  # one lever to a level: a second one in reach may take over
             pool = [k for k in pool if k not in LEVERS]
+        elif kind in CLIMBS:  # one of each to a level: they are long
+            pool.remove(kind)
         l.segments.append((l.x, kind))
         SEGMENTS[kind](l, i)
         last = kind
@@ -237,6 +239,8 @@ BASICS = ["pit", "wide-pit", "walker", "spikes", "steps", "saw"]
 # lever reached at another speed may not turn, a bullet or a cloud landing shifts the path.
 TRAPS = ["pillar", "mace", "hanger", "biter", "bat", "flyer"]
 MACHINES = ["key", "teleport", "spring"]
+SHAPES = ["hill", "ramp-pit", "ledges"]
+CLIMBS = ["mace-stair", "bat-cave"]
 
 
 def advert_pickups(l):
@@ -265,18 +269,21 @@ def low_rides(l):
 
 def combos():
     plans = [
-        ("meadow-run", "pits, walkers and saws, one after the other", BASICS, 14, 1, (low_rides,)),
+        ("meadow-run", "pits, walkers and saws, one after the other", BASICS + SHAPES, 14, 1, (low_rides,)),
         ("trap-garden", "falling spikes, maces and shooters over the way", BASICS[:3] + TRAPS[:3], 16, 2, ()),
         ("monster-valley", "every monster of the valley", TRAPS + ["pit"], 18, 3, (advert_pickups, hint_and_rescue)),
         ("gatehouse", "keys, levers and lasers open the gates", ["key", "lever", "laser", "pit", "walker"], 12, 4, ()),
         ("sky-road", "springs and teleports", ["spring", "teleport", "pit", "spikes", "bat"], 14, 5, (low_rides, plate_ride)),
-        ("long-valley", "a long run through traps and monsters", BASICS + TRAPS, 26, 6, ()),
-        ("machine-works", "every machine in turn", MACHINES + ["pit"], 18, 7, (advert_pickups, plate_ride, hint_and_rescue)),
-        ("storm-peaks", "traps and machines together", TRAPS + MACHINES, 26, 8, ()),
-        ("grand-tour", "a long tour of everything", BASICS + TRAPS + MACHINES, 34, 9, ()),
-        ("last-mile", "the longest way home", BASICS + TRAPS + MACHINES, 42, 10, ()),
+        ("long-valley", "a long run through traps and monsters, over hills and through a cave",
+         BASICS + TRAPS + SHAPES + CLIMBS, 34, 6, (), 200),
+        ("machine-works", "every machine in turn", MACHINES + ["pit", "ramp-pit", "walker", "saw"], 26, 7,
+         (advert_pickups, plate_ride, hint_and_rescue), 200),
+        ("storm-peaks", "traps and machines together, up the peaks", TRAPS + MACHINES + CLIMBS + ["ramp-pit"],
+         32, 8, (), 200),
+        ("grand-tour", "a long tour of everything", BASICS + TRAPS + MACHINES + ["hill"], 34, 9, ()),
+        ("last-mile", "the longest way home", BASICS + TRAPS + MACHINES + ["hill"], 42, 10, ()),
     ]
-    return [lambda p=p: combined(p[0], p[1], p[2], p[3], p[4], extras=p[5]) for p in plans]
+    return [lambda p=p: combined(*p[:5], extras=p[5], save_every=(p[6:] or (280,))[0]) for p in plans]
 
 
 LEVELS = [spike_pits, walker_pits, saw_trenches, falling_spikes, cloud_crossing, teleport_walls,

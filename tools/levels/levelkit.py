@@ -17,6 +17,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 LEVELS = ROOT / "content" / "levels"
 BOPLI = ROOT / "build" / "bopli"
 BALL_ON_SLOPE = 0.6  # the ball's centre over the ground when it rolls on a ramp
+SEARCH_SECONDS = 60  # how long past the last event the ball may roll to the next one
 
 
 class Level:
@@ -427,6 +428,8 @@ def play(level, lines, limit, picture=None):
                              capture_output=True, text=True).stdout
         result = json.loads([l for l in out.splitlines() if l.startswith("{")][-1])
         samples = [tuple(map(float, l.split())) for l in trace.read_text().splitlines()]
+        if picture:  # the path beside its picture, to look into
+            pathlib.Path(picture).with_suffix(".trace").write_text(trace.read_text())
     return result, samples
 
 
@@ -462,17 +465,17 @@ def fit(level):
     rebuild()
     lines, held, t_last = [(0.0, "right")], "right", 0.0
     for x, action, arg in level.events:
-        _, samples = play(level, lines, t_last + 30)
+        _, samples = play(level, lines, t_last + SEARCH_SECONDS)
         hit = next((t for t, bx, _ in samples if t > t_last + 0.05 and
                     ((bx >= x) if held != "left" else (bx <= x))), None)
         if hit is None:
-            play(level, lines, t_last + 30, f"/tmp/{level.name}-stuck.png")
+            play(level, lines, t_last + SEARCH_SECONDS, f"/tmp/{level.name}-stuck.png")
             raise SystemExit(f"{level.name}: the ball never passes x={x:.1f} ({action})"
                              + where(level, x))
         if action == "jump":
             hit = grounded(level, samples, hit)
             if hit is None:
-                play(level, lines, t_last + 30, f"/tmp/{level.name}-stuck.png")
+                play(level, lines, t_last + SEARCH_SECONDS, f"/tmp/{level.name}-stuck.png")
                 raise SystemExit(f"{level.name}: the ball does not land before x={x:.1f}"
                                  + where(level, x))
             lines += [(hit, f"{held} jump"), (hit + 0.1, held)]
