@@ -144,7 +144,9 @@ def key_gates():
 def lever_gates():
     l = Level("lever-gates", "a shut gate: back to the lever at the foot of the step, then through")
     begin(l, 10)
-    l.leap_down().lever_gate().flat(10).pit(10, lead=6).flat(20)
+    l.hill(2, 22, 6, stars=1).flat(14)
+    l.leap_down().lever_gate().flat(10).pit(10, lead=6).flat(16).slope(2, 10).flat(16)
+    l.pit(10, "spikes", lead=6, floor=3).flat(16).slope(-2, 12).flat(8, stars=1)
     l.home()
     return l
 
@@ -211,7 +213,9 @@ def shooter_run():
 def laser_gates():
     l = Level("laser-gates", "a lever turns the mirror, the beam opens the gate")
     begin(l, 10)
-    l.leap_down().laser_gate().pit(10, lead=6).flat(22)
+    l.hill(2, 22, 6, stars=1).flat(14)
+    l.leap_down().laser_gate().pit(10, lead=6).flat(18).hill(2, 24, 4, stars=1).flat(12)
+    l.pit(12, "spikes", lead=5, floor=3).flat(20)
     l.home()
     return l
 
@@ -219,8 +223,9 @@ def laser_gates():
 def lever_bridges():
     l = Level("lever-bridges", "the lever at the foot of the step raises a bridge out of the pit")
     begin(l, 10)
+    l.slope(2, 10).flat(12, stars=1).slope(-2, 12).flat(14)
     l.leap_down().lever_bridge().flat(24, stars=1).pit(10, lead=6)
-    l.flat(22)
+    l.flat(16).slope(-2, 12).flat(14).pit(8, "walker", lead=6, floor=1.5).flat(20)
     l.home()
     return l
 
@@ -229,6 +234,7 @@ def spring_ledges():
     l = Level("spring-ledges", "springs throw the ball up onto ledges too high to jump")
     begin(l, 16)
     l.spring(5, 26).pit(10, lead=6).flat(24, stars=1).slope(-5, 16).flat(14).spring(5, 24)
+    l.slope(-3, 14).flat(14).pit(12, "spikes", lead=5, floor=4).flat(18, stars=1)
     l.home()
     return l
 
@@ -271,7 +277,7 @@ def combos():
     plans = [
         ("meadow-run", "pits, walkers and saws, one after the other", BASICS + SHAPES, 14, 1, (low_rides,)),
         ("trap-garden", "falling spikes, maces and shooters over the way", BASICS[:3] + TRAPS[:3], 16, 2, ()),
-        ("monster-valley", "every monster of the valley", TRAPS + ["pit"], 18, 3, (advert_pickups, hint_and_rescue)),
+        ("monster-valley", "every monster of the valley, over its hills", TRAPS + SHAPES + ["pit"], 18, 3, (advert_pickups, hint_and_rescue)),
         ("gatehouse", "keys, levers and lasers open the gates", ["key", "lever", "laser", "pit", "walker"], 12, 4, ()),
         ("sky-road", "springs and teleports", ["spring", "teleport", "pit", "spikes", "bat"], 14, 5, (low_rides, plate_ride)),
         ("long-valley", "a long run through traps and monsters, over hills and through a cave",
