@@ -165,6 +165,9 @@ def pit_monsters():
     return l
 
 
+CAVE_HEADROOM = 4.5  # low enough for the roof to show on screen over the rolling ball
+
+
 def bat_cave(l, headroom_steps=2):
     """A cave with a low roof: bats in its pits, a climb of steps and ramps inside."""
     x0 = l.x
@@ -172,7 +175,9 @@ def bat_cave(l, headroom_steps=2):
     for _ in range(headroom_steps):
         l.step(1.5, 16).slope(1.5, 8).flat(10)
     l.pit(12, "bat", lead=5, floor=l.g - 4).flat(14)
-    l.roof(x0, 6.5)
+    l.roof(x0, CAVE_HEADROOM)
+    l.thing("ObjectZoomCamera", x0, 0, w=l.x - x0, h=l.height, rect=True,
+            props={"m_ratio": 1.6, "m_time": 1.0})  # out far enough to show the roof
     return l.slope(-1.5 * 2 * headroom_steps, 16).flat(18)
 
 
