@@ -37,11 +37,12 @@ class Level:
     def block(self, x0, x1, top, bottom=0.0, name="ground"):
         """Solid from bottom up to top between x0 and x1; it joins the outline of the last
         piece of its name where that ends at x0 (a step becomes one face of one piece)."""
-        self.profile(x0, [(x0, top), (x1, top)], bottom, name)
+        self.profile([(x0, top), (x1, top)], bottom, name)
 
-    def profile(self, x0, points, bottom=0.0, name="ground"):
-        """A piece of terrain under a top line of (x, y) points, left to right from x0."""
+    def profile(self, points, bottom=0.0, name="ground"):
+        """A piece of terrain under a top line of (x, y) points, left to right."""
         last = self.terrain[-1] if self.terrain else None
+        x0 = points[0][0]
         if not (last and last[0] == name and last[1] == bottom and last[2][-1][0] == x0):
             self.terrain.append((name, bottom, [points[0]]))
         top = self.terrain[-1][2]
@@ -77,17 +78,20 @@ class Level:
 
     def slope(self, dh, n, stars=0):
         """A ramp n long up (dh > 0) or down to a ground dh higher."""
-        self.profile(self.x, [(self.x, self.g), (self.x + n, self.g + dh)])
+        self.profile([(self.x, self.g), (self.x + n, self.g + dh)])
         self.star_row(self.x + 1, self.x + n - 1, stars)
         self.g += dh
         self.x += n
         return self
 
     def hill(self, h, n, top=0, stars=0):
-        """Up a ramp and down again: a hill h high, n long at its foot, with a top flat."""
+        """Up a ramp and down again: a hill h high, n long at its foot, with a flat top
+        long; the stars on the top, else on the way up."""
         side = (n - top) / 2
-        return self.slope(h, side).flat(top, stars).slope(-h, side) if top else \
-            self.slope(h, side, stars).slope(-h, side)
+        self.slope(h, side, 0 if top else stars)
+        if top:
+            self.flat(top, stars)
+        return self.slope(-h, side)
 
     def flat(self, n, stars=0):
         self.block(self.x, self.x + n, self.g)
