@@ -42,7 +42,7 @@ def combined(name, about, pool, count, seed, save_every=280, extras=()):
     l = Level(name, about)
     begin(l, 14)
     l.point("Background", 8, l.g + 8)
-    l.point("ObjectLevel", 6, l.g + 5)
+    l.point("ObjectLevel", 6, l.g + 3)
     rng, last, saved, pool = random.Random(seed), None, 0.0, list(pool)
     for i in range(count):
         kind = rng.choice([k for k in pool if k != last])
