@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/Rasterizer.h"
 
 namespace bopli {
@@ -82,6 +84,31 @@ TEST_F(RasterizerTest, UnitTexelMappingCopiesTexelsExactly) {
     EXPECT_EQ(At(4, 5), 0xFF3C3228u);
     EXPECT_EQ(At(3, 6), 0xFF5A5046u);
     EXPECT_EQ(At(4, 6), 0xFF786E64u);
+}
+
+TEST_F(RasterizerTest, StretchedTexturesFilterAndRepeatTheirEdgesEitherWayRound) {
+    // Reds 0, 80, 160, 240 stretched over 8 pixels from u = -0.25 to 1.25: the ends sample
+    // beyond the texture and repeat its edge texels.
+    Image image{4, 1, {0, 0, 0, 255, 80, 0, 0, 255, 160, 0, 0, 255, 240, 0, 0, 255}};
+    const RasterTexture texture = RasterTexture::From(image);
+    const Color32 white{255, 255, 255, 255};
+    auto expected = [](float u) {
+        const float t = std::clamp(u * 4 - 0.5f, 0.0f, 3.0f);
+        const int i = std::min(static_cast<int>(t), 2);
+        return 80 * (static_cast<float>(i) + (t - static_cast<float>(i)));
+    };
+    for (const bool mirrored : {false, true}) {
+        const float left = mirrored ? 1.25f : -0.25f, right = mirrored ? -0.25f : 1.25f;
+        const std::vector<Vertex> v = {{{2, 4}, white, {left, 0}},
+                                       {{10, 4}, white, {right, 0}},
+                                       {{10, 6}, white, {right, 1}},
+                                       {{2, 6}, white, {left, 1}}};
+        raster.DrawTriangles(v, std::vector<uint32_t>{0, 1, 2, 0, 2, 3}, &texture);
+        for (int x = 2; x < 10; ++x) {
+            const float u = left + (right - left) * (static_cast<float>(x) + 0.5f - 2) / 8;
+            EXPECT_NEAR(static_cast<float>(Red(At(x, 5))), expected(u), 2) << mirrored << x;
+        }
+    }
 }
 
 TEST_F(RasterizerTest, FeatheredEdgesBlendByCoverage) {
