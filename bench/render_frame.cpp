@@ -1,13 +1,16 @@
-// One busy frame at 1280x720 drawn on one core, from 671 renderers: a gradient sky, 300
+// One busy frame at 1280x720, from 671 renderers: a gradient sky, 300
 // polygons of 8-40 points (half of them concave, a fifth translucent, radius 7-43 pixels),
 // 200 circles (radius 4-22), 100 sprites (14-46 pixels wide, a third rotated), 50 texts (30
 // screen labels, some outlined or shadowed) and 20 polylines (2-8 pixels wide). All but the
 // sky covers about 1.25 screens; the frame fills some 2.25 screens of pixels in all.
-//   render_frame_ms             collect, sort, tessellate, rasterize (RasterRenderBackend)
+//   render_frame_ms             collect, sort, tessellate, rasterize (RasterRenderBackend, its
+//                               bands of rows on up to 4 threads, as the game draws)
+//   render_frame_one_core_ms    the same on one thread
 //   render_frame_tessellate_ms  collect, sort, tessellate: the CPU side of a GPU frame
 //   render_frame_sdl_software_ms  the same frame through SDL's software renderer
 //   render_frame_cairo_ms       the same frame's commands drawn by Cairo's image backend
-//   raster_over_cairo           render_frame_ms over render_frame_cairo_ms, from the same run
+//   raster_over_cairo           render_frame_one_core_ms over render_frame_cairo_ms (both on
+//                               one core), from the same run
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -180,7 +183,7 @@ void BuildScene(Engine& engine) {
     }
 }
 
-std::vector<double> g_raster, g_sdl, g_tessellate, g_cairo;
+std::vector<double> g_raster, g_rasterOneCore, g_sdl, g_tessellate, g_cairo;
 
 template <typename Backend>
 void Measure(benchmark::State& state, std::unique_ptr<Backend> backend,
@@ -202,6 +205,13 @@ void BM_RenderFrameRaster(benchmark::State& state) {
     Measure(state, std::make_unique<RasterRenderBackend>(kWidth, kHeight), g_raster);
 }
 BENCHMARK(BM_RenderFrameRaster)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFrameRasterOneCore(benchmark::State& state) {
+    auto backend = std::make_unique<RasterRenderBackend>(kWidth, kHeight);
+    backend->SetThreads(1);
+    Measure(state, std::move(backend), g_rasterOneCore);
+}
+BENCHMARK(BM_RenderFrameRasterOneCore)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 void BM_RenderFrameTessellateOnly(benchmark::State& state) {
     Measure(state, std::make_unique<TessellateOnlyBackend>(), g_tessellate);
@@ -228,7 +238,8 @@ int main(int argc, char** argv) {
     std::printf("FIGURE render_frame_sdl_software_ms %.2f ms\n", Median(g_sdl));
     std::printf("FIGURE render_frame_cairo_ms %.2f ms\n", Median(g_cairo));
     std::printf("FIGURE render_frame_ms %.2f ms\n", Median(g_raster));
+    std::printf("FIGURE render_frame_one_core_ms %.2f ms\n", Median(g_rasterOneCore));
     if (!g_cairo.empty())
-        std::printf("FIGURE raster_over_cairo %.2f x\n", Median(g_raster) / Median(g_cairo));
+        std::printf("FIGURE raster_over_cairo %.2f x\n", Median(g_rasterOneCore) / Median(g_cairo));
     return 0;
 }

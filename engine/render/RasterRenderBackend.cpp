@@ -1,6 +1,7 @@
 #include "engine/render/RasterRenderBackend.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/PngFile.h"
@@ -8,6 +9,9 @@
 namespace bopli {
 
 namespace {
+// Beyond this a frame's bands are too thin to pay for the hand-over.
+constexpr unsigned kMostThreads = 4;
+
 Color32 Unpremultiply(uint32_t p) {
     const uint32_t a = p >> 24;
     if (a == 0)
@@ -23,6 +27,7 @@ Color32 Unpremultiply(uint32_t p) {
 RasterRenderBackend::RasterRenderBackend(int width, int height) : m_width(0), m_height(0) {
     Resize(width, height);
     m_tessellator.SetOutlineFills(true);
+    SetThreads(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
 }
 
 Vector2 RasterRenderBackend::outputSize() const {
@@ -35,37 +40,68 @@ void RasterRenderBackend::Resize(int width, int height) {
     m_pixels.assign(static_cast<std::size_t>(m_width) * m_height, 0);
 }
 
+void RasterRenderBackend::SetThreads(unsigned threads) {
+    threads = std::max(1u, threads);
+    if (threads == m_bands.size())
+        return;
+    m_workers.reset();
+    m_bands.assign(threads, Rasterizer());
+    if (threads > 1)
+        m_workers = std::make_unique<WorkerPool>(threads - 1);
+}
+
 void RasterRenderBackend::Render(const RenderFrame& frame) {
     m_textures.Sweep();
-    m_rasterizer.SetTarget(m_pixels.data(), m_width, m_height);
-    m_rasterizer.Clear(Rasterizer::Premultiply(frame.clearColor.ToColor32()));
-    if (!frame.list)
-        return;
-    const Geometry& geometry = m_tessellator.Build(frame);
+    const uint32_t clearColor = Rasterizer::Premultiply(frame.clearColor.ToColor32());
+    Geometry empty;
+    const Geometry& geometry = frame.list ? m_tessellator.Build(frame) : empty;
+    m_batchTextures.clear();
     for (const DrawBatch& batch : geometry.batches) {
-        if (batch.clip.empty())
+        m_batchTextures.push_back(
+            batch.texture && batch.outlineCount == 0
+                ? &m_textures.Get(batch.texture,
+                                  [](const Image& image) { return RasterTexture::From(image); })
+                : nullptr);
+    }
+    const int count = static_cast<int>(m_bands.size());
+    auto band = [&](int i) {
+        const int y0 = m_height * i / count, y1 = m_height * (i + 1) / count;
+        DrawBand(geometry, m_bands[i], {0, y0, m_width, y1 - y0}, clearColor);
+    };
+    for (int i = 1; i < count; ++i)
+        m_workers->Submit([&band, i] { band(i); });
+    band(0);
+    if (m_workers)
+        m_workers->WaitIdle();
+}
+
+void RasterRenderBackend::DrawBand(const Geometry& geometry, Rasterizer& rasterizer,
+                                   const IntRect& band, uint32_t clearColor) {
+    rasterizer.SetTarget(m_pixels.data(), m_width, m_height);
+    std::fill(m_pixels.begin() + static_cast<std::ptrdiff_t>(band.y) * m_width,
+              m_pixels.begin() + static_cast<std::ptrdiff_t>(band.bottom()) * m_width, clearColor);
+    for (std::size_t b = 0; b < geometry.batches.size(); ++b) {
+        const DrawBatch& batch = geometry.batches[b];
+        const IntRect clip = batch.clip.Intersect(band);
+        if (clip.empty())
             continue;
-        m_rasterizer.SetClip(batch.clip);
+        rasterizer.SetClip(clip);
         if (batch.outlineCount != 0) {
-            m_rasterizer.FillOutline(std::span<const Vector2>(geometry.outlinePoints)
-                                         .subspan(batch.firstOutlinePoint, batch.outlineCount),
-                                     batch.outlineColor);
+            rasterizer.FillOutline(std::span<const Vector2>(geometry.outlinePoints)
+                                       .subspan(batch.firstOutlinePoint, batch.outlineCount),
+                                   batch.outlineColor);
             continue;
         }
-        const RasterTexture* texture = nullptr;
-        if (batch.texture) {
-            texture = &m_textures.Get(
-                batch.texture, [](const Image& image) { return RasterTexture::From(image); });
-        }
-        m_rasterizer.DrawTriangles(
+        rasterizer.DrawTriangles(
             geometry.vertices,
             std::span<const uint32_t>(geometry.indices).subspan(batch.firstIndex, batch.indexCount),
-            texture);
+            m_batchTextures[b]);
     }
 }
 
 Image RasterRenderBackend::Picture(int width, int height, const DrawList& list) {
     RasterRenderBackend backend(width, height);
+    backend.SetThreads(1);  // small pictures, painted once
     RenderFrame frame;
     frame.list = &list;
     list.SortedOrder(DrawSpace::Screen, frame.screenOrder);

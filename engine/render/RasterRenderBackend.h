@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "engine/core/TaskQueue.h"
 #include "engine/render/FrameTessellator.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/RenderBackend.h"
@@ -9,14 +11,17 @@
 
 namespace bopli {
 
-// Draws frames on the CPU into an image of its own: headless runs, screenshots and pixel
-// tests. Output is the same on every machine.
+// Draws frames on the CPU into an image of its own: headless runs, screenshots, pixel tests and
+// windows without a GPU. The frame is split into bands of rows drawn side by side, one thread
+// each; every pixel comes out the same whatever the number of bands, on every machine.
 class RasterRenderBackend : public RenderBackend {
 public:
     RasterRenderBackend(int width, int height);
 
     Vector2 outputSize() const override;
     void Resize(int width, int height);
+    // Threads that draw a frame together (at least 1; by default up to 4, as the machine has).
+    void SetThreads(unsigned threads);
     void Render(const RenderFrame& frame) override;
     bool SaveScreenshot(const std::string& path) override;
 
@@ -32,12 +37,17 @@ public:
     Color32 PixelAt(int x, int y) const;
 
 private:
+    void DrawBand(const Geometry& geometry, Rasterizer& rasterizer, const IntRect& band,
+                  uint32_t clearColor);
+
     int m_width;
     int m_height;
     std::vector<uint32_t> m_pixels;  // premultiplied
     FrameTessellator m_tessellator;
-    Rasterizer m_rasterizer;
     TextureCache<RasterTexture> m_textures;
+    std::vector<const RasterTexture*> m_batchTextures;  // per batch of the frame, or null
+    std::vector<Rasterizer> m_bands;                    // one per thread
+    std::unique_ptr<WorkerPool> m_workers;              // the threads beyond the caller's
 };
 
 }  // namespace bopli
