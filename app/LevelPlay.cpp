@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -36,6 +37,8 @@ constexpr const char* kScreenshot = "screenshot";
 constexpr const char* kFailLevelEvent = "FAIL_LEVEL";
 // Game seconds a run may spend before play begins on top of its limit.
 constexpr float kOpeningAllowance = 5;
+// A frame this long shows as a stutter at 60 frames per second (one frame shown twice).
+constexpr double kLateFrame = 1.5 / 60;
 
 int CountStars(Engine& engine) {
     int stars = 0;
@@ -275,8 +278,9 @@ int RunLevelFps(Settings settings, const LevelPlayOptions& options, float second
     GameApp app(std::move(settings), false, ProgressStore::InMemory);
     LevelRun run(app.engine(), std::move(input), nullptr);
     std::optional<Uint64> start;
-    int frames = 0;
-    double elapsed = 0;
+    Uint64 previous = 0;
+    int frames = 0, late = 0;
+    double elapsed = 0, slowest = 0;
     FrontEndOptions front;
     front.afterFrame = [&] {
         if (run.Advance(options))
@@ -284,18 +288,25 @@ int RunLevelFps(Settings settings, const LevelPlayOptions& options, float second
         if (!run.playing())
             return true;
         const Uint64 now = SDL_GetPerformanceCounter();
-        if (!start)
+        const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        if (!start) {
             start = now;
-        else
+        } else {
             ++frames;
-        elapsed =
-            static_cast<double>(now - *start) / static_cast<double>(SDL_GetPerformanceFrequency());
+            const double frame = static_cast<double>(now - previous) / frequency;
+            slowest = std::max(slowest, frame);
+            late += frame > kLateFrame;
+        }
+        previous = now;
+        elapsed = static_cast<double>(now - *start) / frequency;
         return elapsed < seconds;
     };
     if (FrontEnd(app.engine(), front).Run() != 0 || elapsed <= 0)
         return 1;
-    out << fmt::format("level {}: {} frames in {:.2f} s of windowed play", options.level, frames,
-                       elapsed)
+    out << fmt::format(
+               "level {}: {} frames in {:.2f} s of windowed play, the slowest {:.1f} ms, "
+               "{} over {:.0f} ms",
+               options.level, frames, elapsed, slowest * 1000, late, kLateFrame * 1000)
         << std::endl;
     out << fmt::format("FIGURE windowed_fps {:.1f} fps", frames / elapsed) << std::endl;
     return 0;

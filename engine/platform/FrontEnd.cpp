@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/render/RasterRenderBackend.h"
@@ -81,6 +83,7 @@ int FrontEnd::RunWindowed() {
     auto& platform = m_engine.System<Platform>();
 
     bool screenKeptOn = false;
+    FramePacer pacer(60);
     Uint64 last = SDL_GetPerformanceCounter();
     while (!m_engine.quitRequested()) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -103,9 +106,10 @@ int FrontEnd::RunWindowed() {
         // Vsync paces the frames on most displays; this keeps to the target where it does
         // not (no vsync, or a faster display).
         if (const int fps = platform.targetFrameRate(); fps > 0) {
-            const double spare = 1.0 / fps - Seconds(SDL_GetPerformanceCounter() - frameStart);
-            if (spare > 0.001)
-                SDL_Delay(static_cast<Uint32>(spare * 1000));
+            pacer.SetRate(fps);
+            const double wait = pacer.WaitAfterFrame(Seconds(SDL_GetPerformanceCounter()));
+            if (wait > 0)
+                SDL_Delay(static_cast<Uint32>(std::lround(wait * 1000)));
         }
     }
     render.ClearBackend();  // it draws with the window's renderer

@@ -90,10 +90,7 @@ TEST(CampaignTest, EveryClassIsInTwoLevelsAndTheFiguresArePrinted) {
     std::cout << "levels per class:\n";
     for (const std::string& name : PrefabRegistry::Global().ClassNames()) {
         std::cout << "  " << name << ' ' << levelsOfClass[name] << '\n';
-        // A boss is the one-off of its own level.
-        if (!name.starts_with("ObjectBoss")) {
-            EXPECT_GE(levelsOfClass[name], 2) << name;
-        }
+        EXPECT_GE(levelsOfClass[name], 2) << name;
     }
 }
 
