@@ -86,7 +86,15 @@ void FrameTessellator::Draw(const PolygonFill& shape, const Affine2& toPixels) {
         return;
     const auto colors = shape.perVertex ? list.colors(shape.firstColor, shape.pointCount)
                                         : std::span<const Color32>(&shape.color, 1);
-    m_fill.Fill(m_pixels, list.indices(shape.firstIndex, shape.indexCount), colors);
+    FillPixels(list.indices(shape.firstIndex, shape.indexCount), colors);
+}
+
+void FrameTessellator::FillPixels(std::span<const uint32_t> triangles,
+                                  std::span<const Color32> colors) {
+    if (m_outlineFills && colors.size() == 1)
+        m_mesh.AddOutline(m_pixels, colors[0]);
+    else
+        m_fill.Fill(m_pixels, triangles, colors);
 }
 
 void FrameTessellator::Draw(const EllipseFill& shape, const Affine2& toPixels) {
@@ -104,7 +112,7 @@ void FrameTessellator::Draw(const EllipseFill& shape, const Affine2& toPixels) {
     m_pixels.clear();
     AppendArc(m_pixels, toPixels, shape.center, shape.radii, 0, 2 * kPi, segments);
     m_pixels.pop_back();
-    m_fill.Fill(m_pixels, {}, std::span<const Color32>(&shape.color, 1));
+    FillPixels({}, std::span<const Color32>(&shape.color, 1));
 }
 
 void FrameTessellator::Draw(const ArcStroke& shape, const Affine2& toPixels) {
@@ -155,7 +163,7 @@ void FrameTessellator::Draw(const RoundedRectShape& shape, const Affine2& toPixe
     if (!PixelsVisible(width + 1))
         return;
     if (shape.strokeWidth <= 0)
-        m_fill.Fill(m_pixels, {}, std::span<const Color32>(&shape.color, 1));
+        FillPixels({}, std::span<const Color32>(&shape.color, 1));
     else
         m_stroke.Stroke(m_pixels, {width, shape.color, LineJoin::Miter, LineCap::Butt, true});
 }

@@ -15,6 +15,9 @@ namespace bopli {
 class FrameTessellator {
 public:
     const Geometry& Build(const RenderFrame& frame);
+    // Fills of one colour (polygons, ellipses, rounded rects) come as outlines for a coverage
+    // filler instead of feathered triangles.
+    void SetOutlineFills(bool on) { m_outlineFills = on; }
 
 private:
     void DrawPass(std::span<const uint32_t> order, const Affine2* view, const IntRect& area,
@@ -39,6 +42,8 @@ private:
                          const Vector2* uvs, Color32 tint);
     // Whether the pixel bounds of m_pixels, grown by margin, reach into the clip.
     bool PixelsVisible(float margin) const;
+    // m_pixels as a closed outline.
+    void FillPixels(std::span<const uint32_t> triangles, std::span<const Color32> colors);
     void TransformPoints(std::span<const Vector2> points, const Affine2& toPixels);
 
     Geometry m_geometry;
@@ -49,6 +54,7 @@ private:
     DrawSpace m_space = DrawSpace::World;
     std::vector<IntRect> m_clips;
     std::vector<Vector2> m_pixels;
+    bool m_outlineFills = false;
 };
 
 }  // namespace bopli

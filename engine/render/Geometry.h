@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/assets/Image.h"
-#include "engine/core/Math.h"
 #include "engine/core/Color.h"
+#include "engine/core/Math.h"
 
 namespace bopli {
 
@@ -30,24 +30,30 @@ struct Vertex {
     Vector2 uv;
 };
 
-// Triangles sharing a texture (or none) and a clip rect.
+// Triangles sharing a texture (or none) and a clip rect; or, when outlineCount is not 0, one
+// closed outline of one colour, to be filled by the area it covers of each pixel.
 struct DrawBatch {
     std::shared_ptr<const Image> texture;
     IntRect clip;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    uint32_t firstOutlinePoint = 0;
+    uint32_t outlineCount = 0;
+    Color32 outlineColor;
 };
 
-// A frame as triangles, ready for a backend.
+// A frame as triangles (and, for coverage fillers, outlines), ready for a backend.
 struct Geometry {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;  // into vertices
     std::vector<DrawBatch> batches;
+    std::vector<Vector2> outlinePoints;  // of the outline batches, in pixels
 
     void Clear() {
         vertices.clear();
         indices.clear();
         batches.clear();
+        outlinePoints.clear();
     }
 };
 

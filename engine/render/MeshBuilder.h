@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/Geometry.h"
 
 namespace bopli {
@@ -19,6 +21,8 @@ public:
         return static_cast<uint32_t>(m_out.vertices.size() - 1);
     }
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+    // A batch of its own: a closed outline in pixels to fill by coverage.
+    void AddOutline(std::span<const Vector2> points, Color32 color);
     // Corners in order around the quad.
     void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
         AddTriangle(a, b, c);

@@ -22,6 +22,7 @@ Color32 Unpremultiply(uint32_t p) {
 
 RasterRenderBackend::RasterRenderBackend(int width, int height) : m_width(0), m_height(0) {
     Resize(width, height);
+    m_tessellator.SetOutlineFills(true);
 }
 
 Vector2 RasterRenderBackend::outputSize() const {
@@ -44,12 +45,18 @@ void RasterRenderBackend::Render(const RenderFrame& frame) {
     for (const DrawBatch& batch : geometry.batches) {
         if (batch.clip.empty())
             continue;
+        m_rasterizer.SetClip(batch.clip);
+        if (batch.outlineCount != 0) {
+            m_rasterizer.FillOutline(std::span<const Vector2>(geometry.outlinePoints)
+                                         .subspan(batch.firstOutlinePoint, batch.outlineCount),
+                                     batch.outlineColor);
+            continue;
+        }
         const RasterTexture* texture = nullptr;
         if (batch.texture) {
             texture = &m_textures.Get(
                 batch.texture, [](const Image& image) { return RasterTexture::From(image); });
         }
-        m_rasterizer.SetClip(batch.clip);
         m_rasterizer.DrawTriangles(
             geometry.vertices,
             std::span<const uint32_t>(geometry.indices).subspan(batch.firstIndex, batch.indexCount),

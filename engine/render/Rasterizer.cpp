@@ -2,43 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "engine/render/PixelMath.h"
 
 namespace bopli {
 
 namespace {
 
+using namespace pixel;
+
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
-
-uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-    return r | (g << 8) | (b << 16) | (a << 24);
-}
-
-// x * y / 255, rounded, for bytes.
-uint32_t MulByte(uint32_t x, uint32_t y) {
-    const uint32_t t = x * y + 128;
-    return (t + (t >> 8)) >> 8;
-}
-
-// Every channel times s / 255, two channels at a time.
-uint32_t Scale(uint32_t color, uint32_t s) {
-    uint32_t rb = (color & 0x00FF00FFu) * s + 0x00800080u;
-    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    uint32_t ga = ((color >> 8) & 0x00FF00FFu) * s + 0x00800080u;
-    ga = (ga + ((ga >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
-    return rb | ga;
-}
-
-// Premultiplied source over destination.
-uint32_t Over(uint32_t src, uint32_t dst) {
-    return src + Scale(dst, 255 - (src >> 24));
-}
-
-void Blend(uint32_t& pixel, uint32_t src) {
-    if ((src >> 24) == 255)
-        pixel = src;
-    else if (src != 0)
-        pixel = Over(src, pixel);
-}
 
 // a + (b - a) * f / 256 per channel, f in [0, 256).
 uint32_t LerpTexel(uint32_t a, uint32_t b, uint32_t f) {
@@ -52,12 +26,6 @@ uint32_t Modulate(uint32_t texel, uint32_t color) {
     return Pack(
         MulByte(texel & 0xFF, color & 0xFF), MulByte((texel >> 8) & 0xFF, (color >> 8) & 0xFF),
         MulByte((texel >> 16) & 0xFF, (color >> 16) & 0xFF), MulByte(texel >> 24, color >> 24));
-}
-
-// ceil for values well inside the int range.
-int CeilToInt(float v) {
-    const int i = static_cast<int>(v);
-    return i + (static_cast<float>(i) < v);
 }
 
 // Premultiplied channels in [0, 255], each kept at or under alpha.
@@ -164,11 +132,13 @@ void CopySpan(const Setup& s, uint32_t* row, int y, int x0, int x1) {
     };
     for (int x = x0; x < inside0; ++x)
         put(x, texelAt(x));
+    uint32_t* const pixels = row + inside0;
+    const uint32_t* const source = texels + inside0 + s.copyX;
+    const int count = inside1 - inside0;
     if (tinted && t.white) {
-        for (int x = inside0; x < inside1; ++x) {
-            if (const uint32_t texel = texels[x + s.copyX])
-                Blend(row[x], Scale(s.color, texel >> 24));
-        }
+        BlendCoverage(pixels, source, count, s.color);
+    } else if (!tinted) {
+        BlendTexels(pixels, source, count, kOpaqueWhite, [](Channels texels) { return texels; });
     } else {
         for (int x = inside0; x < inside1; ++x)
             put(x, texels[x + s.copyX]);
@@ -195,13 +165,20 @@ void TextureSpan(const Setup& s, uint32_t* row, int y, int x0, int x1) {
     const int maxX = t.width - 1, maxY = t.height - 1;
     const uint32_t* texels = t.texels.data();
     const auto width = static_cast<std::size_t>(t.width);
+    // The two texel rows sampled; unrotated sprites keep them along the whole span.
+    int rowsAt = std::numeric_limits<int>::min();
+    const uint32_t* ra = texels;
+    const uint32_t* rb = texels;
     for (int x = x0; x < x1; ++x, u += du, v += dv) {
         const int ix = u >> 16, iy = v >> 16;
         const auto fx = static_cast<uint32_t>((u >> 8) & 0xFF);
         const auto fy = static_cast<uint32_t>((v >> 8) & 0xFF);
         const int xa = std::clamp(ix, 0, maxX), xb = std::clamp(ix + 1, 0, maxX);
-        const uint32_t* ra = texels + static_cast<std::size_t>(std::clamp(iy, 0, maxY)) * width;
-        const uint32_t* rb = texels + static_cast<std::size_t>(std::clamp(iy + 1, 0, maxY)) * width;
+        if (iy != rowsAt) {
+            rowsAt = iy;
+            ra = texels + static_cast<std::size_t>(std::clamp(iy, 0, maxY)) * width;
+            rb = texels + static_cast<std::size_t>(std::clamp(iy + 1, 0, maxY)) * width;
+        }
         const uint32_t t00 = ra[xa], t01 = ra[xb], t10 = rb[xa], t11 = rb[xb];
         // Clear all round (a sprite's empty corners): nothing to filter or blend.
         if ((t00 | t01 | t10 | t11) != 0) {
@@ -343,6 +320,11 @@ void Rasterizer::DrawTriangles(std::span<const Vertex> vertices, std::span<const
         }
         DrawTriangle(vertices[a], vertices[b], vertices[c], texture);
     }
+}
+
+void Rasterizer::FillOutline(std::span<const Vector2> outline, Color32 color) {
+    if (m_pixels)
+        m_coverage.Fill(outline, Premultiply(color), m_clip, m_pixels, m_width);
 }
 
 bool Rasterizer::DrawFadeQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {

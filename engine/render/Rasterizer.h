@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/CoverageFiller.h"
 #include "engine/render/Geometry.h"
 
 namespace bopli {
@@ -32,6 +33,8 @@ public:
     void Clear(uint32_t premultiplied);
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                        const RasterTexture* texture);
+    // A closed outline of one colour, anti-aliased by the area it covers of each pixel.
+    void FillOutline(std::span<const Vector2> outline, Color32 color);
 
     static uint32_t Premultiply(Color32 c);
 
@@ -48,6 +51,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     IntRect m_clip;
+    CoverageFiller m_coverage;
 };
 
 }  // namespace bopli

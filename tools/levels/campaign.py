@@ -20,7 +20,12 @@ SEGMENTS = {
     "mace": lambda l, i: l.mace(24),
     "shooter": lambda l, i: l.shooter(34),
     "flyer": lambda l, i: l.flyer(30, 1 + i % 3),
-    "steps": lambda l, i: l.step(2, 24).step(-2, 24),
+    "steps": lambda l, i: l.step(2, 24).slope(-2, 10).flat(16),
+    "hill": lambda l, i: l.slope(2, 10).flat(8, stars=1).slope(-2, 10).flat(20),
+    "ramp-pit": lambda l, i: l.slope(2, 10).flat(14).pit(10, "spikes", lead=6, floor=3).flat(14).slope(-2, 10).flat(16),
+    "ledges": lambda l, i: l.pit(8, "walker", lead=6, floor=3).flat(26).pit(14, "static", lead=4).flat(22),
+    "mace-stair": lambda l, i: l.step(1.5, 18).mace(18).step(1.5, 18).mace(18).slope(-3, 12).flat(18),
+    "bat-cave": lambda l, i: bat_cave(l, 1),
     "key": lambda l, i: l.key_door(28, f"key-{i}").flat(20),
     "clouds": lambda l, i: l.clouds(2).flat(24),
     "teleport": lambda l, i: l.teleport(f"t{i}"),
@@ -37,12 +42,14 @@ def combined(name, about, pool, count, seed, save_every=280, extras=()):
     l = Level(name, about)
     begin(l, 14)
     l.point("Background", 8, l.g + 8)
-    l.point("ObjectLevel", 6, l.g + 5)
+    l.point("ObjectLevel", 6, l.g + 3)
     rng, last, saved, pool = random.Random(seed), None, 0.0, list(pool)
     for i in range(count):
         kind = rng.choice([k for k in pool if k != last])
         if kind in LEVERS:  # one lever to a level: a second one in reach may take over
             pool = [k for k in pool if k not in LEVERS]
+        elif kind in CLIMBS:  # one of each to a level: they are long
+            pool.remove(kind)
         l.segments.append((l.x, kind))
         SEGMENTS[kind](l, i)
         last = kind
@@ -50,9 +57,9 @@ def combined(name, about, pool, count, seed, save_every=280, extras=()):
             l.stars.append(l.x - 8)
         else:
             l.coins(l.x - 12, l.x - 4, 3)
-        if i % 3 == 2:  # the ground rises and falls between segments
+        if i % 3 == 2:  # the ground rises and falls between segments, on ramps
             rise = 2 if l.g <= 5 or (l.g < 9 and rng.random() < 0.5) else -2
-            l.step(rise, 24)
+            l.slope(rise, 10 if rise > 0 else 12).flat(16)
         if l.x - saved > save_every and i < count - 1:
             l.flat(6).save()
             saved = l.x
@@ -66,8 +73,8 @@ def combined(name, about, pool, count, seed, save_every=280, extras=()):
 def spike_pits():
     l = Level("spike-pits", "hop the spiked pits; a miss costs health")
     begin(l)
-    l.flat(14, stars=1).pit(10, lead=6).flat(24, stars=1).step(2, 24).pit(12, lead=5).flat(24)
-    l.step(-2, 24, stars=1).pit(14, lead=4).flat(22)
+    l.flat(14, stars=1).pit(10, lead=6).flat(24, stars=1).slope(2, 10).flat(16).pit(12, lead=5)
+    l.flat(24).slope(-2, 12).flat(12, stars=1).pit(14, lead=4).flat(22)
     l.home()
     return l
 
@@ -77,7 +84,7 @@ def walker_pits():
     begin(l, 14)
     l.coins(4, 12, 4)
     l.pit(10, "walker", lead=6).flat(24, stars=1).step(2, 24, stars=1).pit(12, "walker", lead=5)
-    l.flat(24).step(-2, 20, stars=1).pit(10, "spikes", lead=6).flat(22).save()
+    l.flat(24).slope(-2, 12).flat(10, stars=1).pit(10, "spikes", lead=6).flat(22).save()
     l.pit(12, "walker", lead=5).flat(20)
     l.home()
     return l
@@ -86,9 +93,10 @@ def walker_pits():
 def saw_trenches():
     l = Level("saw-trenches", "saws run along the trench floors; spikes on the ground")
     begin(l, 14)
-    l.pit(10, "saw", lead=6).flat(26, stars=1).spikes(6).flat(22).pit(12, "saw", lead=5)
-    l.flat(22).save()
-    l.flat(4).spikes(8).flat(24, stars=1).pit(10, "saw", lead=6).flat(20)
+    l.pit(10, "saw", lead=6).flat(16).hill(2, 22, 4, stars=1).flat(10).spikes(6).flat(22)
+    l.pit(12, "saw", lead=5).flat(22).save()
+    l.flat(4).spikes(8).flat(14).slope(2, 10).flat(16, stars=1).pit(10, "saw", lead=6, floor=3)
+    l.flat(20)
     l.home()
     return l
 
@@ -98,15 +106,16 @@ def falling_spikes():
     begin(l, 14)
     l.falling_spike(20).pillar().flat(24, stars=1).falling_spike(16).pit(10, lead=6).flat(22)
     l.save()
-    l.falling_spike(20).pillar().flat(30).pillar().flat(20, stars=1)
+    l.slope(2, 10).falling_spike(20).pillar().flat(30).pillar().flat(10).slope(-2, 12)
+    l.flat(12, stars=1)
     l.home()
     return l
 
 
 def cloud_crossing():
     l = Level("cloud-crossing", "a wide spiked gulf crossed on clouds")
-    begin(l, 16)
-    l.clouds(2).flat(24, stars=1).save()
+    begin(l, 10)
+    l.hill(2, 24, 4).flat(14).clouds(2).flat(24, stars=1).save()
     l.flat(4).clouds(3).flat(22)
     l.home()
     return l
@@ -115,8 +124,8 @@ def cloud_crossing():
 def teleport_walls():
     l = Level("teleport-walls", "walls too high to jump: the teleports at their feet lead through")
     begin(l, 20)
-    l.teleport("a").pit(10, lead=6).flat(24, stars=1).step(2, 24).teleport("b").spikes(6)
-    l.flat(24).step(-2, 20, stars=1)
+    l.teleport("a").pit(10, lead=6).flat(24, stars=1).slope(2, 10).flat(14).teleport("b")
+    l.spikes(6).flat(24).slope(-2, 12).flat(8, stars=1)
     l.home()
     return l
 
@@ -124,7 +133,7 @@ def teleport_walls():
 def key_gates():
     l = Level("key-gates", "each gate opens to the key before it")
     begin(l, 14)
-    l.key_door(28, "gold").pit(10, "walker", lead=6).flat(24, stars=1).step(2, 24)
+    l.key_door(28, "gold").pit(10, "walker", lead=6).flat(24, stars=1).slope(2, 10).flat(14)
     l.key_door(28, "silver").pit(12, lead=5).flat(22)
     l.pickup("ObjectKeySpecial", l.x + 6)
     l.flat(20)
@@ -135,44 +144,73 @@ def key_gates():
 def lever_gates():
     l = Level("lever-gates", "a shut gate: back to the lever at the foot of the step, then through")
     begin(l, 10)
-    l.leap_down().lever_gate().flat(10).pit(10, lead=6).flat(20)
+    l.hill(2, 22, 6, stars=1).flat(14)
+    l.leap_down().lever_gate().flat(10).pit(10, lead=6).flat(16).slope(2, 10).flat(16)
+    l.pit(10, "spikes", lead=6, floor=3).flat(16).slope(-2, 12).flat(8, stars=1)
     l.home()
     return l
 
 
 def pit_monsters():
-    l = Level("pit-monsters", "hangers bob in the pits and biters sit on their floors")
+    l = Level("pit-monsters", "hangers bob in the pits and biters sit on their floors, "
+              "on terraces up the hill and down again")
     begin(l, 14)
-    l.pit(10, "hanger", lead=6).flat(26, stars=1).pit(12, "static", lead=5).flat(24)
-    l.save()
-    l.pit(10, "hanger", lead=6).flat(24, stars=1).pit(10, "static", lead=6).flat(20)
+    l.pit(10, "hanger", lead=6).flat(20, stars=1).slope(2, 10).flat(16)
+    l.pit(8, "static", lead=6, floor=4.5).flat(16).slope(2, 10).flat(18)
+    l.pit(14, "hanger", lead=4).flat(20).save()
+    l.pit(12, "static", lead=5, floor=3).flat(18, stars=1).slope(-2, 12).flat(16)
+    l.pit(8, "hanger", lead=6, floor=4).flat(14).slope(-2, 12).flat(14)
+    l.pit(12, "static", lead=5).flat(20)
     l.home()
     return l
 
 
+CAVE_HEADROOM = 4.5  # low enough for the roof to show on screen over the rolling ball
+
+
+def bat_cave(l, headroom_steps=2):
+    """A cave with a low roof: bats in its pits, a climb of steps and ramps inside."""
+    x0 = l.x
+    l.flat(10).pit(10, "bat", lead=6).flat(16)
+    for _ in range(headroom_steps):
+        l.step(1.5, 16).slope(1.5, 8).flat(10)
+    l.pit(12, "bat", lead=5, floor=l.g - 4).flat(14)
+    l.roof(x0, CAVE_HEADROOM)
+    l.thing("ObjectZoomCamera", x0, 0, w=l.x - x0, h=l.height, rect=True,
+            props={"m_ratio": 1.6, "m_time": 1.0})  # out far enough to show the roof
+    return l.slope(-1.5 * 2 * headroom_steps, 16).flat(18)
+
+
 def bat_caves():
-    l = Level("bat-caves", "bats flit through the pits; flyers patrol the sky")
+    l = Level("bat-caves", "bats flit through the pits of a low cave; flyers patrol the sky outside")
     begin(l, 14)
-    l.pit(12, "bat", lead=5).flyer(30, 1).pit(10, "bat", lead=6).flat(4).save()
+    l.flyer(30, 1)
+    bat_cave(l).save()
     l.flyer(30, 3).pit(12, "bat", lead=5).flat(24, stars=1)
     l.home()
     return l
 
 
 def mace_alley():
-    l = Level("mace-alley", "maces drop as the ball rolls under them")
+    l = Level("mace-alley", "maces drop as the ball climbs the stair under them")
     begin(l, 14)
-    l.mace(24).pit(10, lead=6).flat(4).mace(24).spikes(6).flat(20).save()
-    l.mace(26).pit(12, "walker", lead=5).flat(22, stars=1)
+    l.mace(24).pit(10, lead=6).flat(4)
+    for _ in range(3):
+        l.step(1.5, 4).mace(20)
+    l.slope(-4.5, 16).flat(10).spikes(6).flat(20).save()
+    l.mace(20).step(1.5, 4).mace(18).pit(12, "walker", lead=5).flat(16).slope(-1.5, 8)
+    l.flat(14, stars=1)
     l.home()
     return l
 
 
 def shooter_run():
-    l = Level("shooter-run", "shooters on ledges fire along the way")
+    l = Level("shooter-run", "shooters on posts fire along the way; dips duck under the shots")
     begin(l, 14)
-    l.shooter(34).pit(10, lead=6).flat(26, stars=1).shooter(34).save()
-    l.pit(12, "spikes", lead=5).flat(24)
+    l.flat(6).slope(-1.5, 6).flat(8).slope(1.5, 6).shooter(14).pit(10, lead=6).flat(16, stars=1)
+    l.hill(1.5, 14, 2).slope(-1.5, 6).flat(6).slope(1.5, 6).shooter(14).save()
+    l.pit(12, "spikes", lead=5).flat(12).slope(-1.5, 6).flat(10, stars=1).slope(1.5, 6)
+    l.shooter(16).flat(16)
     l.home()
     return l
 
@@ -180,7 +218,9 @@ def shooter_run():
 def laser_gates():
     l = Level("laser-gates", "a lever turns the mirror, the beam opens the gate")
     begin(l, 10)
-    l.leap_down().laser_gate().pit(10, lead=6).flat(22)
+    l.hill(2, 22, 6, stars=1).flat(14)
+    l.leap_down().laser_gate().pit(10, lead=6).flat(18).hill(2, 24, 4, stars=1).flat(12)
+    l.pit(12, "spikes", lead=5, floor=3).flat(20)
     l.home()
     return l
 
@@ -188,8 +228,9 @@ def laser_gates():
 def lever_bridges():
     l = Level("lever-bridges", "the lever at the foot of the step raises a bridge out of the pit")
     begin(l, 10)
+    l.slope(2, 10).flat(12, stars=1).slope(-2, 12).flat(14)
     l.leap_down().lever_bridge().flat(24, stars=1).pit(10, lead=6)
-    l.flat(22)
+    l.flat(16).slope(-2, 12).flat(14).pit(8, "walker", lead=6, floor=1.5).flat(20)
     l.home()
     return l
 
@@ -197,7 +238,8 @@ def lever_bridges():
 def spring_ledges():
     l = Level("spring-ledges", "springs throw the ball up onto ledges too high to jump")
     begin(l, 16)
-    l.spring(5, 26).pit(10, lead=6).flat(24, stars=1).step(-5, 20).spring(5, 24)
+    l.spring(5, 26).pit(10, lead=6).flat(24, stars=1).slope(-5, 16).flat(14).spring(5, 24)
+    l.slope(-3, 14).flat(14).pit(12, "spikes", lead=5, floor=4).flat(18, stars=1)
     l.home()
     return l
 
@@ -208,6 +250,8 @@ BASICS = ["pit", "wide-pit", "walker", "spikes", "steps", "saw"]
 # lever reached at another speed may not turn, a bullet or a cloud landing shifts the path.
 TRAPS = ["pillar", "mace", "hanger", "biter", "bat", "flyer"]
 MACHINES = ["key", "teleport", "spring"]
+SHAPES = ["hill", "ramp-pit", "ledges"]
+CLIMBS = ["mace-stair", "bat-cave"]
 
 
 def advert_pickups(l):
@@ -236,18 +280,21 @@ def low_rides(l):
 
 def combos():
     plans = [
-        ("meadow-run", "pits, walkers and saws, one after the other", BASICS, 14, 1, (low_rides,)),
+        ("meadow-run", "pits, walkers and saws, one after the other", BASICS + SHAPES, 14, 1, (low_rides,)),
         ("trap-garden", "falling spikes, maces and shooters over the way", BASICS[:3] + TRAPS[:3], 16, 2, ()),
-        ("monster-valley", "every monster of the valley", TRAPS + ["pit"], 18, 3, (advert_pickups, hint_and_rescue)),
+        ("monster-valley", "every monster of the valley, over its hills", TRAPS + SHAPES + ["pit"], 18, 3, (advert_pickups, hint_and_rescue)),
         ("gatehouse", "keys, levers and lasers open the gates", ["key", "lever", "laser", "pit", "walker"], 12, 4, ()),
         ("sky-road", "springs and teleports", ["spring", "teleport", "pit", "spikes", "bat"], 14, 5, (low_rides, plate_ride)),
-        ("long-valley", "a long run through traps and monsters", BASICS + TRAPS, 26, 6, ()),
-        ("machine-works", "every machine in turn", MACHINES + ["pit"], 18, 7, (advert_pickups, plate_ride, hint_and_rescue)),
-        ("storm-peaks", "traps and machines together", TRAPS + MACHINES, 26, 8, ()),
-        ("grand-tour", "a long tour of everything", BASICS + TRAPS + MACHINES, 34, 9, ()),
-        ("last-mile", "the longest way home", BASICS + TRAPS + MACHINES, 42, 10, ()),
+        ("long-valley", "a long run through traps and monsters, over hills and through a cave",
+         BASICS + TRAPS + SHAPES + CLIMBS, 34, 6, (), 200),
+        ("machine-works", "every machine in turn", MACHINES + ["pit", "ramp-pit", "walker", "saw"], 26, 7,
+         (advert_pickups, plate_ride, hint_and_rescue), 200),
+        ("storm-peaks", "traps and machines together, up the peaks", TRAPS + MACHINES + CLIMBS + ["ramp-pit"],
+         32, 8, (), 200),
+        ("grand-tour", "a long tour of everything", BASICS + TRAPS + MACHINES + ["hill"], 34, 9, ()),
+        ("last-mile", "the longest way home", BASICS + TRAPS + MACHINES + ["hill"], 42, 10, ()),
     ]
-    return [lambda p=p: combined(p[0], p[1], p[2], p[3], p[4], extras=p[5]) for p in plans]
+    return [lambda p=p: combined(*p[:5], extras=p[5], save_every=(p[6:] or (280,))[0]) for p in plans]
 
 
 LEVELS = [spike_pits, walker_pits, saw_trenches, falling_spikes, cloud_crossing, teleport_walls,

@@ -16,6 +16,8 @@ PX = 32
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 LEVELS = ROOT / "content" / "levels"
 BOPLI = ROOT / "build" / "bopli"
+BALL_ON_SLOPE = 0.6  # the ball's centre over the ground when it rolls on a ramp
+SEARCH_SECONDS = 60  # how long past the last event the ball may roll to the next one
 
 
 class Level:
@@ -23,6 +25,7 @@ class Level:
         self.name, self.about, self.height = name, about, height
         self.x, self.g = 0.0, ground
         self.terrain, self.objects, self.paths = [], [], []
+        self.roofs = []  # outlines of the terrain hanging from the top
         self.events = []  # (x, action, arg): the action when the ball passes x
         self.stars = []   # x positions; the height comes from the traced path
         self.pickups = []  # (class, x, properties): put on the traced path as the stars
@@ -32,11 +35,63 @@ class Level:
 
     # --- terrain -------------------------------------------------------------------------
     def block(self, x0, x1, top, bottom=0.0, name="ground"):
+        """Solid from bottom up to top between x0 and x1; it joins the outline of the last
+        piece of its name where that ends at x0 (a step becomes one face of one piece)."""
+        self.profile([(x0, top), (x1, top)], bottom, name)
+
+    def profile(self, points, bottom=0.0, name="ground"):
+        """A piece of terrain under a top line of (x, y) points, left to right."""
         last = self.terrain[-1] if self.terrain else None
-        if last and last[0] == name and last[3] == x0 and last[2] == bottom and last[4] == top:
-            self.terrain[-1] = (name, last[1], bottom, x1, top)  # one block for one stretch
-        else:
-            self.terrain.append((name, x0, bottom, x1, top))
+        x0 = points[0][0]
+        if not (last and last[0] == name and last[1] == bottom and last[2][-1][0] == x0):
+            self.terrain.append((name, bottom, [points[0]]))
+        top = self.terrain[-1][2]
+        for point in points:
+            if point == top[-1]:
+                continue
+            if len(top) > 1 and top[-2][1] == top[-1][1] == point[1]:
+                top[-1] = point  # one edge for one level stretch
+            else:
+                top.append(point)
+
+    def surface(self, x):
+        """The height of the ground (not roofs) under x."""
+        best = 0.0
+        for _, bottom, top in self.terrain:
+            if bottom > 0 or not top[0][0] <= x <= top[-1][0]:
+                continue
+            for (xa, ya), (xb, yb) in zip(top, top[1:]):
+                if xa <= x <= xb and xb > xa:
+                    best = max(best, ya + (yb - ya) * (x - xa) / (xb - xa))
+        return best
+
+    def roof(self, x0, headroom):
+        """A cave roof from x0 to here, headroom over the ground, following its rises and
+        falls (over pits it runs straight on)."""
+        under = [(x0, self.surface(x0) + headroom)]
+        for name, bottom, top in self.terrain:
+            if name == "ground" and bottom == 0:
+                under += [(x, y + headroom) for x, y in top if x0 < x < self.x]
+        under.append((self.x, self.g + headroom))
+        self.roofs.append([(self.x, self.height), (x0, self.height)] + under)
+        return self
+
+    def slope(self, dh, n, stars=0):
+        """A ramp n long up (dh > 0) or down to a ground dh higher."""
+        self.profile([(self.x, self.g), (self.x + n, self.g + dh)])
+        self.star_row(self.x + 1, self.x + n - 1, stars)
+        self.g += dh
+        self.x += n
+        return self
+
+    def hill(self, h, n, top=0, stars=0):
+        """Up a ramp and down again: a hill h high, n long at its foot, with a flat top
+        long; the stars on the top, else on the way up."""
+        side = (n - top) / 2
+        self.slope(h, side, 0 if top else stars)
+        if top:
+            self.flat(top, stars)
+        return self.slope(-h, side)
 
     def flat(self, n, stars=0):
         self.block(self.x, self.x + n, self.g)
@@ -53,25 +108,26 @@ class Level:
         if note:
             self.notes.append(note)
 
-    def pit(self, w, danger="spikes", star=True, lead=3.0):
-        """A gap w wide with a floor 1 above the bottom: spikes or a walker on it."""
+    def pit(self, w, danger="spikes", star=True, lead=3.0, floor=1.0):
+        """A gap w wide with a floor at floor (1: the deepest): spikes or a monster on it."""
         self.jump(self.x - lead)
-        self.block(self.x, self.x + w, 1, name="pit-floor")
+        f = floor
+        self.block(self.x, self.x + w, f, name="pit-floor")
         mid = self.x + w / 2
         if danger == "spikes":
-            self.thing("ObjectFlax", self.x + 0.5, 1, w=w - 1, h=0.5, rect=True, cy=True)
+            self.thing("ObjectFlax", self.x + 0.5, f, w=w - 1, h=0.5, rect=True, cy=True)
         elif danger == "walker":
-            self.point("ObjectMonsterMoveFlat", mid, 1.4)
+            self.point("ObjectMonsterMoveFlat", mid, f + 0.4)
         elif danger == "saw":
-            route = self.path(f"saw-path-{len(self.paths)}", [(self.x + 1, 1.6), (self.x + w - 1, 1.6)])
-            self.point("ObjectSaw", self.x + 1, 1.6, m_path=route, m_moveTime=1.5)
+            route = self.path(f"saw-path-{len(self.paths)}", [(self.x + 1, f + 0.6), (self.x + w - 1, f + 0.6)])
+            self.point("ObjectSaw", self.x + 1, f + 0.6, m_path=route, m_moveTime=1.5)
         elif danger == "static":
-            self.point("ObjectMonsterStatic", mid, 1.7)
+            self.point("ObjectMonsterStatic", mid, f + 0.7)
         elif danger == "hanger":
             self.point("ObjectMonsterMoveUpDown", mid, self.g - 0.5, m_range=1.5, m_moveTime=1.5)
         elif danger == "bat":
-            route = self.path(f"bat-path-{len(self.paths)}", [(self.x + 1.5, 2.5), (self.x + w - 1.5, 2.5)])
-            self.point("ObjectMonsterFly2", self.x + 1.5, 2.5, m_path=route, m_moveTime=1.2)
+            route = self.path(f"bat-path-{len(self.paths)}", [(self.x + 1.5, f + 1.5), (self.x + w - 1.5, f + 1.5)])
+            self.point("ObjectMonsterFly2", self.x + 1.5, f + 1.5, m_path=route, m_moveTime=1.2)
         if star:
             self.stars.append(self.x + w / 2)
         self.x += w
@@ -128,10 +184,17 @@ class Level:
         self.point("ObjectMace", self.x + n / 2, self.g + 9, m_timeWaitStart=1.0)
         return self.flat(n)
 
-    def shooter(self, n=30):
-        """A shooter at the far end of a stretch, on a ledge above it, firing along it."""
-        self.point("ObjectMonsterFire", self.x + n - 2, self.g + 4.2, m_timeShoot=1.6)
-        return self.flat(n)
+    def shooter(self, n=30, post=0.8, stand=0.8):
+        """A shooter on a low post at the far end of a stretch, firing back along it at about
+        the height of a rolling ball's top: dips pass under its shots, rises into them. The
+        ball jumps the post and the shooter."""
+        self.flat(n - 3)
+        self.jump(self.x - 8)
+        self.block(self.x, self.x + 3, self.g + post, name="post")
+        self.point("ObjectMonsterFire", self.x + 1.5, self.g + post + stand, m_timeShoot=1.6)
+        self.stars.append(self.x + 1.5)
+        self.x += 3
+        return self.flat(3)
 
     def flyer(self, n=30, kind=1):
         """A flyer patrolling high over a stretch."""
@@ -283,12 +346,16 @@ class Level:
                     "y": y, "width": round(w * PX, 2), "height": round(h * PX, 2),
                     "rotation": 0, "visible": True}
 
+        outlines = [("roof", o) for o in self.roofs]
+        for name, bottom, top in self.terrain:
+            (x0, _), (x1, _) = top[0], top[-1]
+            outlines.append((name, [(x0, bottom), (x1, bottom)] + top[::-1]))
         terrain = []
-        for name, x0, y0, x1, y1 in self.terrain:
-            o = base(name, "Terrain", x0, px_y(y1))
-            o["polygon"] = [{"x": 0, "y": 0}, {"x": (x1 - x0) * PX, "y": 0},
-                            {"x": (x1 - x0) * PX, "y": (y1 - y0) * PX},
-                            {"x": 0, "y": (y1 - y0) * PX}]
+        for name, outline in outlines:
+            x0, y0 = outline[0]
+            o = base(name, "Terrain", x0, px_y(y0))
+            o["polygon"] = [{"x": round((x - x0) * PX, 2), "y": round((y0 - y) * PX, 2)}
+                            for x, y in outline]
             terrain.append(o)
         path_ids, paths = {}, []
         for name, points, cls in self.paths:
@@ -365,6 +432,8 @@ def play(level, lines, limit, picture=None):
                              capture_output=True, text=True).stdout
         result = json.loads([l for l in out.splitlines() if l.startswith("{")][-1])
         samples = [tuple(map(float, l.split())) for l in trace.read_text().splitlines()]
+        if picture:  # the path beside its picture, to look into
+            pathlib.Path(picture).with_suffix(".trace").write_text(trace.read_text())
     return result, samples
 
 
@@ -376,12 +445,15 @@ def rebuild():
                    check=True, capture_output=True, env=env)
 
 
-def grounded(samples, t, frames=4):
-    """The first time from t on when the ball has rolled level for a few frames (a jump
-    pressed in the air does nothing)."""
+def grounded(level, samples, t, frames=4):
+    """The first time from t on when the ball has rolled on the ground for a few frames, on
+    the level or on a slope (a jump pressed in the air does nothing)."""
+    def resting(j):
+        _, x, y = samples[j]
+        return abs(y - samples[j - 1][2]) < 0.005 or y - level.surface(x) < BALL_ON_SLOPE
+
     for i, (time, _, _) in enumerate(samples):
-        if time >= t and i >= frames and all(
-                abs(samples[j][2] - samples[j - 1][2]) < 0.005 for j in range(i - frames + 1, i + 1)):
+        if time >= t and i >= frames and all(resting(j) for j in range(i - frames + 1, i + 1)):
             return time
     return None
 
@@ -397,17 +469,17 @@ def fit(level):
     rebuild()
     lines, held, t_last = [(0.0, "right")], "right", 0.0
     for x, action, arg in level.events:
-        _, samples = play(level, lines, t_last + 30)
+        _, samples = play(level, lines, t_last + SEARCH_SECONDS)
         hit = next((t for t, bx, _ in samples if t > t_last + 0.05 and
                     ((bx >= x) if held != "left" else (bx <= x))), None)
         if hit is None:
-            play(level, lines, t_last + 30, f"/tmp/{level.name}-stuck.png")
+            play(level, lines, t_last + SEARCH_SECONDS, f"/tmp/{level.name}-stuck.png")
             raise SystemExit(f"{level.name}: the ball never passes x={x:.1f} ({action})"
                              + where(level, x))
         if action == "jump":
-            hit = grounded(samples, hit)
+            hit = grounded(level, samples, hit)
             if hit is None:
-                play(level, lines, t_last + 30, f"/tmp/{level.name}-stuck.png")
+                play(level, lines, t_last + SEARCH_SECONDS, f"/tmp/{level.name}-stuck.png")
                 raise SystemExit(f"{level.name}: the ball does not land before x={x:.1f}"
                                  + where(level, x))
             lines += [(hit, f"{held} jump"), (hit + 0.1, held)]
