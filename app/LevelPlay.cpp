@@ -79,8 +79,12 @@ public:
 
     LevelPlayResult Play(const LevelPlayOptions& options) {
         // The run sees the screenshot's size from the start: the camera and the HUD fit it.
-        m_engine.System<RenderSystem>().SetBackend(
-            std::make_unique<NullRenderBackend>(options.screenshotSize));
+        auto& render = m_engine.System<RenderSystem>();
+        render.SetScreenSizeWithoutBackend(options.screenshotSize);
+        if (options.drawFrames)
+            render.SetBackend(std::make_unique<NullRenderBackend>(options.screenshotSize));
+        else
+            render.ClearBackend();
         const char* outcome = nullptr;
         while (!outcome) {
             m_engine.RunFrames(1);

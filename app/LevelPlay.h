@@ -17,6 +17,9 @@ struct LevelPlayOptions {
     float limitSeconds = 120;  // game time the level may take
     int hearts = 0;            // the player's hearts for the play: each pays for a revive
     int coins = 0;             // the player's coins for the play (boss boosts cost coins)
+    // Whether every frame's drawing is collected and sorted, as in a window; off, nothing is
+    // drawn until a screenshot, which changes nothing of the play.
+    bool drawFrames = false;
     // When set: the frame this many game seconds after the level started is drawn through the
     // software renderer at screenshotSize and written as a PNG, and the play ends there.
     std::string screenshotPath;

@@ -93,6 +93,9 @@ int main(int argc, char** argv) {
     cli.add_option("--hearts", play.hearts, "Hearts the player owns for --level (default 0)")
         ->check(CLI::NonNegativeNumber)
         ->needs(levelOption);
+    cli.add_flag("--draw-frames", play.drawFrames,
+                 "With --headless --level: collect and sort the drawing of every frame, as a "
+                 "window does (slower, the same result)");
     bool fps = false;
     cli.add_flag("--fps", fps,
                  "With --level: play it in a window and print the frames per second of the "

@@ -9,7 +9,7 @@ namespace bopli::server {
 
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kEventSchema = R"sql(
 CREATE TABLE IF NOT EXISTS events (
     id TEXT PRIMARY KEY,
     service TEXT NOT NULL,
@@ -46,7 +46,7 @@ EventStore::EventStore(const std::filesystem::path& file) {
     }
     sqlite3_busy_timeout(m_db, 2000);
     Execute("PRAGMA journal_mode=WAL");
-    Execute(kSchema);
+    Execute(kEventSchema);
 }
 
 EventStore::~EventStore() {

@@ -14,7 +14,7 @@ using nlohmann::json;
 constexpr std::size_t kMaxParameters = 10;
 constexpr std::size_t kMaxTextLength = 128;
 
-struct Refusal {
+struct EventRefusal {
     std::string message;
 };
 
@@ -31,7 +31,7 @@ const std::regex& IdPattern() {
 std::string Text(const json& event, const char* key, const std::regex& pattern) {
     const auto it = event.find(key);
     if (it == event.end() || !it->is_string() || !std::regex_match(it->get<std::string>(), pattern))
-        throw Refusal{fmt::format("each event needs a valid \"{}\"", key)};
+        throw EventRefusal{fmt::format("each event needs a valid \"{}\"", key)};
     return it->get<std::string>();
 }
 
@@ -40,27 +40,27 @@ std::string Parameters(const json& event) {
     if (it == event.end())
         return "{}";
     if (!it->is_object() || it->size() > kMaxParameters)
-        throw Refusal{"\"parameters\" must be an object of at most 10 values"};
+        throw EventRefusal{"\"parameters\" must be an object of at most 10 values"};
     for (const auto& [key, value] : it->items()) {
         const bool text = value.is_string() && value.get<std::string>().size() <= kMaxTextLength;
         if (!std::regex_match(key, NamePattern()) || !(text || value.is_number_integer()))
-            throw Refusal{"each parameter is a name with a short text or an integer"};
+            throw EventRefusal{"each parameter is a name with a short text or an integer"};
     }
     return it->dump();
 }
 
 EventRecord ReadEvent(const json& event) {
     if (!event.is_object())
-        throw Refusal{"each event must be an object"};
+        throw EventRefusal{"each event must be an object"};
     EventRecord record;
     record.id = Text(event, "id", IdPattern());
     record.service = Text(event, "service", NamePattern());
     if (record.service != "analytics" && record.service != "social")
-        throw Refusal{"\"service\" must be analytics or social"};
+        throw EventRefusal{"\"service\" must be analytics or social"};
     record.name = Text(event, "name", NamePattern());
     const auto time = event.find("time");
     if (time == event.end() || !time->is_number_integer() || time->get<std::int64_t>() < 0)
-        throw Refusal{"each event needs its \"time\" in milliseconds"};
+        throw EventRefusal{"each event needs its \"time\" in milliseconds"};
     record.timeMs = time->get<std::int64_t>();
     record.parameters = Parameters(event);
     return record;
@@ -81,7 +81,7 @@ Response EventsHandler::Handle(const Request& request) {
     try {
         for (const json& event : *events)
             records.push_back(ReadEvent(event));
-    } catch (const Refusal& refusal) {
+    } catch (const EventRefusal& refusal) {
         return RequestHandler::Error(400, refusal.message);
     }
     const int added = m_store.Add(records);

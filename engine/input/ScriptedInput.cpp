@@ -18,7 +18,7 @@ namespace bopli {
 namespace {
 
 // Accumulated float frame times land a hair either side of a step's time.
-constexpr float kTimeTolerance = 1e-4f;
+constexpr float kScriptTimeTolerance = 1e-4f;
 
 struct Control {
     std::string_view name;
@@ -171,7 +171,7 @@ std::size_t ScriptedInput::KeyLinesPlayed(float elapsed) const {
     std::size_t count = 0;
     for (const Step& step : m_steps) {
         if (step.segment > m_segment ||
-            (step.segment == m_segment && step.time > elapsed + kTimeTolerance))
+            (step.segment == m_segment && step.time > elapsed + kScriptTimeTolerance))
             break;
         ++count;
     }
@@ -194,7 +194,8 @@ float ScriptedInput::SegmentEnd(int segment) const {
 
 bool ScriptedInput::finished() const {
     return m_segment == static_cast<int>(m_waits.size()) && m_nextPointer == m_pointers.size() &&
-           m_startTime && Time::time() - *m_startTime + kTimeTolerance >= SegmentEnd(m_segment);
+           m_startTime &&
+           Time::time() - *m_startTime + kScriptTimeTolerance >= SegmentEnd(m_segment);
 }
 
 void ScriptedInput::Sample(InputState& state) {
@@ -214,7 +215,7 @@ void ScriptedInput::Sample(InputState& state) {
 
 bool ScriptedInput::Waiting() const {
     return m_error.empty() && m_segment < static_cast<int>(m_waits.size()) && m_startTime &&
-           Time::time() - *m_startTime + kTimeTolerance >= SegmentEnd(m_segment) &&
+           Time::time() - *m_startTime + kScriptTimeTolerance >= SegmentEnd(m_segment) &&
            (m_nextPointer == m_pointers.size() || m_pointers[m_nextPointer].segment > m_segment);
 }
 
@@ -240,7 +241,7 @@ void ScriptedInput::PlayPointers(InputState& state, float elapsed) {
         state.TouchUp(id);
     while (m_error.empty() && m_nextPointer < m_pointers.size() &&
            m_pointers[m_nextPointer].segment == m_segment &&
-           m_pointers[m_nextPointer].time <= elapsed + kTimeTolerance) {
+           m_pointers[m_nextPointer].time <= elapsed + kScriptTimeTolerance) {
         const int id = kFirstScriptedTouch + static_cast<int>(m_nextPointer);
         const PointerStep& step = m_pointers[m_nextPointer++];
         if (step.action == PointerAction::Release) {

@@ -9,7 +9,7 @@ namespace bopli {
 
 namespace {
 // Box2D asserts on shorter edges and thinner polygons.
-constexpr float kMinEdge = 2.0f * b2_linearSlop;
+constexpr float kShapeBuilderMinEdge = 2.0f * b2_linearSlop;
 constexpr float kMinArea = b2_linearSlop * b2_linearSlop;
 
 float TwiceArea(const std::vector<b2Vec2>& v) {
@@ -19,14 +19,15 @@ float TwiceArea(const std::vector<b2Vec2>& v) {
     return twice;
 }
 
-// Drops points closer than kMinEdge to a kept one: to any kept one for polygons (as
+// Drops points closer than kShapeBuilderMinEdge to a kept one: to any kept one for polygons (as
 // Box2D welds them), to the previous one for polylines.
 void Weld(std::vector<b2Vec2>& points, bool anyKept) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         bool unique = true;
         for (std::size_t j = anyKept ? 0 : std::max<std::size_t>(kept, 1) - 1; j < kept; ++j)
-            unique = unique && b2DistanceSquared(points[i], points[j]) > kMinEdge * kMinEdge;
+            unique = unique && b2DistanceSquared(points[i], points[j]) >
+                                   kShapeBuilderMinEdge * kShapeBuilderMinEdge;
         if (unique)
             points[kept++] = points[i];
     }

@@ -11,10 +11,6 @@
 
 namespace bopli {
 
-namespace {
-constexpr Vector2 kDefaultScreenSize{1280, 720};
-}  // namespace
-
 RenderSystem::RenderSystem() : m_text(std::make_unique<TextCache>(m_fonts)) {}
 
 RenderSystem::~RenderSystem() = default;
@@ -28,7 +24,7 @@ void RenderSystem::Remove(Camera2D& camera) {
 }
 
 Vector2 RenderSystem::screenSize() const {
-    return m_backend ? m_backend->outputSize() : kDefaultScreenSize;
+    return m_backend ? m_backend->outputSize() : m_sizeWithoutBackend;
 }
 
 void RenderSystem::RequestScreenshot(std::string path, ScreenshotDone done) {

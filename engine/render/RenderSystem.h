@@ -22,7 +22,8 @@ struct RenderContext;
 // At the end of every frame, asks the active renderers of the live scenes (the active one and
 // the surviving one) to draw, sorts the commands and hands the frame to the backend: each
 // camera's view of the world in ascending depth, then the screen-space layer over everything.
-// Without a backend nothing is collected (cheap headless runs).
+// Without a backend nothing is collected (cheap headless runs); the screen then has the size
+// set with SetScreenSizeWithoutBackend.
 //   auto& render = Engine::Current().System<RenderSystem>();
 //   render.SetBackend(std::make_unique<RasterRenderBackend>(1280, 720));
 //   render.RequestScreenshot("shot.png");
@@ -43,11 +44,13 @@ public:
         return ref;
     }
     void ClearBackend() { m_backend.reset(); }
+    // The screen the camera and the UI fit while there is no backend (1280x720 by default).
+    void SetScreenSizeWithoutBackend(Vector2 size) { m_sizeWithoutBackend = size; }
     RenderBackend* backend() const { return m_backend.get(); }
 
     // Collects, sorts, draws and presents a frame now.
     void Render();
-    // Output pixels: the backend's, or 1280x720 without one.
+    // Output pixels: the backend's, or the size without a backend.
     Vector2 screenSize() const;
 
     // Saved after the next frame is drawn, before it is shown; done, if given, learns whether
@@ -85,6 +88,7 @@ private:
     void FinishScreenshots(bool rendered);
 
     std::unique_ptr<RenderBackend> m_backend;
+    Vector2 m_sizeWithoutBackend{1280, 720};
     std::vector<Renderer*> m_renderers;  // enabled ones, in the order they were enabled
     std::vector<Camera2D*> m_cameras;
     std::vector<Camera2D*> m_drawOrder;

@@ -16,7 +16,7 @@ namespace {
 constexpr float S = HudIcons::kSize;
 constexpr int kPixels = HudIcons::kSize;
 constexpr Color kGlyph = Color::White();
-constexpr Color kGold = Color::Hex(0xFFC83D);
+constexpr Color kHudGold = Color::Hex(0xFFC83D);
 constexpr Color kGoldDark = Color::Hex(0xC98A12);
 constexpr Color kHeartRed = Color::Hex(0xFF4D6D);
 
@@ -137,7 +137,7 @@ DrawList Paint(HudIcon icon) {
             }
             break;
         case HudIcon::Key:
-            PaintKey(list, kGold, kGoldDark);
+            PaintKey(list, kHudGold, kGoldDark);
             break;
         case HudIcon::Star: {
             std::vector<Vector2> points;
@@ -147,7 +147,7 @@ DrawList Paint(HudIcon icon) {
                 points.push_back({0.5f + r * std::cos(a), 0.53f + r * std::sin(a)});
             }
             Rounded(list, points, 4, kGoldDark);
-            Rounded(list, points, 1, kGold);
+            Rounded(list, points, 1, kHudGold);
             break;
         }
         case HudIcon::Video:
@@ -156,7 +156,7 @@ DrawList Paint(HudIcon icon) {
             break;
         case HudIcon::Coin:
             list.FillCircle({S / 2, S / 2}, S * 0.42f, kGoldDark);
-            list.FillCircle({S / 2, S / 2}, S * 0.36f, kGold);
+            list.FillCircle({S / 2, S / 2}, S * 0.36f, kHudGold);
             Box(list, {S / 2, S / 2}, {S * 0.06f, S * 0.18f}, 3, kGoldDark);
             break;
         case HudIcon::Bag:
@@ -221,7 +221,7 @@ std::shared_ptr<const Sprite> HudIcons::TreasureSlot(bool filled) {
         DrawList list = NewPicture();
         list.FillCircle({S / 2, S / 2}, S * 0.46f, Color(0, 0, 0, 0.25f));
         if (filled)
-            PaintKey(list, kGold, kGoldDark);
+            PaintKey(list, kHudGold, kGoldDark);
         else
             PaintKey(list, Color(1, 1, 1, 0.25f), Color(1, 1, 1, 0.1f));
         sprite = ToSprite(list);

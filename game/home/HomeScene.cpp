@@ -30,7 +30,7 @@ using namespace UiAnchors;
 namespace {
 
 constexpr float kButton = 140;  // the side of every round home button: a comfortable touch
-constexpr float kMargin = 20;
+constexpr float kHomeMargin = 20;
 // The play button and the buttons of a result card share a row.
 constexpr float kPlayBottom = 36;
 constexpr Color kSky = Color::Hex(0x7CC8F8);
@@ -97,13 +97,14 @@ void BuildCheatButtons(UiBuilder& b, GameObject& canvas, PopupManager& popups) {
 }
 
 void BuildCounters(UiBuilder& b, GameObject& panel, MainScene& home) {
-    GameObject& frame = b.Node(panel, "avatar", kTopLeft, {kMargin, -kMargin}, {kButton, kButton});
+    GameObject& frame =
+        b.Node(panel, "avatar", kTopLeft, {kHomeMargin, -kHomeMargin}, {kButton, kButton});
     UiBuilder::Fill(frame, HudStyle::kPanel, kButton / 2);
     GameObject& avatar = b.Node(frame, "image", kCentre, {}, {128, 128});
     home.m_avatar = &UiBuilder::Picture(avatar, HudIcons::Ball());
 
-    GameObject& hearts =
-        b.Node(panel, "hearts", kTopLeft, {kMargin + kButton + 12, -kMargin - 8}, {170, 68});
+    GameObject& hearts = b.Node(panel, "hearts", kTopLeft,
+                                {kHomeMargin + kButton + 12, -kHomeMargin - 8}, {170, 68});
     UiBuilder::Fill(hearts, HudStyle::kPill, 34);
     UiBuilder::Picture(b.Node(hearts, "icon", kLeft, {6, 0}, {60, 60}),
                        HudIcons::Get(HudIcon::Heart));
@@ -111,7 +112,7 @@ void BuildCounters(UiBuilder& b, GameObject& panel, MainScene& home) {
         &UiBuilder::Label(b.Node(hearts, "text", kRight, {-16, 0}, {90, 50}), "0", 36);
 
     GameObject& keys =
-        b.Node(panel, "keys", kTopLeft, {kMargin + kButton + 20, -kMargin - 84}, {170, 52});
+        b.Node(panel, "keys", kTopLeft, {kHomeMargin + kButton + 20, -kHomeMargin - 84}, {170, 52});
     for (int i = 0; i < 3; ++i)
         UiBuilder::Picture(
             b.Node(keys, "key-" + std::to_string(i), kLeft, {54.0f * i, 0}, {48, 48}),
@@ -119,7 +120,8 @@ void BuildCounters(UiBuilder& b, GameObject& panel, MainScene& home) {
     home.m_objectKeys = &keys;
     home.m_spriteKeys = {HudIcons::TreasureSlot(true), HudIcons::TreasureSlot(false)};
 
-    GameObject& coins = b.Node(panel, "coins", kTopRight, {-kMargin, -kMargin - 8}, {240, 68});
+    GameObject& coins =
+        b.Node(panel, "coins", kTopRight, {-kHomeMargin, -kHomeMargin - 8}, {240, 68});
     UiBuilder::Fill(coins, HudStyle::kPill, 34);
     GameObject& coinIcon = b.Node(coins, "icon", kLeft, {6, 0}, {60, 60});
     UiBuilder::Picture(coinIcon, HudIcons::Get(HudIcon::Coin));
@@ -128,8 +130,8 @@ void BuildCounters(UiBuilder& b, GameObject& panel, MainScene& home) {
         &UiBuilder::Label(b.Node(coins, "text", kRight, {-16, 0}, {160, 50}), "0", 36);
 
     // The level label with the boss progress under it.
-    GameObject& level = b.Node(panel, "level", kTop, {0, -kMargin}, {380, 112});
-    Place(level, {0, -kMargin}, {0, -190});
+    GameObject& level = b.Node(panel, "level", kTop, {0, -kHomeMargin}, {380, 112});
+    Place(level, {0, -kHomeMargin}, {0, -190});
     UiBuilder::Fill(level, HudStyle::kPill, 30);
     home.m_textLevel =
         &UiBuilder::Label(b.Node(level, "text-level", kTop, {0, -8}, {340, 52}), "Level 1", 40);
@@ -155,7 +157,7 @@ void BuildButtons(UiBuilder& b, GameObject& panel, MainScene& home) {
         const char* caption;
         Action action;
     };
-    const float left = kMargin, right = -kMargin;
+    const float left = kHomeMargin, right = -kHomeMargin;
     const Entry entries[] = {
         {"button-store", kLeft, left, 100, HudStyle::kOrange, HudIcon::Bag, "STORE",
          &MainScene::ShopOnclick},
@@ -215,8 +217,8 @@ void BuildBall(UiBuilder& b, GameObject& canvas, MainScene& home) {
 // The card of a result: a coloured ribbon with the title over a light panel.
 GameObject& ResultCard(UiBuilder& b, GameObject& canvas, const char* name, const char* title,
                        Color ribbon) {
-    GameObject& card = b.Node(canvas, name, kBottom, {0, kMargin}, {660, 320});
-    Place(card, {0, kMargin}, {0, 80});
+    GameObject& card = b.Node(canvas, name, kBottom, {0, kHomeMargin}, {660, 320});
+    Place(card, {0, kHomeMargin}, {0, 80});
     UiBuilder::Fill(card, HudStyle::kPanel, 40);
     GameObject& head = b.Node(card, "title", kTop, {0, 0}, {660, 86});
     UiBuilder::Fill(head, ribbon, 40).raycastTarget = false;

@@ -15,10 +15,10 @@ using namespace UiAnchors;
 
 namespace {
 
-constexpr Vector2 kPanelSize{660, 640};
+constexpr Vector2 kDailyRewardPanelSize{660, 640};
 constexpr Vector2 kTileSize{128, 158};
 constexpr float kTileGap = 12;
-constexpr Color kGlow = Color::Hex(0xFFC83D);
+constexpr Color kDailyRewardGlow = Color::Hex(0xFFC83D);
 constexpr Color kTile = Color::Hex(0xFFE2B8);
 
 std::string AmountText(const PopupDailyReward::DayReward& reward) {
@@ -30,7 +30,8 @@ std::string AmountText(const PopupDailyReward::DayReward& reward) {
 // A day's tile: the glow behind, the card with its day, picture and amount, the tick on top.
 GameObject& BuildTile(UiBuilder& b, GameObject& content, int index, Vector2 position) {
     GameObject& tile = b.Node(content, fmt::format("day-{}", index + 1), kTop, position, kTileSize);
-    UiBuilder::Fill(b.Node(tile, "glow", kCentre, {}, kTileSize + Vector2{16, 16}), kGlow, 26);
+    UiBuilder::Fill(b.Node(tile, "glow", kCentre, {}, kTileSize + Vector2{16, 16}),
+                    kDailyRewardGlow, 26);
     GameObject& card = b.Stretched(tile, "card");
     UiBuilder::Fill(card, kTile, 20);
     b.Text(card, "day", fmt::format("DAY {}", index + 1), 24, kTop, {0, -6}, {120, 32},
@@ -54,8 +55,9 @@ GameObject& BuildTile(UiBuilder& b, GameObject& content, int index, Vector2 posi
 }  // namespace
 
 PopupDailyReward& BuildPopupDailyReward(UiBuilder& b, GameObject& canvas) {
-    auto& popup = BuildPopupFrame<PopupDailyReward>(
-        b, canvas, "popup-daily-reward", PopupType::DailyReward, "DAILY REWARD", kPanelSize);
+    auto& popup =
+        BuildPopupFrame<PopupDailyReward>(b, canvas, "popup-daily-reward", PopupType::DailyReward,
+                                          "DAILY REWARD", kDailyRewardPanelSize);
     GameObject& content = *popup.m_content;
     const float step = kTileSize.x + kTileGap;
     for (int k = 0; k < PopupDailyReward::kDays; ++k) {

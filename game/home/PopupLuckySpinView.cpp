@@ -15,7 +15,7 @@ using namespace UiAnchors;
 
 namespace {
 
-constexpr Vector2 kPanelSize{640, 660};
+constexpr Vector2 kLuckySpinPanelSize{640, 660};
 constexpr float kWheelSize = 380;
 constexpr float kMarkerRadius = 130;
 constexpr float kMarkerSize = 56;
@@ -100,8 +100,8 @@ void BuildResult(UiBuilder& b, GameObject& parent, PopupLuckySpin& popup) {
 }  // namespace
 
 PopupLuckySpin& BuildPopupLuckySpin(UiBuilder& b, GameObject& canvas) {
-    auto& popup = BuildPopupFrame<PopupLuckySpin>(b, canvas, "popup-lucky-spin",
-                                                  PopupType::LuckySpin, "LUCKY SPIN", kPanelSize);
+    auto& popup = BuildPopupFrame<PopupLuckySpin>(
+        b, canvas, "popup-lucky-spin", PopupType::LuckySpin, "LUCKY SPIN", kLuckySpinPanelSize);
     GameObject& content = *popup.m_content;
     GameObject& rim = b.Node(content, "rim", kTop, {0, 0}, {kWheelSize, kWheelSize});
     UiBuilder::Fill(rim, kRim, kWheelSize / 2).raycastTarget = false;

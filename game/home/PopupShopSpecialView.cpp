@@ -13,15 +13,15 @@ using namespace UiAnchors;
 
 namespace {
 
-constexpr Vector2 kPanelSize{680, 580};
-constexpr Vector2 kCardSize{192, 340};
+constexpr Vector2 kShopSpecialPanelSize{680, 580};
+constexpr Vector2 kShopSpecialCardSize{192, 340};
 constexpr float kCardStep = 208;
 constexpr Color kCard = Color::Hex(0xFFE2B8);
 
 // A card: its caption and picture over the button that takes the offer.
 GameObject& BuildCard(UiBuilder& b, GameObject& content, const char* name, float x,
                       const char* caption) {
-    GameObject& card = b.Node(content, name, kBottom, {x, 0}, kCardSize);
+    GameObject& card = b.Node(content, name, kBottom, {x, 0}, kShopSpecialCardSize);
     UiBuilder::Fill(card, kCard, 24);
     b.Text(card, "caption", caption, 26, kTop, {0, -10}, {180, 34}, HudStyle::kInk, false);
     return card;
@@ -43,7 +43,7 @@ ui::Button& CardButton(UiBuilder& b, GameObject& card, Color color, HudIcon icon
 
 PopupShopSpecial& BuildPopupShopSpecial(UiBuilder& b, GameObject& canvas) {
     auto& popup = BuildPopupFrame<PopupShopSpecial>(b, canvas, "popup-shop", PopupType::Shop,
-                                                    "SPECIAL SHOP", kPanelSize);
+                                                    "SPECIAL SHOP", kShopSpecialPanelSize);
     GameObject& content = *popup.m_content;
 
     GameObject& total = b.Node(content, "total-coin", kTop, {0, 0}, {260, 56});

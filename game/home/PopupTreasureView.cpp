@@ -15,14 +15,14 @@ using namespace UiAnchors;
 
 namespace {
 
-constexpr Vector2 kPanelSize{680, 660};
+constexpr Vector2 kTreasurePanelSize{680, 660};
 constexpr int kChests = 9;
 constexpr int kColumns = 3;
 constexpr Vector2 kChestSize{150, 100};
 constexpr float kRowStep = 110;
 constexpr int kKeySlots = 9;
-constexpr Color kWood = Color::Hex(0xA0522D);
-constexpr Color kWoodDark = Color::Hex(0x6E3B1F);
+constexpr Color kTreasureWood = Color::Hex(0xA0522D);
+constexpr Color kTreasureWoodDark = Color::Hex(0x6E3B1F);
 constexpr Color kBand = Color::Hex(0xFFC83D);
 
 // A chest: its body, the lid "cover" that swings open, and the prize "fx" behind it.
@@ -30,14 +30,14 @@ GameObject& BuildChest(UiBuilder& b, GameObject& parent, int index, Vector2 posi
                        PopupTreasure& popup) {
     GameObject& chest =
         b.Node(parent, fmt::format("chest-{}", index + 1), kTop, position, kChestSize);
-    UiBuilder::Fill(chest, kWoodDark, 16);
+    UiBuilder::Fill(chest, kTreasureWoodDark, 16);
     GameObject& fx = b.Stretched(chest, "fx", 6);
     UiBuilder::Fill(fx, HudStyle::kPanel, 12).raycastTarget = false;
     UiBuilder::Picture(b.Node(fx, "icon", kCentre, {0, 12}, {64, 64}), nullptr).raycastTarget =
         false;
     b.Text(fx, "text", "", 26, kBottom, {0, 2}, {140, 32}, HudStyle::kInk, false);
     GameObject& cover = b.Stretched(chest, "cover", 4);
-    UiBuilder::Fill(cover, kWood, 14).raycastTarget = false;
+    UiBuilder::Fill(cover, kTreasureWood, 14).raycastTarget = false;
     UiBuilder::Fill(b.Node(cover, "band", kCentre, {}, {kChestSize.x - 8, 18}), kBand, 4)
         .raycastTarget = false;
     UiBuilder::Fill(b.Node(cover, "lock", kCentre, {}, {30, 38}), kBand, 8).raycastTarget = false;
@@ -51,7 +51,7 @@ GameObject& BuildChest(UiBuilder& b, GameObject& parent, int index, Vector2 posi
 
 PopupTreasure& BuildPopupTreasure(UiBuilder& b, GameObject& canvas) {
     auto& popup = BuildPopupFrame<PopupTreasure>(b, canvas, "popup-treasure", PopupType::Treasure,
-                                                 "TREASURE", kPanelSize);
+                                                 "TREASURE", kTreasurePanelSize);
     GameObject& content = *popup.m_content;
     popup.m_buttonBack = &popup.m_panel->transform().Find("button-close")->gameObject();
 

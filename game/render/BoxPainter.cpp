@@ -8,7 +8,7 @@
 namespace bopli {
 
 namespace {
-constexpr Color kWood = Color::Hex(0xE0A35A);
+constexpr Color kBoxWood = Color::Hex(0xE0A35A);
 constexpr Color kWoodDark = Color::Hex(0xA8692E);
 constexpr Color kNail = Color::Hex(0x5B4A5E);
 constexpr float kFrame = 0.14f;
@@ -26,7 +26,7 @@ void BoxPainter::Start() {
 
 void BoxPainter::Paint(DrawList& list, const RenderContext&) {
     const Vector2 h = m_size / 2;
-    art::Shape(list, art::RoundedRectPoints({-h.x, -h.y, m_size.x, m_size.y}, 0.06f), kWood);
+    art::Shape(list, art::RoundedRectPoints({-h.x, -h.y, m_size.x, m_size.y}, 0.06f), kBoxWood);
     // Plank seams, then the frame and the brace over them.
     for (float y = -h.y + m_size.y / 3; y < h.y - 0.05f; y += m_size.y / 3)
         list.StrokeLine({-h.x + kFrame, y}, {h.x - kFrame, y}, 0.03f, kWoodDark);

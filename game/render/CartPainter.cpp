@@ -13,9 +13,9 @@ namespace {
 constexpr Color kTub = Color::Hex(0xE8534A);
 constexpr Color kTubBand = Color::Hex(0xFFC530);
 constexpr Color kTyre = Color::Hex(0x3B3350);
-constexpr Color kRail = Color::Hex(0x8D99AE);
+constexpr Color kCartRail = Color::Hex(0x8D99AE);
 constexpr Color kSleeper = Color::Hex(0x9E6136);
-constexpr float kWheelRadius = 0.28f;
+constexpr float kCartWheelRadius = 0.28f;
 }  // namespace
 
 CartPainter::CartPainter(Part part) : m_part(part) {
@@ -25,11 +25,12 @@ CartPainter::CartPainter(Part part) : m_part(part) {
 
 void CartPainter::Paint(DrawList& list, const RenderContext&) {
     if (m_part == Part::Wheel) {
-        art::Circle(list, {}, kWheelRadius, kTyre);
-        art::Circle(list, {}, kWheelRadius * 0.55f, art::kSteel);
+        art::Circle(list, {}, kCartWheelRadius, kTyre);
+        art::Circle(list, {}, kCartWheelRadius * 0.55f, art::kSteel);
         for (int i = 0; i < 3; ++i) {
             const float a = i * kPi / 3;
-            const Vector2 d{std::cos(a) * kWheelRadius * 0.5f, std::sin(a) * kWheelRadius * 0.5f};
+            const Vector2 d{std::cos(a) * kCartWheelRadius * 0.5f,
+                            std::sin(a) * kCartWheelRadius * 0.5f};
             list.StrokeLine(-d, d, 0.04f, art::kInk);
         }
         return;
@@ -56,9 +57,9 @@ void TrackPainter::Paint(DrawList& list, const RenderContext&) {
         art::Shape(list, art::RoundedRectPoints({x - 0.12f, -0.3f, 0.24f, 0.28f}, 0.04f), kSleeper,
                    false);
     const Vector2 rail[] = {{0, -0.05f}, {length, -0.05f}};
-    art::Tube(list, rail, 0.12f, kRail);
+    art::Tube(list, rail, 0.12f, kCartRail);
     for (float x : {0.0f, length})
-        art::Circle(list, {x, -0.05f}, 0.12f, kRail);
+        art::Circle(list, {x, -0.05f}, 0.12f, kCartRail);
 }
 
 }  // namespace bopli

@@ -8,7 +8,7 @@
 namespace bopli {
 
 namespace {
-constexpr Color kSmoke = Color::Hex(0xF1ECFA);
+constexpr Color kDeadEffectSmoke = Color::Hex(0xF1ECFA);
 constexpr Color kSmokeShade = Color::Hex(0xC9BEE0);
 constexpr int kPuffs = 7;
 }  // namespace
@@ -31,7 +31,8 @@ void DeadEffectPainter::PaintAt(DrawList& list, float t) {
             else if (layer == 1)
                 list.FillCircle(at, size - art::kOutline / 2, kSmokeShade.WithAlpha(fade));
             else
-                list.FillCircle(at + Vector2{-0.03f, 0.04f}, size * 0.75f, kSmoke.WithAlpha(fade));
+                list.FillCircle(at + Vector2{-0.03f, 0.04f}, size * 0.75f,
+                                kDeadEffectSmoke.WithAlpha(fade));
         }
     }
     for (int i = 0; i < 5; ++i) {

@@ -11,7 +11,7 @@
 namespace bopli {
 
 namespace {
-constexpr Color kRail = Color::Hex(0x4A4060);
+constexpr Color kFlaxRail = Color::Hex(0x4A4060);
 constexpr float kRailHeight = 0.12f;
 constexpr float kSpikeWidth = 0.32f;
 }  // namespace
@@ -27,7 +27,8 @@ void FlaxPainter::Paint(DrawList& list, const RenderContext&) {
     SetLocalBounds({-half - 0.1f, -0.1f, size.x + 0.2f, size.y + 0.2f});
     const int count = std::max(1, static_cast<int>(size.x / kSpikeWidth));
     SpikeArt::Row(list, {-half, kRailHeight}, {half, kRailHeight}, count, size.y - kRailHeight);
-    art::Shape(list, art::RoundedRectPoints({-half, 0, size.x, kRailHeight}, 0.05f), kRail, false);
+    art::Shape(list, art::RoundedRectPoints({-half, 0, size.x, kRailHeight}, 0.05f), kFlaxRail,
+               false);
 }
 
 }  // namespace bopli

@@ -9,7 +9,7 @@ namespace bopli {
 
 namespace {
 
-constexpr float kRadius = 0.42f;
+constexpr float kFlyerRadius = 0.42f;
 constexpr float kWingBeat = 9;  // beats a second
 constexpr Color kBeeYellow = Color::Hex(0xFFD23F);
 constexpr Color kBatPurple = Color::Hex(0x8A5CD6);
@@ -39,7 +39,7 @@ void DrawBatWings(DrawList& list, float beat) {
 }
 
 void DrawStripes(DrawList& list) {
-    const auto body = art::EllipsePoints({}, {kRadius - 0.03f, kRadius - 0.03f}, 32);
+    const auto body = art::EllipsePoints({}, {kFlyerRadius - 0.03f, kFlyerRadius - 0.03f}, 32);
     for (float y : {-0.22f, -0.02f}) {
         auto band = art::ClipHalfPlane(body, {0, 1}, y + 0.07f);
         band = art::ClipHalfPlane(band, {0, -1}, -(y - 0.04f));
@@ -87,14 +87,14 @@ void FlyerPainter::PaintBody(DrawList& list, const Look& look) {
             fill = kGunnerGreen;
             break;
     }
-    art::Circle(list, {}, kRadius, fill, true);
+    art::Circle(list, {}, kFlyerRadius, fill, true);
     if (m_kind == FlyerKind::Bee)
         DrawStripes(list);
     if (m_kind != FlyerKind::Bat) {
         // The soft hat on top: the weak spot.
-        const auto hat = art::EllipsePoints({0, kRadius - 0.02f}, {0.3f, 0.12f}, 20);
+        const auto hat = art::EllipsePoints({0, kFlyerRadius - 0.02f}, {0.3f, 0.12f}, 20);
         art::Shape(list, hat, art::kRed, false);
-        art::Gloss(list, {-0.08f, kRadius + 0.02f}, {0.08f, 0.03f});
+        art::Gloss(list, {-0.08f, kFlyerRadius + 0.02f}, {0.08f, 0.03f});
     } else {
         for (float side : {-1.0f, 1.0f}) {
             const Vector2 ear[] = {

@@ -10,7 +10,7 @@
 namespace bopli {
 
 namespace {
-constexpr Color kBubble = Color::Hex(0xFFFFFF, 0.92f);
+constexpr Color kHintBubble = Color::Hex(0xFFFFFF, 0.92f);
 constexpr Color kBulb = Color::Hex(0xFFE15C);
 constexpr Vector2 kCentre{0, 0.9f};
 }  // namespace
@@ -28,7 +28,7 @@ void HintPainter::Paint(DrawList& list, const RenderContext&) {
     list.PushTransform(Affine2::Translation(kCentre + Vector2{0, 0.08f * std::sin(time * 4)}));
     const Vector2 tail[] = {{-0.12f, -0.4f}, {0.12f, -0.4f}, {0, -0.72f}};
     list.FillPolygon(tail, art::kInk);
-    art::Circle(list, {}, 0.5f, kBubble);
+    art::Circle(list, {}, 0.5f, kHintBubble);
     const float glow = 0.5f + 0.5f * std::sin(time * 6);
     for (int i = 0; i < 5; ++i) {  // rays
         const float a = (30 + 30 * i) * kDegToRad;

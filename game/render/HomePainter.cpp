@@ -16,8 +16,8 @@ constexpr Color kWall = Color::Hex(0xFFE6B0);
 constexpr Color kRoof = Color::Hex(0xFF5B62);
 constexpr Color kWood = Color::Hex(0xB7693A);
 constexpr Color kWoodLight = Color::Hex(0xD98C52);
-constexpr Color kGlass = Color::Hex(0x9FE0FF);
-constexpr Color kGlow = Color::Hex(0xFFD36B);
+constexpr Color kHomeGlass = Color::Hex(0x9FE0FF);
+constexpr Color kHomeGlow = Color::Hex(0xFFD36B);
 constexpr Color kInside = Color::Hex(0x5B2F22);
 constexpr Color kBush = Color::Hex(0x63C94E);
 constexpr Color kStone = Color::Hex(0xB9B4C8);
@@ -77,7 +77,7 @@ void DrawHouse(DrawList& list, float open) {
 
     // Round window: blue glass, glowing once the home is open.
     const Vector2 window{-0.62f, -0.02f};
-    art::Circle(list, window, 0.2f, Color::Mix(kGlass, kGlow, open));
+    art::Circle(list, window, 0.2f, Color::Mix(kHomeGlass, kHomeGlow, open));
     list.StrokeLine(window - Vector2{0.18f, 0}, window + Vector2{0.18f, 0}, 0.05f, art::kInk);
     list.StrokeLine(window - Vector2{0, 0.18f}, window + Vector2{0, 0.18f}, 0.05f, art::kInk);
     art::Gloss(list, window + Vector2{-0.06f, 0.07f}, {0.05f, 0.03f}, 0.6f);
@@ -94,10 +94,11 @@ std::vector<Vector2> ArchPoints(float left, float right, float bottom, float top
 void DrawDoor(DrawList& list, float open) {
     const auto doorway = ArchPoints(kDoorLeft, kDoorRight, kGround, kDoorTop);
     art::FillGradient(list, doorway, {0, kDoorTop}, kInside, {0, kGround},
-                      Color::Mix(kInside, kGlow, open * 0.8f));
+                      Color::Mix(kInside, kHomeGlow, open * 0.8f));
     art::Outline(list, doorway);
     if (open > 0)
-        list.FillEllipse({0, kGround + 0.35f}, {0.25f * open, 0.3f * open}, kGlow.WithAlpha(0.35f));
+        list.FillEllipse({0, kGround + 0.35f}, {0.25f * open, 0.3f * open},
+                         kHomeGlow.WithAlpha(0.35f));
     // The door swings on its left hinge: it narrows as it turns towards the viewer.
     const float squeeze = 1 - 0.82f * open;
     const float width = (kDoorRight - kDoorLeft) * squeeze;

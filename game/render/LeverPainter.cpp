@@ -10,7 +10,7 @@ namespace bopli {
 
 namespace {
 
-constexpr float kArmLength = 1.1f;
+constexpr float kLeverArmLength = 1.1f;
 
 bool IsOn(const GameObject& part) {
     const auto* lever = part.GetComponentInParent<ObjectSwitch>();
@@ -27,10 +27,10 @@ void DrawBase(DrawList& list, bool on) {
 }
 
 void DrawArm(DrawList& list) {
-    const Vector2 shaft[] = {{0, 0}, {0, kArmLength}};
+    const Vector2 shaft[] = {{0, 0}, {0, kLeverArmLength}};
     art::Tube(list, shaft, 0.14f, art::kSteel);
-    art::Circle(list, {0, kArmLength}, 0.25f, art::kRed, true);
-    art::Gloss(list, {-0.08f, kArmLength + 0.1f}, {0.08f, 0.05f});
+    art::Circle(list, {0, kLeverArmLength}, 0.25f, art::kRed, true);
+    art::Gloss(list, {-0.08f, kLeverArmLength + 0.1f}, {0.08f, 0.05f});
     art::Circle(list, {0, 0}, 0.1f, art::kBrass);
 }
 

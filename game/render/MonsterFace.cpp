@@ -8,7 +8,7 @@ namespace bopli {
 
 namespace {
 
-constexpr float kBlinkPeriod = 3.1f;
+constexpr float kMonsterFaceBlinkPeriod = 3.1f;
 constexpr float kBlinkSeconds = 0.14f;
 
 void DrawCross(DrawList& list, Vector2 at, float r, float line) {
@@ -89,7 +89,7 @@ void MonsterFace::Draw(DrawList& list, Vector2 centre, float size) const {
 }
 
 float MonsterFace::BlinkAt(float time, float seed) {
-    const float t = std::fmod(time + seed * 0.731f, kBlinkPeriod);
+    const float t = std::fmod(time + seed * 0.731f, kMonsterFaceBlinkPeriod);
     if (t < 0 || t > kBlinkSeconds)
         return 0;
     return std::sin(t / kBlinkSeconds * kPi);

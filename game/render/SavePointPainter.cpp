@@ -15,9 +15,9 @@ namespace {
 constexpr Color kFlagOn = Color::Hex(0x3FD07A);
 constexpr Color kFlagOff = Color::Hex(0xA3AEC2);
 constexpr Color kPole = Color::Hex(0xE8EEF6);
-constexpr Color kStone = Color::Hex(0xB3AEC4);
+constexpr Color kSavePointStone = Color::Hex(0xB3AEC4);
 
-constexpr float kGround = -1;
+constexpr float kSavePointGround = -1;
 constexpr float kPoleX = -0.28f;
 constexpr float kPoleTop = 0.92f;
 
@@ -55,8 +55,8 @@ void SavePointPainter::Paint(DrawList& list, const RenderContext&) {
     if (!pose.shown)
         return;
     const float time = pose.trackTime;
-    art::GroundShadow(list, {kPoleX, kGround}, {0.5f, 0.1f});
-    const Vector2 pole[] = {{kPoleX, kGround + 0.1f}, {kPoleX, kPoleTop}};
+    art::GroundShadow(list, {kPoleX, kSavePointGround}, {0.5f, 0.1f});
+    const Vector2 pole[] = {{kPoleX, kSavePointGround + 0.1f}, {kPoleX, kPoleTop}};
     art::Tube(list, pole, 0.1f, kPole);
     if (m_saved) {
         const auto flag = Flag(kPoleTop - 0.05f, 0.8f, 0.5f, time);
@@ -76,8 +76,8 @@ void SavePointPainter::Paint(DrawList& list, const RenderContext&) {
         art::Shape(list, art::RoundCorners(pennant, 0.04f, 3), kFlagOff);
         art::Circle(list, {kPoleX, kPoleTop + 0.04f}, 0.1f, kFlagOff);
     }
-    const auto stone = art::EllipsePoints({kPoleX, kGround + 0.1f}, {0.32f, 0.14f}, 24);
-    art::Shape(list, stone, kStone, false);
+    const auto stone = art::EllipsePoints({kPoleX, kSavePointGround + 0.1f}, {0.32f, 0.14f}, 24);
+    art::Shape(list, stone, kSavePointStone, false);
 }
 
 }  // namespace bopli

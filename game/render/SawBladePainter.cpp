@@ -7,7 +7,7 @@
 namespace bopli {
 
 namespace {
-constexpr float kRadius = 0.7f;
+constexpr float kSawBladeRadius = 0.7f;
 constexpr float kTurnsPerSecond = 2.5f;
 }  // namespace
 
@@ -18,13 +18,14 @@ SawBladePainter::SawBladePainter() {
 
 void SawBladePainter::Paint(DrawList& list, const RenderContext&) {
     const float spin = -360 * kTurnsPerSecond * Time::time();
-    const auto teeth = art::StarPoints({}, kRadius, kRadius * 0.8f, 16, spin);
+    const auto teeth = art::StarPoints({}, kSawBladeRadius, kSawBladeRadius * 0.8f, 16, spin);
     art::Shape(list, teeth, art::kSteel, true);
     list.PushTransform(Affine2::TRS({}, spin, {1, 1}));
-    list.FillCircle({}, kRadius * 0.62f, art::Shade(art::kSteel, 0.15f));
+    list.FillCircle({}, kSawBladeRadius * 0.62f, art::Shade(art::kSteel, 0.15f));
     for (int i = 0; i < 3; ++i) {
         list.PushTransform(Affine2::TRS({}, 120.0f * i, {1, 1}));
-        list.FillEllipse({kRadius * 0.35f, 0}, {0.09f, 0.05f}, art::Shade(art::kSteel, 0.35f));
+        list.FillEllipse({kSawBladeRadius * 0.35f, 0}, {0.09f, 0.05f},
+                         art::Shade(art::kSteel, 0.35f));
         list.PopTransform();
     }
     list.PopTransform();

@@ -13,13 +13,13 @@ namespace bopli {
 
 namespace {
 
-constexpr Color kWood = Color::Hex(0xC57A43);
+constexpr Color kTrappedBallWood = Color::Hex(0xC57A43);
 constexpr Color kBars = Color::Hex(0xB9C4D6);
 constexpr Color kLock = Color::Hex(0xFFC530);
 constexpr int kDefaultSkin = 3;
 
 constexpr float kFloor = -0.6f;
-constexpr float kRoof = 0.5f;
+constexpr float kTrappedBallRoof = 0.5f;
 constexpr float kBreakSeconds = 0.7f;  // the cage flies apart in this time after a hit
 
 // Where a piece of the cage is `t` seconds after it burst: thrown sideways and up, falling.
@@ -35,17 +35,18 @@ void DrawCage(DrawList& list, float burst) {
     const float fade = Clamp01(1 - burst / kBreakSeconds);
     if (fade <= 0)
         return;
-    const Color wood = kWood.WithAlpha(fade), bars = kBars.WithAlpha(fade);
+    const Color wood = kTrappedBallWood.WithAlpha(fade), bars = kBars.WithAlpha(fade);
     for (float x : {-0.58f, -0.22f, 0.22f, 0.58f}) {  // apart in the middle for the face
         list.PushTransform(Thrown(burst, {x, 0}, x < 0 ? -1.0f : 1.0f));
-        const Vector2 bar[] = {{x, kFloor + 0.1f}, {x, kRoof - 0.05f}};
+        const Vector2 bar[] = {{x, kFloor + 0.1f}, {x, kTrappedBallRoof - 0.05f}};
         art::Tube(list, bar, 0.09f, bars);
         list.PopTransform();
     }
-    list.PushTransform(Thrown(burst * 0.8f, {0, kRoof}, 0.4f));
-    const auto roof = art::RoundedRectPoints({-0.7f, kRoof - 0.12f, 1.4f, 0.24f}, 0.1f, 4);
+    list.PushTransform(Thrown(burst * 0.8f, {0, kTrappedBallRoof}, 0.4f));
+    const auto roof =
+        art::RoundedRectPoints({-0.7f, kTrappedBallRoof - 0.12f, 1.4f, 0.24f}, 0.1f, 4);
     art::Shape(list, roof, wood, false);
-    const auto handle = art::EllipsePoints({0, kRoof + 0.12f}, {0.14f, 0.12f}, 20);
+    const auto handle = art::EllipsePoints({0, kTrappedBallRoof + 0.12f}, {0.14f, 0.12f}, 20);
     art::Tube(list, {handle.data(), 11}, 0.06f, bars);
     list.PopTransform();
     list.PushTransform(Thrown(burst, {0.58f, -0.1f}, 1.2f));
@@ -118,7 +119,7 @@ void TrappedBallPainter::Paint(DrawList& list, const RenderContext&) {
 
     const auto floor = art::RoundedRectPoints({-0.68f, kFloor - 0.02f, 1.36f, 0.16f}, 0.07f, 3);
     if (!freed || time < kBreakSeconds)
-        art::Shape(list, floor, kWood, false);
+        art::Shape(list, floor, kTrappedBallWood, false);
     DrawCage(list, freed ? time : 0);
     if (!freed)
         DrawCallForHelp(list, time);

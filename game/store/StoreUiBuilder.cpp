@@ -33,7 +33,7 @@ using namespace UiAnchors;
 
 namespace {
 
-constexpr Vector2 kCardSize{170, 206};
+constexpr Vector2 kStoreCardSize{170, 206};
 constexpr Vector2 kSlotSize{158, 46};
 constexpr Vector2 kUpperSlot{0, 58};
 constexpr Vector2 kLowerSlot{0, 6};
@@ -51,7 +51,7 @@ ui::Text* CaptionOf(ui::Button& button) {
 // coins-advert buttons.
 template <typename Item>
 Item& Card(UiBuilder& b, GameObject* parent, const std::string& name) {
-    GameObject& card = b.Node(parent, name, kTopLeft, kTopLeft, {}, kCardSize);
+    GameObject& card = b.Node(parent, name, kTopLeft, kTopLeft, {}, kStoreCardSize);
     UiBuilder::Fill(card, HudStyle::kInk.WithAlpha(0.08f), 22);
     card.SetActive(false);
     auto& item = card.AddComponent<Item>();
@@ -93,7 +93,7 @@ Tab& SkinTab(UiBuilder& b, GameObject& parent, const std::string& name, Prefab i
     viewport.AddComponent<ui::Mask>();
     GameObject& content = b.Stretched(viewport, "content");
     auto& grid = content.AddComponent<ItemGrid>();
-    grid.m_cellSize = kCardSize;
+    grid.m_cellSize = kStoreCardSize;
     grid.m_spacing = {10, 10};
     tab.m_content = &content;
 

@@ -8,6 +8,9 @@
 
 namespace bopli::test {
 
+// Frames of the engine's fixed step in one second of game time.
+inline constexpr int kFramesPerSecond = 60;
+
 // Runs frames of 1/60 s, pausing 0.5 ms of real time after each so that work on the engine's
 // worker threads keeps pace with the game clock, until `done` holds or `maxFrames` ran.
 // Returns whether `done` held.

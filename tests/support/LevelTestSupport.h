@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,6 +78,11 @@ inline PrefabBuild BuildProbe(const PrefabContext& context) {
 inline void RegisterTestPrefabs(PrefabRegistry& registry) {
     RegisterAllPrefabs(registry);
     registry.Register("Probe", BuildProbe);
+}
+
+// One entry of a Tiled object's "properties".
+inline nlohmann::json Property(std::string name, std::string type, nlohmann::json value) {
+    return {{"name", name}, {"type", type}, {"value", value}};
 }
 
 inline std::string LevelPath(std::string_view name) {

@@ -14,10 +14,10 @@ namespace {
 
 using test::Near;
 
-constexpr Color32 kBlack{0, 0, 0, 255};
-constexpr Color32 kRed{255, 0, 0, 255};
-constexpr Color32 kGreen{0, 255, 0, 255};
-constexpr Color32 kWhite{255, 255, 255, 255};
+constexpr Color32 kUiBlack{0, 0, 0, 255};
+constexpr Color32 kUiRed{255, 0, 0, 255};
+constexpr Color32 kUiGreen{0, 255, 0, 255};
+constexpr Color32 kUiWhite{255, 255, 255, 255};
 
 struct Pixel {
     int x, y;
@@ -53,10 +53,10 @@ TEST_F(UiRenderTest, ChildrenDrawOverParentsAndLaterSiblingsOverEarlierOnes) {
     Centred("child", {40, 40}, Color(1, 0, 0), &parent);
     AddChild<ui::Image>(canvas, "later", {0.5f, 0.5f}, {50, 0}, {40, 40}).color = Color(0, 1, 0);
     Draw();
-    Expect({{160, 120}}, kRed);
+    Expect({{160, 120}}, kUiRed);
     Expect({{125, 120}}, {0, 0, 255, 255});
-    Expect({{210, 120}}, kGreen);  // the later sibling overlaps the parent's right edge
-    Expect({{5, 5}, {300, 200}}, kWhite);
+    Expect({{210, 120}}, kUiGreen);  // the later sibling overlaps the parent's right edge
+    Expect({{5, 5}, {300, 200}}, kUiWhite);
 }
 
 TEST_F(UiRenderTest, AMaskClipsItsChildrenOnly) {
@@ -66,9 +66,9 @@ TEST_F(UiRenderTest, AMaskClipsItsChildrenOnly) {
     Centred("inside", {320, 240}, Color(1, 0, 0), &window);
     AddChild<ui::Image>(canvas, "after", {0, 0}, {}, {40, 40}).color = Color(0, 1, 0);
     Draw();
-    Expect({{111, 81}, {160, 120}, {208, 158}}, kRed);
-    Expect({{108, 120}, {212, 120}, {160, 78}, {160, 162}, {5, 5}}, kBlack);
-    Expect({{10, 230}}, kGreen);  // drawn after the mask, unclipped
+    Expect({{111, 81}, {160, 120}, {208, 158}}, kUiRed);
+    Expect({{108, 120}, {212, 120}, {160, 78}, {160, 162}, {5, 5}}, kUiBlack);
+    Expect({{10, 230}}, kUiGreen);  // drawn after the mask, unclipped
 }
 
 TEST_F(UiRenderTest, ACutoutCoversAllButItsHoleAndLetsThePointerThroughIt) {
@@ -78,17 +78,17 @@ TEST_F(UiRenderTest, ACutoutCoversAllButItsHoleAndLetsThePointerThroughIt) {
     iris.color = Color(1, 0, 0);
     iris.radius = 50;
     Draw();
-    Expect({{160, 120}}, kGreen);  // what lies under the hole shows
-    Expect({{160 + 45, 120}, {160, 120 - 45}}, kBlack);
-    Expect({{160 + 56, 120}, {160, 120 + 56}, {0, 0}, {319, 239}}, kRed);
+    Expect({{160, 120}}, kUiGreen);  // what lies under the hole shows
+    Expect({{160 + 45, 120}, {160, 120 - 45}}, kUiBlack);
+    Expect({{160 + 56, 120}, {160, 120 + 56}, {0, 0}, {319, 239}}, kUiRed);
     EXPECT_EQ(ui.Raycast({160, 120}), &button);
     EXPECT_EQ(ui.Raycast({5, 5}), &iris);
 
     // The centre is in the rect's frame, y up.
     iris.center = {100, 50};
     Draw();
-    Expect({{260, 70}, {260 + 45, 70}}, kBlack);
-    Expect({{160, 120}, {260, 125}}, kRed);
+    Expect({{260, 70}, {260 + 45, 70}}, kUiBlack);
+    Expect({{160, 120}, {260, 125}}, kUiRed);
 }
 
 TEST_F(UiRenderTest, FillsShowTheirShareOfPlainAndSpriteImages) {
@@ -135,9 +135,9 @@ TEST_F(UiRenderTest, FillsShowTheirShareOfPlainAndSpriteImages) {
             image.fillClockwise = c.clockwise;
             Draw();
             for (Pixel p : c.shown)
-                EXPECT_TRUE(Near(At(p), kGreen)) << p.x << "," << p.y << " is " << At(p);
+                EXPECT_TRUE(Near(At(p), kUiGreen)) << p.x << "," << p.y << " is " << At(p);
             for (Pixel p : c.hidden)
-                EXPECT_TRUE(Near(At(p), kBlack)) << p.x << "," << p.y << " is " << At(p);
+                EXPECT_TRUE(Near(At(p), kUiBlack)) << p.x << "," << p.y << " is " << At(p);
         }
     }
 }
@@ -146,13 +146,13 @@ TEST_F(UiRenderTest, RoundedCornersStayRoundWhenFilledRadially) {
     auto& image = Centred("rounded", {100, 100}, Color(0, 1, 0));
     image.cornerRadius = 30;
     Draw();
-    Expect({{160, 72}, {112, 120}, {160, 120}}, kGreen);
-    Expect({{112, 72}, {207, 167}}, kBlack);
+    Expect({{160, 72}, {112, 120}, {160, 120}}, kUiGreen);
+    Expect({{112, 72}, {207, 167}}, kUiBlack);
     image.fillMethod = ui::FillMethod::Radial360;
     image.fillAmount = 0.25f;
     Draw();
-    Expect({{190, 100}, {165, 72}}, kGreen);
-    Expect({{207, 73}, {150, 100}}, kBlack);
+    Expect({{190, 100}, {165, 72}}, kUiGreen);
+    Expect({{207, 73}, {150, 100}}, kUiBlack);
 }
 
 TEST_F(UiRenderTest, PreservedAspectCentresTheSpriteInTheRect) {
@@ -161,8 +161,8 @@ TEST_F(UiRenderTest, PreservedAspectCentresTheSpriteInTheRect) {
     image.sprite = std::make_shared<Sprite>(Sprite{texture, {0, 0, 2, 1}});
     image.preserveAspect = true;
     Draw();
-    Expect({{160, 120}, {112, 100}, {208, 140}}, kRed);  // 100x50 around the centre
-    Expect({{160, 90}, {160, 150}}, kBlack);
+    Expect({{160, 120}, {112, 100}, {208, 140}}, kUiRed);  // 100x50 around the centre
+    Expect({{160, 90}, {160, 150}}, kUiBlack);
     image.SetNativeSize();
     EXPECT_EQ(image.rectTransform().sizeDelta, Vector2(2, 1));
 }

@@ -135,6 +135,17 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossLevelLossTest,
                          testing::Values(std::pair{"boss1", "boss1-crushed.script"},
                                          std::pair{"boss2", "boss2-shot.script"}));
 
+// Headless plays draw nothing; drawing every frame, as a window does, must not change a play.
+TEST(HeadlessPlayTest, DrawingEveryFrameChangesNothingOfThePlay) {
+    for (const auto& [level, options] : {std::pair{"boss1", kBoostCoins}, {"falling-spikes", ""}}) {
+        SCOPED_TRACE(level);
+        const HeadlessRun drawn = PlayHeadless(level, {}, std::string(options) + " --draw-frames");
+        ASSERT_TRUE(drawn.result.is_object()) << drawn.output;
+        EXPECT_EQ(drawn.result["outcome"], "completed") << drawn.output;
+        EXPECT_EQ(PlayHeadless(level, {}, options).result, drawn.result);
+    }
+}
+
 class StarterLevelPlayTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(StarterLevelPlayTest, ItsTimelineCompletesItTheSameWayTwice) {

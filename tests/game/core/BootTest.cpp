@@ -27,7 +27,7 @@ using testing::AnyOf;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-constexpr int kFramesPerSecond = 60;
+using test::kFramesPerSecond;
 
 std::string ReadText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

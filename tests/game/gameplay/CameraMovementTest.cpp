@@ -9,11 +9,12 @@
 #include "game/gameplay/CameraMovement.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/Layers.h"
+#include "tests/support/EngineRun.h"
 
 namespace bopli {
 namespace {
 
-constexpr int kFramesPerSecond = 60;
+using test::kFramesPerSecond;
 constexpr float kDepth = -10;
 // At the 16:9 of a render layer without a screen, this size shows 3 units either side.
 constexpr float kHalfWidth3 = 3.0f * 9.0f / 16.0f;

@@ -20,6 +20,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/gameplay/MapConfig.h"
+#include "tests/support/EngineRun.h"
 
 namespace bopli {
 namespace {
@@ -27,7 +28,7 @@ namespace {
 using GC = GameConstant;
 using testing::HasSubstr;
 
-constexpr int kFramesPerSecond = 60;
+using test::kFramesPerSecond;
 
 // A map whose objects layer holds the given objects (JSON, comma-separated).
 std::string MapWith(const std::string& objects = "") {

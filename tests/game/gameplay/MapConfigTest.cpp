@@ -8,11 +8,12 @@
 #include "engine/core/Time.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/MapConfig.h"
+#include "tests/support/EngineRun.h"
 
 namespace bopli {
 namespace {
 
-constexpr int kFramesPerSecond = 60;
+using test::kFramesPerSecond;
 constexpr float kOneFrame = 1.0f / kFramesPerSecond;
 
 struct Timing {

@@ -13,7 +13,7 @@
 namespace bopli {
 namespace {
 
-constexpr Vector2 kFar{30, 0};
+constexpr Vector2 kGoalObjectsFar{30, 0};
 constexpr Vector2 kInArea{3, 0};  // inside the approach area, outside the hit box
 
 class HomeTest : public test::ObjectTestWorld {
@@ -27,7 +27,7 @@ protected:
     static void Report(int points) { GameController::UpdatePoint(points); }
 
     ObjectHome& home = Build<ObjectHome>("ObjectHome", {0, 0});
-    GameObject& ball = Ball(kFar);
+    GameObject& ball = Ball(kGoalObjectsFar);
     std::vector<std::tuple<Vector2>> finishes;
     std::vector<std::tuple<bool>> areas;
 };
@@ -80,7 +80,7 @@ TEST_F(HomeTest, HitBoxWaitsOneSecondThenFinishesOnce) {
     EXPECT_EQ(std::get<0>(finishes[0]), (Vector2{0.5f, -0.25f}));
     EXPECT_TRUE(home.m_stop);
 
-    Move(ball, kFar);
+    Move(ball, kGoalObjectsFar);
     Step(2);
     Move(ball, {0, 0});
     Step(2);
@@ -118,7 +118,7 @@ TEST_F(HomeTest, LeavingTheAreaClearsItWithoutClosing) {
     Move(ball, kInArea);
     Step();
     Report(2);
-    Move(ball, kFar);
+    Move(ball, kGoalObjectsFar);
     Step(2);
     EXPECT_FALSE(home.m_area);
     EXPECT_TRUE(home.m_opened);
@@ -164,7 +164,7 @@ TEST_F(HomeTest, IconsFollowTheTargetAndABossHidesThem) {
 
 class CheckpointTest : public test::ObjectTestWorld {
 protected:
-    GameObject& ball = Ball(kFar);
+    GameObject& ball = Ball(kGoalObjectsFar);
 };
 
 TEST_F(CheckpointTest, SavePointFiresOnceAndALaterOneReplacesIt) {
@@ -212,7 +212,7 @@ TEST_F(CheckpointTest, ZoomZonesZoomInAndAlwaysBackToOne) {
     Step();
     Move(ball, {6, 0});  // left the first
     Step();
-    Move(ball, kFar);  // left the second
+    Move(ball, kGoalObjectsFar);  // left the second
     Step();
     using Z = std::tuple<float, float>;
     EXPECT_EQ(zooms, (std::vector<Z>{Z{1.5f, 2}, Z{2, 0.5f}, Z{1, 2}, Z{1, 0.5f}}));
@@ -226,7 +226,7 @@ TEST_F(CheckpointTest, HintShowsOnlyAfterItsTimeWhileTheBallStays) {
     engine.RunSeconds(0.2f);
     EXPECT_TRUE(hint.m_active);
     EXPECT_TRUE(hint.m_anim->activeSelf());
-    Move(ball, kFar);
+    Move(ball, kGoalObjectsFar);
     Step(2);
     EXPECT_FALSE(hint.m_anim->activeSelf());
     Move(ball, {0, 0});

@@ -15,7 +15,7 @@
 namespace bopli {
 namespace {
 
-constexpr Vector2 kFar{30, 0};
+constexpr Vector2 kPickupObjectsFar{30, 0};
 
 class PickupTest : public test::ObjectTestWorld {
 protected:
@@ -29,7 +29,7 @@ protected:
         Step();
     }
 
-    GameObject& ball = Ball(kFar);
+    GameObject& ball = Ball(kPickupObjectsFar);
     std::vector<std::tuple<int>> points;
     std::vector<std::tuple<TargetType>> targets;
 };
@@ -158,7 +158,7 @@ TEST_F(PickupTest, SecondEntriesAreIgnoredByTheGuards) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.className);
         MainModel::remainPoint = 10;
-        Component& pickup = Build(c.className, kFar + Vector2{0, 10});
+        Component& pickup = Build(c.className, kPickupObjectsFar + Vector2{0, 10});
         Step();
         pickup.OnTriggerEnter2D(ballCollider);
         pickup.OnTriggerEnter2D(ballCollider);

@@ -10,7 +10,7 @@
 namespace bopli {
 namespace {
 
-constexpr float kHeight = 10;  // teleports in the air; the world has no gravity
+constexpr float kTeleportHeight = 10;  // teleports in the air; the world has no gravity
 constexpr Vector2 kEntry{6, 2};
 
 bool Ignores(const ObjectTeleport& teleport, GameObject& object) {
@@ -21,7 +21,7 @@ class TeleportTest : public test::TerrainTestWorld {
 protected:
     TeleportTest() {
         engine.System<PhysicsWorld>().SetGravity({0, 0});
-        PlayerBall({-3, kHeight});
+        PlayerBall({-3, kTeleportHeight});
     }
     ObjectTeleport& Teleport(Vector2 at, const char* privateKey, const char* publicKey,
                              float rotation = 0) {
@@ -35,7 +35,7 @@ protected:
     // Sends the ball at `velocity` into the teleport at x 0 and lets it come out of the one
     // at x 20; false if it was not sent.
     bool Send(Vector2 velocity) {
-        Place({-1.5f, kHeight - 0.5f}, velocity);
+        Place({-1.5f, kTeleportHeight - 0.5f}, velocity);
         for (int frame = 0; frame < 60 && BallPosition().x < 10; ++frame)
             Step();
         Step(6);  // grown
@@ -48,8 +48,8 @@ class TeleportExitTest : public TeleportTest, public ::testing::WithParamInterfa
 
 TEST_P(TeleportExitTest, TheBallLeavesThePartnerAtItsEntrySpeedAlongTheExit) {
     const float rotation = GetParam();
-    ObjectTeleport& entry = Teleport({0, kHeight}, "A", "B");
-    ObjectTeleport& exit = Teleport({20, kHeight}, "B", "A", rotation);
+    ObjectTeleport& entry = Teleport({0, kTeleportHeight}, "A", "B");
+    ObjectTeleport& exit = Teleport({20, kTeleportHeight}, "B", "A", rotation);
     ASSERT_TRUE(Send(kEntry));
     const Vector2 d = exit.ExitDirection();
     EXPECT_NEAR(d.x, std::cos(rotation * kDegToRad), 1e-4f);
@@ -65,29 +65,29 @@ INSTANTIATE_TEST_SUITE_P(Rotations, TeleportExitTest, ::testing::Values(0.0f, 90
                          [](const auto& info) { return info.param == 0 ? "Ahead" : "Up"; });
 
 TEST_F(TeleportTest, ComesOutPushedByHalfItsWidthAndIsNotSentBackWhileInTheExitZone) {
-    ObjectTeleport& entry = Teleport({0, kHeight}, "A", "B");
-    ObjectTeleport& exit = Teleport({20, kHeight}, "B", "A");
+    ObjectTeleport& entry = Teleport({0, kTeleportHeight}, "A", "B");
+    ObjectTeleport& exit = Teleport({20, kTeleportHeight}, "B", "A");
     ASSERT_TRUE(Send({2, 0.5f}));  // slowly: still in the exit's zone once grown
     EXPECT_NEAR(BallPosition().x, 21.5f + 0.2f, 0.05f);
     EXPECT_TRUE(Ignores(exit, *ball));
     // Back into the exit's mouth while still in its zone: it stays.
-    Place({21.3f, kHeight}, {-4, 0});
+    Place({21.3f, kTeleportHeight}, {-4, 0});
     engine.RunSeconds(0.25f);
     EXPECT_GT(BallPosition().x, 15);
     EXPECT_FALSE(Ignores(entry, *ball));
 
     // Once out of the zone, it may be sent again.
-    Place({25, kHeight});
+    Place({25, kTeleportHeight});
     Step(2);
     EXPECT_FALSE(Ignores(exit, *ball));
-    Place({22.5f, kHeight}, {-6, 0});
+    Place({22.5f, kTeleportHeight}, {-6, 0});
     engine.RunSeconds(0.5f);
     EXPECT_LT(BallPosition().x, 5);
 }
 
 TEST_F(TeleportTest, WithoutAPartnerItOnlyMarksTheBallUntilItLeavesTheZone) {
-    ObjectTeleport& lonely = Teleport({0, kHeight}, "A", "nobody");
-    Place({-1.5f, kHeight - 0.5f}, kEntry);
+    ObjectTeleport& lonely = Teleport({0, kTeleportHeight}, "A", "nobody");
+    Place({-1.5f, kTeleportHeight - 0.5f}, kEntry);
     Step(10);
     EXPECT_TRUE(Ignores(lonely, *ball));
     EXPECT_NEAR(body->velocity().x, kEntry.x, 1e-3f);  // it flies on
@@ -97,15 +97,15 @@ TEST_F(TeleportTest, WithoutAPartnerItOnlyMarksTheBallUntilItLeavesTheZone) {
 }
 
 TEST_F(TeleportTest, ABulletFliesOnFromThePartnersMouthAlongItsExitAtItsOwnSpeed) {
-    Teleport({0, kHeight}, "A", "B");
-    Teleport({20, kHeight}, "B", "A", 90);  // its exit points up, out of (20, 11)
+    Teleport({0, kTeleportHeight}, "A", "B");
+    Teleport({20, kTeleportHeight}, "B", "A", 90);  // its exit points up, out of (20, 11)
     GameObject& shot = scene().CreateObject("bullet", &level);
     shot.SetTag(GameConstant::TAG_BULLET);
     shot.AddComponent<Rigidbody2D>().SetGravityScale(0);
     PrefabParts::TriggerCircle(shot, 0.2f);
     shot.SetLayer(Layers::Bullet);
     auto& bullet = shot.AddComponent<ObjectMonsterFireBullet>();
-    Move(shot, {-2, kHeight});
+    Move(shot, {-2, kTeleportHeight});
     bullet.m_bulletSpeed = 5;
     bullet.Reset({1, 0});
     for (int frame = 0; frame < 60 && shot.transform().position().x < 10; ++frame)

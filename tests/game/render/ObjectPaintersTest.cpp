@@ -16,7 +16,7 @@ using test::MakeSkeleton;
 
 // One frame of a painter on the origin, its object posed by an animation `time` seconds in.
 template <typename Painter>
-Image Posed(const std::string& animation, float time, float duration = 1) {
+Image PosedFrame(const std::string& animation, float time, float duration = 1) {
     test::ArtStage stage(160, 160, {0.1f, 0.4f}, 2.2f);
     GameObject& object = stage.Create("posed");
     Animate(object, MakeSkeleton({animation}, {}, duration), animation, time);
@@ -31,9 +31,9 @@ TEST(HomePainterTest, TheDoorOpensDuringOpenAndStaysOpen) {
     EXPECT_GT(HomePainter::DoorOpening(HomePainter::kOpen, 0.5f), 0.5f);
     EXPECT_EQ(HomePainter::DoorOpening(HomePainter::kOpened, 0.1f), 1);
 
-    const Image closed = Posed<HomePainter>("idle", 0.5f);
-    const Image opening = Posed<HomePainter>(HomePainter::kOpen, 0.5f);
-    const Image open = Posed<HomePainter>(HomePainter::kOpened, 0.1f);
+    const Image closed = PosedFrame<HomePainter>("idle", 0.5f);
+    const Image opening = PosedFrame<HomePainter>(HomePainter::kOpen, 0.5f);
+    const Image open = PosedFrame<HomePainter>(HomePainter::kOpened, 0.1f);
     EXPECT_GT(test::CountDifferent(closed, opening, 10), 100);
     EXPECT_GT(test::CountDifferent(opening, open, 10), 20);
 }
@@ -43,17 +43,17 @@ TEST(HomePainterTest, TheWheelTurnsOnlyOnceTheHomeIsOpen) {
     EXPECT_EQ(HomePainter::WheelTurn(HomePainter::kOpen, 0.5f), 0);
     EXPECT_NE(HomePainter::WheelTurn(HomePainter::kOpened, 0.2f), 0);
     // Closed, the home is a still picture; open, the wheel (and the smoke) move.
-    EXPECT_EQ(
-        test::CountDifferent(Posed<HomePainter>("idle", 0.1f), Posed<HomePainter>("idle", 0.6f)),
-        0);
-    EXPECT_GT(test::CountDifferent(Posed<HomePainter>(HomePainter::kOpened, 0.1f),
-                                   Posed<HomePainter>(HomePainter::kOpened, 0.25f), 10),
+    EXPECT_EQ(test::CountDifferent(PosedFrame<HomePainter>("idle", 0.1f),
+                                   PosedFrame<HomePainter>("idle", 0.6f)),
+              0);
+    EXPECT_GT(test::CountDifferent(PosedFrame<HomePainter>(HomePainter::kOpened, 0.1f),
+                                   PosedFrame<HomePainter>(HomePainter::kOpened, 0.25f), 10),
               100);
 }
 
 TEST(TrappedBallPainterTest, TheCageBurstsWhenTheBallIsFreed) {
-    const Image help = Posed<TrappedBallPainter>(TrappedBallPainter::kHelp, 0.3f, 1.5f);
-    const Image freed = Posed<TrappedBallPainter>(TrappedBallPainter::kHit, 1.5f, 3.533f);
+    const Image help = PosedFrame<TrappedBallPainter>(TrappedBallPainter::kHelp, 0.3f, 1.5f);
+    const Image freed = PosedFrame<TrappedBallPainter>(TrappedBallPainter::kHit, 1.5f, 3.533f);
     // Bars across the ball while trapped, none once freed: compare a strip beside the face.
     test::ArtStage probe(160, 160, {0.1f, 0.4f}, 2.2f);
     const test::PixelBox bars = probe.Box({-0.65f, -0.45f, 0.1f, 0.8f});

@@ -205,9 +205,7 @@ std::vector<std::string> ProblemsOf(PrefabRegistry& registry, json properties) {
     return parsed ? LevelBuilder(registry).Check(*parsed) : problems;
 }
 
-json Property(std::string name, std::string type, json value) {
-    return {{"name", name}, {"type", type}, {"value", value}};
-}
+using test::Property;
 
 TEST_F(LevelBuilderTest, PropertyTypesAreCheckedAgainstFieldTypes) {
     struct Case {

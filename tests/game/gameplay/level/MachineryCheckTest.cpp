@@ -4,15 +4,14 @@
 
 #include "engine/core/Engine.h"
 #include "game/gameplay/level/LevelBuilder.h"
+#include "tests/support/LevelTestSupport.h"
 
 namespace bopli {
 namespace {
 
 using nlohmann::json;
 
-json Property(std::string name, std::string type, json value) {
-    return {{"name", name}, {"type", type}, {"value", value}};
-}
+using test::Property;
 
 json Object(int id, std::string type, json properties) {
     return {{"id", id}, {"type", type},  {"x", 32 * id},
