@@ -31,7 +31,7 @@ void Prefetch(const uint32_t* row, int begin, int end) {
 // four at a time.
 void RowAlpha(const float* cells, uint32_t* alpha, int count) {
     using Floats = float __attribute__((vector_size(16)));
-    using Ints = int32_t __attribute__((vector_size(16)));
+    using Words = uint32_t __attribute__((vector_size(16)));
     const Floats zero = {}, one = {1, 1, 1, 1}, scale = {255, 255, 255, 255},
                  half = {0.5f, 0.5f, 0.5f, 0.5f};
     Floats carry = {};
@@ -45,7 +45,7 @@ void RowAlpha(const float* cells, uint32_t* alpha, int count) {
         carry = __builtin_shufflevector(v, v, 3, 3, 3, 3);
         Floats a = v < zero ? -v : v;
         a = a < one ? a : one;
-        const Ints covered = __builtin_convertvector(a * scale + half, Ints) * 0x01010101;
+        const Words covered = __builtin_convertvector(a * scale + half, Words) * 0x01010101u;
         std::memcpy(alpha + x, &covered, sizeof covered);
     }
     float winding = carry[0];
