@@ -12,10 +12,11 @@
 namespace bopli {
 namespace {
 
-constexpr int kWidth = 203, kHeight = 157;
-constexpr float kRight = kWidth, kBottom = kHeight;  // rows that do not divide into equal bands
+// Rows that do not divide into equal bands.
+constexpr int kBandsWidth = 203, kBandsHeight = 157;
+constexpr float kBandsRight = kBandsWidth, kBandsBottom = kBandsHeight;
 
-std::shared_ptr<Image> Checker() {
+std::shared_ptr<Image> BandsChecker() {
     auto image = std::make_shared<Image>();
     image->width = image->height = 8;
     image->rgba.resize(8 * 8 * 4);
@@ -30,15 +31,15 @@ std::shared_ptr<Image> Checker() {
 }
 
 // Shapes of every kind, many of them across band borders, some translucent, one clipped.
-void Paint(DrawList& list) {
+void PaintEveryKind(DrawList& list) {
     Random random(11);
     list.SetSpace(DrawSpace::Screen);
     auto color = [&](float alpha) {
         return Color(random.Value(), random.Value(), random.Value(), alpha);
     };
-    const auto image = Checker();
+    const auto image = BandsChecker();
     for (int i = 0; i < 24; ++i) {
-        const Vector2 c{random.Range(0.0f, kRight), random.Range(0.0f, kBottom)};
+        const Vector2 c{random.Range(0.0f, kBandsRight), random.Range(0.0f, kBandsBottom)};
         const float r = random.Range(3.0f, 40.0f);
         const float alpha = i % 3 ? 1.0f : 0.55f;
         std::vector<Vector2> star;
@@ -74,22 +75,22 @@ void Paint(DrawList& list) {
 
 TEST(RasterBandsTest, BandsOfRowsOnSeveralThreadsDrawTheFrameOfOne) {
     DrawList list;
-    Paint(list);
+    PaintEveryKind(list);
     RenderFrame frame;
     frame.list = &list;
     list.SortedOrder(DrawSpace::Screen, frame.screenOrder);
     frame.clearColor = Color(0.1f, 0.2f, 0.3f, 1);
-    frame.width = kWidth;
-    frame.height = kHeight;
-    RasterRenderBackend one(kWidth, kHeight);
+    frame.width = kBandsWidth;
+    frame.height = kBandsHeight;
+    RasterRenderBackend one(kBandsWidth, kBandsHeight);
     one.SetThreads(1);
     one.Render(frame);
     for (unsigned threads : {2u, 3u, 4u}) {
-        RasterRenderBackend banded(kWidth, kHeight);
+        RasterRenderBackend banded(kBandsWidth, kBandsHeight);
         banded.SetThreads(threads);
         banded.Render(frame);
         banded.Render(frame);  // the threads are reused from frame to frame
-        const std::size_t count = static_cast<std::size_t>(kWidth) * kHeight;
+        const std::size_t count = static_cast<std::size_t>(kBandsWidth) * kBandsHeight;
         const std::vector<uint32_t> a(one.pixels(), one.pixels() + count);
         const std::vector<uint32_t> b(banded.pixels(), banded.pixels() + count);
         EXPECT_TRUE(a == b) << threads << " threads";
