@@ -87,16 +87,16 @@ void FrameTessellator::Draw(const PolygonFill& shape, const Affine2& toPixels) {
         return;
     const auto colors = shape.perVertex ? list.colors(shape.firstColor, shape.pointCount)
                                         : std::span<const Color32>(&shape.color, 1);
-    if (shape.indexCount != 0 || !NeedsTriangles(colors)) {
-        FillPixels(list.indices(shape.firstIndex, shape.indexCount), colors);
-        return;
+    std::span<const uint32_t> triangles = list.indices(shape.firstIndex, shape.indexCount);
+    if (triangles.empty() && NeedsTriangles(colors)) {
+        // A convex polygon needs no indices; a concave one is split into ears.
+        m_triangles.clear();
+        const auto outline = list.points(shape.firstPoint, shape.pointCount);
+        if (!IsConvex(outline))
+            Triangulate(outline, m_triangles);
+        triangles = m_triangles;
     }
-    // A fan fills a convex polygon; a concave one is split into ears.
-    m_triangles.clear();
-    const auto outline = list.points(shape.firstPoint, shape.pointCount);
-    if (!IsConvex(outline))
-        Triangulate(outline, m_triangles);
-    FillPixels(m_triangles, colors);
+    FillPixels(triangles, colors);
 }
 
 void FrameTessellator::FillPixels(std::span<const uint32_t> triangles,

@@ -46,7 +46,8 @@ private:
     bool NeedsTriangles(std::span<const Color32> colors) const {
         return !m_outlineFills || colors.size() != 1;
     }
-    // m_pixels as a closed outline.
+    // Fills the closed outline in m_pixels: as an outline for a coverage filler, or feathered
+    // over the given triangles (none: convex).
     void FillPixels(std::span<const uint32_t> triangles, std::span<const Color32> colors);
     void TransformPoints(std::span<const Vector2> points, const Affine2& toPixels);
 

@@ -41,20 +41,23 @@ void RasterRenderBackend::Resize(int width, int height) {
 }
 
 void RasterRenderBackend::SetThreads(unsigned threads) {
-    threads = std::max(1u, threads);
-    if (threads == m_bands.size())
+    m_threads = std::max(1u, threads);
+}
+
+void RasterRenderBackend::PrepareBands() {
+    if (m_bands.size() == m_threads)
         return;
     m_workers.reset();
-    m_bands.assign(threads, Rasterizer());
-    if (threads > 1)
-        m_workers = std::make_unique<WorkerPool>(threads - 1);
+    m_bands.assign(m_threads, Rasterizer());
+    if (m_threads > 1)
+        m_workers = std::make_unique<WorkerPool>(m_threads - 1);
 }
 
 void RasterRenderBackend::Render(const RenderFrame& frame) {
     m_textures.Sweep();
     const uint32_t clearColor = Rasterizer::Premultiply(frame.clearColor.ToColor32());
-    Geometry empty;
-    const Geometry& geometry = frame.list ? m_tessellator.Build(frame) : empty;
+    static const Geometry kNothing;
+    const Geometry& geometry = frame.list ? m_tessellator.Build(frame) : kNothing;
     m_batchTextures.clear();
     for (const DrawBatch& batch : geometry.batches) {
         m_batchTextures.push_back(
@@ -63,6 +66,7 @@ void RasterRenderBackend::Render(const RenderFrame& frame) {
                                   [](const Image& image) { return RasterTexture::From(image); })
                 : nullptr);
     }
+    PrepareBands();
     const int count = static_cast<int>(m_bands.size());
     auto band = [&](int i) {
         const int y0 = m_height * i / count, y1 = m_height * (i + 1) / count;

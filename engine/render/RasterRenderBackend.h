@@ -37,6 +37,9 @@ public:
     Color32 PixelAt(int x, int y) const;
 
 private:
+    // The rasterizers and threads for m_threads bands, made when a frame first needs them (a
+    // picture painted once on one thread starts none).
+    void PrepareBands();
     void DrawBand(const Geometry& geometry, Rasterizer& rasterizer, const IntRect& band,
                   uint32_t clearColor);
 
@@ -46,8 +49,9 @@ private:
     FrameTessellator m_tessellator;
     TextureCache<RasterTexture> m_textures;
     std::vector<const RasterTexture*> m_batchTextures;  // per batch of the frame, or null
-    std::vector<Rasterizer> m_bands;                    // one per thread
-    std::unique_ptr<WorkerPool> m_workers;              // the threads beyond the caller's
+    unsigned m_threads = 1;
+    std::vector<Rasterizer> m_bands;        // one per thread
+    std::unique_ptr<WorkerPool> m_workers;  // the threads beyond the caller's
 };
 
 }  // namespace bopli
