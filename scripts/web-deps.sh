@@ -82,7 +82,7 @@ build_libpng1.6() {
     -DPNG_HARDWARE_OPTIMIZATIONS=OFF
 }
 build_freetype() {
-  ecmake "$1" "$1/_build" "$2" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  ecmake "$1" "$1/_build" "$2" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 }
 build_box2d() {
@@ -102,7 +102,8 @@ build_libsdl2-ttf() {
   ecmake "$1" "$1/_build" "$2" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
     -DSDL2TTF_HARFBUZZ=OFF
 }
-# SQLite's single-file form is generated from its tree by a native build step (tclsh).
+# SQLite's single-file form is generated from its tree by a native build step (tclsh). Without
+# shared memory between pages there is no WAL: commits go through the rollback journal.
 build_sqlite3() {
   local source="$1" prefix="$2"
   (cd "$source" && mkdir -p _native && cd _native && ../configure --disable-tcl >/dev/null &&
@@ -110,7 +111,7 @@ build_sqlite3() {
   mkdir -p "$prefix/include" "$prefix/lib"
   emcc -O2 -c "$source/_native/sqlite3.c" -o "$source/_native/sqlite3.o" \
     -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 \
-    -DSQLITE_DQS=0
+    -DSQLITE_DQS=0 -DSQLITE_OMIT_WAL
   emar rcs "$prefix/lib/libsqlite3.a" "$source/_native/sqlite3.o"
   cp "$source/_native/sqlite3.h" "$source/_native/sqlite3ext.h" "$prefix/include/"
 }

@@ -21,9 +21,18 @@ private:
     std::vector<std::function<void()>> m_tasks;
 };
 
-// A few background threads for long work (decryption, decoding, web requests).
+// A few background threads for long work (decryption, decoding, web requests). Where the
+// platform has no threads (a page without shared memory) the pool has none, and each piece of
+// work runs within Submit.
 class WorkerPool {
 public:
+    static constexpr bool kThreadsAvailable =
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        false;
+#else
+        true;
+#endif
+
     explicit WorkerPool(unsigned threads = 2);
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;

@@ -24,6 +24,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    if (!options.renderer)
+        return std::unique_ptr<Window>(new Window(window, nullptr, false));
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!renderer) {
@@ -47,7 +49,8 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
     : m_window(window), m_renderer(renderer), m_vsync(vsync) {}
 
 Window::~Window() {
-    SDL_DestroyRenderer(m_renderer);
+    if (m_renderer)
+        SDL_DestroyRenderer(m_renderer);
     SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -60,7 +63,10 @@ Vector2 Window::sizeInPoints() const {
 
 Vector2 Window::outputSize() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    if (m_renderer)
+        SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    else
+        SDL_GetWindowSizeInPixels(m_window, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 

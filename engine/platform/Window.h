@@ -20,10 +20,13 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;
     bool vsync = true;
+    // Off: no SDL renderer, for a front end that draws into the window by other means (the
+    // page's canvas).
+    bool renderer = true;
 };
 
 // A resizable, high-DPI aware SDL window with its renderer (accelerated, vsync when asked;
-// software when no accelerated one can be made). F11 and Alt+Enter toggle desktop fullscreen.
+// software when no accelerated one can be made), or without one when asked. F11 and Alt+Enter toggle desktop fullscreen.
 class Window {
 public:
     // Null (and logged) when SDL video or the window cannot be set up.
@@ -33,9 +36,10 @@ public:
     ~Window();
 
     SDL_Window* handle() const { return m_window; }
-    SDL_Renderer* renderer() const { return m_renderer; }
+    SDL_Renderer* renderer() const { return m_renderer; }  // null when made without one
     Vector2 sizeInPoints() const;
-    // The renderer's output: larger than the size in points on high-DPI displays.
+    // The renderer's output (the window's pixels without one): larger than the size in points
+    // on high-DPI displays.
     Vector2 outputSize() const;
     bool vsync() const { return m_vsync; }
     bool fullscreen() const;

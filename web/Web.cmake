@@ -1,0 +1,67 @@
+# The browser build (included by the top CMakeLists.txt with -DBOPLI_WEB=ON, configured with
+# emcmake; scripts/web-build.sh does it all). The C libraries come from scripts/web-deps.sh,
+# whose install prefixes are in CMAKE_PREFIX_PATH and CMAKE_FIND_ROOT_PATH; the header-only
+# ones (nlohmann-json, fmt) are the machine's Debian headers. The game's resources are packed by
+# the native tools: BOPLI_WEB_RESOURCES names the folder they wrote.
+set(BOPLI_WEB_RESOURCES "${CMAKE_SOURCE_DIR}/build/resources" CACHE PATH
+    "The resources packed by a native build (bopli-pack, bopli-synth)")
+set(BOPLI_WEB_FONTS "/usr/share/fonts/truetype/comfortaa" CACHE PATH "The UI font's folder")
+
+# emcc puts its own SDL 1 headers on the system include path: ours must come first.
+set(CMAKE_NO_SYSTEM_FROM_IMPORTED ON)
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_mixer CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
+find_package(box2d CONFIG REQUIRED)
+find_package(PNG REQUIRED)
+find_package(SQLite3 REQUIRED)
+
+# Only these two folders of the machine's /usr/include: the rest is for the machine's libc.
+set(WEB_HEADERS ${CMAKE_BINARY_DIR}/web-headers)
+file(MAKE_DIRECTORY ${WEB_HEADERS})
+foreach(dir nlohmann fmt)
+  file(CREATE_LINK /usr/include/${dir} ${WEB_HEADERS}/${dir} SYMBOLIC)
+endforeach()
+add_library(web_headers INTERFACE)
+target_include_directories(web_headers SYSTEM INTERFACE ${WEB_HEADERS}
+  ${CMAKE_SOURCE_DIR}/web/compat)
+target_compile_definitions(web_headers INTERFACE FMT_HEADER_ONLY)
+# The library gaps filled in every source; optimized code; the coroutines' symmetric transfer
+# needs wasm tail calls (Chromium 112 and later). Clang warns where GCC does not of a member
+# that hides a virtual overload (the popups' Init): the desktop build is the warning gate there.
+target_compile_options(web_headers INTERFACE -O2 -mtail-call -Wno-overloaded-virtual
+  "SHELL:-include ${CMAKE_SOURCE_DIR}/web/compat/LibraryGaps.h")
+
+file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
+list(REMOVE_ITEM ENGINE_SOURCES ${BOPLI_DESKTOP_SOURCES})
+add_library(bopli_engine STATIC ${ENGINE_SOURCES})
+target_include_directories(bopli_engine PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(bopli_engine PUBLIC web_headers box2d::box2d SQLite::SQLite3 PNG::PNG
+  SDL2_mixer::SDL2_mixer-static SDL2_ttf::SDL2_ttf-static SDL2::SDL2-static)
+set_source_files_properties(engine/render/Rasterizer.cpp engine/render/CoverageFiller.cpp
+  PROPERTIES COMPILE_OPTIONS -O3)
+
+file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS game/*.cpp)
+add_library(bopli_game STATIC ${GAME_SOURCES})
+target_link_libraries(bopli_game PUBLIC bopli_engine)
+string(REPLACE "\\" "\\\\" BOPLI_DECODE_STRING_LITERAL "${BOPLI_DECODE_STRING}")
+string(REPLACE "\"" "\\\"" BOPLI_DECODE_STRING_LITERAL "${BOPLI_DECODE_STRING_LITERAL}")
+configure_file(game/core/BuildSettings.h.in ${CMAKE_BINARY_DIR}/generated/game/core/BuildSettings.h @ONLY)
+target_include_directories(bopli_game PUBLIC ${CMAKE_BINARY_DIR}/generated)
+
+# The page: index.html, bopli.js, bopli.wasm and bopli.data (the resources and fonts at the
+# paths the game reads them from, and the levels' timelines).
+add_executable(bopli app/GameApp.cpp web/BrowserMain.cpp)
+target_link_libraries(bopli PRIVATE bopli_game)
+file(GLOB LEVEL_SCRIPTS CONFIGURE_DEPENDS content/levels/*.script)
+set(WEB_SCRIPTS ${CMAKE_BINARY_DIR}/web-scripts)
+file(MAKE_DIRECTORY ${WEB_SCRIPTS})
+file(COPY ${LEVEL_SCRIPTS} DESTINATION ${WEB_SCRIPTS})
+target_link_options(bopli PRIVATE
+  -O2 -mtail-call -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFETCH=1 -lidbfs.js
+  -sEXPORTED_RUNTIME_METHODS=[] -sENVIRONMENT=web
+  "SHELL:--preload-file ${BOPLI_WEB_RESOURCES}@/resources"
+  "SHELL:--preload-file ${BOPLI_WEB_FONTS}/Comfortaa-Regular.ttf@/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf"
+  "SHELL:--preload-file ${BOPLI_WEB_FONTS}/Comfortaa-Bold.ttf@/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
+  "SHELL:--preload-file ${WEB_SCRIPTS}@/scripts")
+configure_file(web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
