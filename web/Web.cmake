@@ -59,7 +59,9 @@ file(MAKE_DIRECTORY ${WEB_SCRIPTS})
 file(COPY ${LEVEL_SCRIPTS} DESTINATION ${WEB_SCRIPTS})
 target_link_options(bopli PRIVATE
   -O2 -mtail-call -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFETCH=1 -lidbfs.js
-  -sEXPORTED_RUNTIME_METHODS=[] -sENVIRONMENT=web
+  -sENVIRONMENT=web
+  # What SDL's audio calls from its JavaScript.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl-library-functions.json
   "SHELL:--preload-file ${BOPLI_WEB_RESOURCES}@/resources"
   "SHELL:--preload-file ${BOPLI_WEB_FONTS}/Comfortaa-Regular.ttf@/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf"
   "SHELL:--preload-file ${BOPLI_WEB_FONTS}/Comfortaa-Bold.ttf@/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
