@@ -4,8 +4,10 @@
 //   ?server=URL    base address of bopli-server (leaderboard, remote configuration, analytics)
 //   ?level=NAME    plays that level straight after the boot, its progress in memory; with
 //   &script=1      its input timeline (the game's own, /scripts/NAME.script) plays it
-// The page reads Module.bopliFrames (frames drawn) and Module.bopliFirstFrame (the time of the
-// first, in the page's milliseconds).
+// The page reads Module.bopliFrames (frames drawn), Module.bopliFirstFrame (the time of the
+// first, in the page's milliseconds), Module.bopliScene (the active scene), Module.bopliMapLevel
+// (the saved map level), Module.bopliPlays (how often a level's play has begun) and
+// Module.bopliPlayTime (game seconds since the last began).
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -14,6 +16,7 @@
 
 #include "app/GameApp.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/BrowserFrontEnd.h"
@@ -44,10 +47,14 @@ std::string PageParameter(const char* name) {
     return value;
 }
 
-EM_JS(void, CountFrame, (), {
+EM_JS(void, ReportFrame, (const char* scene, int mapLevel, int plays, float playTime), {
     Module.bopliFrames = (Module.bopliFrames || 0) + 1;
     if (Module.bopliFirstFrame === undefined)
         Module.bopliFirstFrame = performance.now();
+    Module.bopliScene = UTF8ToString(scene);
+    Module.bopliMapLevel = mapLevel;
+    Module.bopliPlays = plays;
+    Module.bopliPlayTime = playTime;
 });
 
 // ?level=NAME: once the boot has reached the home scene, that level becomes the whole order and
@@ -107,6 +114,9 @@ struct Page {
     std::unique_ptr<GameApp> app;
     std::unique_ptr<BrowserFrontEnd> front;
     std::unique_ptr<LevelStart> levelStart;
+    int plays = 0;
+    float playStart = 0;
+    Event<>::Token playsToken = 0;
 };
 
 // Starts the game once the kept files are in.
@@ -133,6 +143,10 @@ bool Start(Page& page) {
         emscripten_cancel_main_loop();
         return false;
     }
+    page.playsToken = GameController::readyEvent.Add([&page] {
+        ++page.plays;
+        page.playStart = Time::time();
+    });
     if (!page.level.empty())
         page.levelStart =
             std::make_unique<LevelStart>(page.app->engine(), page.level, page.scripted);
@@ -146,7 +160,8 @@ void Step(void* data) {
     page.front->Frame();
     if (page.levelStart)
         page.levelStart->AfterFrame();
-    CountFrame();
+    ReportFrame(page.app->engine().activeScene().name().c_str(), MainModel::mapLevel, page.plays,
+                Time::time() - page.playStart);
 }
 
 }  // namespace

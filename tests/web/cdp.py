@@ -123,10 +123,14 @@ class Page:
         return result["result"].get("value")
 
     def wait_for(self, expression, seconds, step=0.05):
-        """The expression's value once it is truthy; None after the given seconds."""
+        """The expression's value once it is truthy; None after the given seconds. Until the
+        page has loaded, the expression may throw: that counts as not yet."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except RuntimeError:
+                value = None
             if value:
                 return value
             time.sleep(step)
