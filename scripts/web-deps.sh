@@ -120,8 +120,13 @@ build_sqlite3() {
 packages=(zlib libpng1.6 freetype box2d libsdl2 libsdl2-mixer libsdl2-ttf sqlite3)
 
 key_of_recipe() {
-  { declare -f "build_$1" ecmake; printf '%s\n' "${prefixes[@]:-}"; emcc --version | head -n1; } |
-    sha256sum | cut -c1-16
+  # The recipe, the builds it stands on and the compiler.
+  local built
+  {
+    for built in "${prefixes[@]:-}"; do [ -z "$built" ] || cat "$built/.recipe"; done
+    declare -f "build_$1" ecmake
+    emcc --version | head -n1
+  } | sha256sum | cut -c1-16
 }
 
 for package in "${packages[@]}"; do
