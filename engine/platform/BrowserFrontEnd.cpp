@@ -64,7 +64,8 @@ void BrowserFrontEnd::Frame() {
     if (!m_window)
         return;
     const double now = emscripten_get_now() / 1000;
-    const double delta = m_lastSeconds < 0 ? 1.0 / 60 : std::min(now - m_lastSeconds, kMaxFrameSeconds);
+    const double delta =
+        m_lastSeconds < 0 ? 1.0 / 60 : std::min(now - m_lastSeconds, kMaxFrameSeconds);
     m_lastSeconds = now;
     FollowLayout();
     Input& input = m_engine.System<Input>();

@@ -18,38 +18,41 @@ EM_JS(void, MountKeptFolder, (const char* path), {
         kept.state = 3;
         return;
     }
-    FS.syncfs(true, function(error) {
-        if (error)
-            console.error("BrowserFolder: cannot read the kept files: " + error);
-        kept.state = error ? 3 : 2;
-    });
+    FS.syncfs(
+        true, function(error) {
+            if (error)
+                console.error("BrowserFolder: cannot read the kept files: " + error);
+            kept.state = error ? 3 : 2;
+        });
     // A tab put away may be closed without another word: what is pending goes now.
-    document.addEventListener("visibilitychange", function() {
-        if (document.visibilityState === "hidden" && kept.state === 2)
-            _bopliPersistKeptFolder();
-    });
+    document.addEventListener(
+        "visibilitychange", function() {
+            if (document.visibilityState == = "hidden" && kept.state == = 2)
+                _bopliPersistKeptFolder();
+        });
 });
 
 EM_JS(int, KeptFolderState, (), { return Module.bopliFolder ? Module.bopliFolder.state : 0; });
 
 EM_JS(void, PersistKeptFolder, (), {
     const kept = Module.bopliFolder;
-    if (!kept || kept.state !== 2)
+    if (!kept || kept.state != = 2)
         return;
     if (kept.writing) {
         kept.again = true;
         return;
     }
     kept.writing = true;
-    FS.syncfs(false, function(error) {
-        kept.writing = false;
-        if (error)
-            console.error("BrowserFolder: cannot keep the files: " + error);
-        if (kept.again) {
-            kept.again = false;
-            _bopliPersistKeptFolder();
-        }
-    });
+    FS.syncfs(
+        false, function(error) {
+            kept.writing = false;
+            if (error)
+                console.error("BrowserFolder: cannot keep the files: " + error);
+            if (kept.again) {
+                kept.again = false;
+                _bopliPersistKeptFolder();
+            }
+        });
 });
 
 }  // namespace

@@ -33,7 +33,8 @@ from_chars_result FloatFromChars(const char* first, const char* last, T& value) 
     if (end == text.c_str())
         return {first, errc::invalid_argument};
     const char* stop = first + (end - text.c_str());
-    if (errno == ERANGE || (std::isfinite(parsed) && std::fabs(parsed) > double(numeric_limits<T>::max())))
+    if (errno == ERANGE ||
+        (std::isfinite(parsed) && std::fabs(parsed) > double(numeric_limits<T>::max())))
         return {stop, errc::result_out_of_range};
     value = static_cast<T>(parsed);
     return {stop, errc{}};

@@ -75,10 +75,10 @@ TEST(PortableCryptoTest, Sha1AndHmacAsOpenSsl) {
             unsigned int length = 0;
             // OpenSSL takes a null key for "the key set before": an empty one needs an address.
             const uint8_t none = 0;
-            ASSERT_NE(HMAC(EVP_sha1(), key.empty() ? &none : key.data(),
-                           static_cast<int>(key.size()), data.data(), data.size(),
-                           expected.data(), &length),
-                      nullptr);
+            ASSERT_NE(
+                HMAC(EVP_sha1(), key.empty() ? &none : key.data(), static_cast<int>(key.size()),
+                     data.data(), data.size(), expected.data(), &length),
+                nullptr);
             ASSERT_EQ(HmacSha1(key, data), expected) << n << " " << keyLength;
         }
     }
