@@ -49,7 +49,7 @@ std::string PageParameter(const char* name) {
 
 EM_JS(void, ReportFrame, (const char* scene, int mapLevel, int plays, float playTime), {
     Module.bopliFrames = (Module.bopliFrames || 0) + 1;
-    if (Module.bopliFirstFrame == = undefined)
+    if (Module.bopliFirstFrame == undefined)
         Module.bopliFirstFrame = performance.now();
     Module.bopliScene = UTF8ToString(scene);
     Module.bopliMapLevel = mapLevel;

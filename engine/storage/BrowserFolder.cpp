@@ -27,7 +27,7 @@ EM_JS(void, MountKeptFolder, (const char* path), {
     // A tab put away may be closed without another word: what is pending goes now.
     document.addEventListener(
         "visibilitychange", function() {
-            if (document.visibilityState == = "hidden" && kept.state == = 2)
+            if (document.visibilityState == "hidden" && kept.state == 2)
                 _bopliPersistKeptFolder();
         });
 });
@@ -36,7 +36,7 @@ EM_JS(int, KeptFolderState, (), { return Module.bopliFolder ? Module.bopliFolder
 
 EM_JS(void, PersistKeptFolder, (), {
     const kept = Module.bopliFolder;
-    if (!kept || kept.state != = 2)
+    if (!kept || kept.state != 2)
         return;
     if (kept.writing) {
         kept.again = true;
