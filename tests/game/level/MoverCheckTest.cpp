@@ -4,18 +4,18 @@
 
 #include "game/level/LevelCheck.h"
 #include "game/level/MoverCheck.h"
+#include "tests/support/LevelTestSupport.h"
 
 namespace bopli {
 namespace {
+
+using test::Property;
 
 using nlohmann::json;
 
 json Object(int id, const char* className, json properties = json::array()) {
     return {{"id", id},     {"type", className},       {"x", 0}, {"y", 0}, {"width", 32},
             {"height", 32}, {"properties", properties}};
-}
-json Property(const char* name, const char* type, json value) {
-    return {{"name", name}, {"type", type}, {"value", value}};
 }
 
 std::pair<std::vector<std::string>, std::vector<std::string>> Check(json objects) {
