@@ -7,11 +7,11 @@
 #include "engine/audio/OpenAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
-#include "game/core/BootScenes.h"
+#include "game/boot/BootScenes.h"
 #include "game/core/GameAssetManager.h"
+#include "game/core/SocialEventsManager.h"
 #include "game/core/SoundManager.h"
 #include "game/services/AnalyticsUploader.h"
-#include "game/services/SocialEventsManager.h"
 
 namespace bopli {
 

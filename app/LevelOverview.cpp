@@ -20,7 +20,7 @@
 #include "engine/render/RasterRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/BootScenes.h"
+#include "game/boot/BootScenes.h"
 #include "game/core/GameAssetManager.h"
 #include "game/core/GameConstant.h"
 #include "game/core/LevelOrder.h"

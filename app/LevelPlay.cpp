@@ -18,12 +18,12 @@
 #include "engine/render/RasterRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/BootScenes.h"
+#include "game/boot/BootScenes.h"
+#include "game/core/Analytics.h"
 #include "game/core/GameAssetManager.h"
 #include "game/core/GameConstant.h"
+#include "game/core/GameController.h"
 #include "game/core/MainModel.h"
-#include "game/gameplay/GameController.h"
-#include "game/services/Analytics.h"
 
 namespace bopli {
 

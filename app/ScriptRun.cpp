@@ -11,9 +11,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/Analytics.h"
+#include "game/core/GameController.h"
 #include "game/core/MainModel.h"
-#include "game/gameplay/GameController.h"
-#include "game/services/Analytics.h"
 
 namespace bopli {
 

@@ -10,7 +10,7 @@
 #include "app/LevelReach.h"
 #include "app/ScriptRun.h"
 #include "engine/platform/FrontEnd.h"
-#include "game/gameplay/level/LevelCheck.h"
+#include "game/level/LevelCheck.h"
 #include "game/store/StoreConfigCheck.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/core/BootScenes.h"
+#include "game/boot/BootScenes.h"
 #include "game/core/GameAssetManager.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/gameplay/level/PrefabRegistry.h"
+#include "game/level/PrefabRegistry.h"
 #include "game/objects/ObjectLaserProjecter.h"
 #include "game/objects/ObjectMirror.h"
 

@@ -23,10 +23,10 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/storage/Preferences.h"
-#include "game/core/BootScenes.h"
+#include "game/boot/BootScenes.h"
 #include "game/core/GameAssetManager.h"
+#include "game/core/GameController.h"
 #include "game/core/MainModel.h"
-#include "game/gameplay/GameController.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/MainController.h"
 #include "game/core/MainModel.h"
-#include "game/gameplay/UiBuilder.h"
-#include "game/home/MainController.h"
 #include "game/store/PopupStore.h"
 #include "game/store/StoreCoinSkinItem.h"
 #include "game/store/StoreTabs.h"
 #include "game/store/StoreUiBuilder.h"
+#include "game/ui/UiBuilder.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "fuzz/support/Fuzzing.h"
-#include "game/gameplay/BallTuning.h"
+#include "game/core/BallTuning.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using bopli::fuzz::Check;

@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "fuzz/support/Fuzzing.h"
 #include "fuzz/support/ScratchFile.h"
-#include "game/gameplay/level/LevelCheck.h"
+#include "game/level/LevelCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using bopli::fuzz::Check;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fuzz/support/Fuzzing.h"
-#include "game/store/StoreConfig.h"
+#include "game/core/StoreConfig.h"
 #include "game/store/StoreConfigCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

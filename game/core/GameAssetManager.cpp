@@ -12,9 +12,9 @@
 #include "engine/core/Time.h"
 #include "engine/crypto/Base64.h"
 #include "engine/ui/Image.h"
+#include "game/core/BallAssets.h"
 #include "game/core/GameUtils.h"
 #include "game/core/Settings.h"
-#include "game/gameplay/BallAssets.h"
 
 namespace bopli {
 

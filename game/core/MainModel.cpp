@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/GameConstant.h"
+#include "game/core/StoreConfig.h"
 #include "game/core/StoredProgress.h"
-#include "game/store/StoreConfig.h"
 
 namespace bopli {
 

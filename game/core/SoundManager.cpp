@@ -124,6 +124,10 @@ void SoundManager::ChangeSwitch(bool& on, bool mute, bool save) {
     }
 }
 
+void SoundManager::PlayClick() {
+    PlaySound(GameConstant::AUDIO_CLICK, false, false);
+}
+
 void SoundManager::MuteMusic(bool mute, bool save) {
     SoundManager* api = s_api;
     if (!api)

@@ -26,6 +26,8 @@ public:
     static ObjectRef PlaySound(const std::string& clipName, bool loop, bool music);
     static ObjectRef PlaySound3D(const std::string& clipName, float distance, bool loop,
                                  Vector2 position);
+    // What every button plays first.
+    static void PlayClick();
     static void MuteMusic(bool mute, bool save);
     static void MuteSound(bool mute, bool save);
     static bool IsMusicOn();

@@ -13,7 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameConstant.h"
-#include "game/gameplay/GameController.h"
+#include "game/core/GameController.h"
 
 namespace bopli {
 

@@ -11,8 +11,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/GameConstant.h"
+#include "game/core/GameController.h"
 #include "game/core/SoundManager.h"
-#include "game/gameplay/GameController.h"
 #include "game/gameplay/InputController.h"
 
 namespace bopli {

@@ -14,15 +14,16 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/CutoutMaskUI.h"
 #include "game/core/GameConstant.h"
+#include "game/core/ObjectSkeletons.h"
 #include "game/gameplay/GamePlayScene.h"
-#include "game/gameplay/HudIcons.h"
 #include "game/gameplay/InputController.h"
 #include "game/gameplay/PanelBoostItems.h"
 #include "game/gameplay/PanelPause.h"
 #include "game/gameplay/PanelRivive.h"
-#include "game/gameplay/UiBuilder.h"
-#include "game/gameplay/UiWorldAnchor.h"
-#include "game/objects/ObjectSkeletons.h"
+#include "game/ui/HudIcons.h"
+#include "game/ui/HudStyle.h"
+#include "game/ui/UiBuilder.h"
+#include "game/ui/UiWorldAnchor.h"
 
 namespace bopli {
 

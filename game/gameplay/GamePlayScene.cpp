@@ -21,16 +21,15 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameAssetManager.h"
 #include "game/core/GameConstant.h"
+#include "game/core/GameController.h"
+#include "game/core/MainController.h"
 #include "game/core/MainModel.h"
 #include "game/core/SoundManager.h"
-#include "game/gameplay/GameController.h"
 #include "game/gameplay/HudActions.h"
 #include "game/gameplay/PanelBoostItems.h"
 #include "game/gameplay/PanelRivive.h"
-#include "game/gameplay/UiMotion.h"
-#include "game/gameplay/UiWorldAnchor.h"
-#include "game/home/MainController.h"
-#include "game/objects/ObjectKey.h"
+#include "game/ui/UiMotion.h"
+#include "game/ui/UiWorldAnchor.h"
 
 namespace bopli {
 
@@ -67,7 +66,7 @@ void GamePlayScene::Awake() {
         m_panelBoostItems->Init();
     Subscribe();
     m_ready = false;
-    ObjectKey::keyTarget = m_keyAnchor ? &m_keyAnchor->gameObject() : m_keyTarget;
+    keyTarget = m_keyAnchor ? &m_keyAnchor->gameObject() : m_keyTarget;
     m_keyQuantity = 0;
     if (ui::RectTransform* notice = RectOf(m_noVideoAds))
         m_startPosNoVideo = {notice->anchoredPosition.x, notice->anchoredPosition.y, 0};
@@ -364,17 +363,17 @@ void GamePlayScene::CheckInternet() {
 // Buttons.
 
 void GamePlayScene::ShowPanelPauseOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     SetActive(m_panelPause, true);
 }
 
 void GamePlayScene::RestartOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     HudActions::ReplayLevel();
 }
 
 void GamePlayScene::SkipLevelOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     HudActions::SkipLevelByVideo();
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/render/Sprite.h"
-#include "game/gameplay/TargetType.h"
+#include "game/core/TargetType.h"
 
 namespace bopli {
 
@@ -46,8 +46,11 @@ public:
     static constexpr float kNoVideoShowSeconds = 2;
 
     // The HUD icon collected points fly to: the star or the ball icon, or a world object
-    // kept under it (UiWorldAnchor). Door keys fly from ObjectKey::keyTarget.
+    // kept under it (UiWorldAnchor).
     static inline ObjectRef pointTarget;
+    // The HUD's key icon, where a door key starts its flight to the door. Without one the key
+    // starts where it is.
+    static inline ObjectRef keyTarget;
 
     ui::Image* m_avatar = nullptr;
     ui::Text* m_textPoint = nullptr;

@@ -3,15 +3,10 @@
 #include "engine/core/Engine.h"
 #include "game/core/GameConstant.h"
 #include "game/core/MainModel.h"
-#include "game/core/SoundManager.h"
+#include "game/core/TrackingManager.h"
 #include "game/services/AdsManager.h"
-#include "game/services/TrackingManager.h"
 
 namespace bopli::HudActions {
-
-void PlayClick() {
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false, false);
-}
 
 void ReplayLevel() {
     Engine::Current().scenes().ReloadActiveScene();

@@ -5,8 +5,6 @@ namespace bopli {
 // What the HUD and its panels share.
 namespace HudActions {
 
-// What every button plays first.
-void PlayClick();
 // Reloads the level scene in place; no heart is spent.
 void ReplayLevel();
 // A rewarded video skips the level; without one the no-video notice shows.

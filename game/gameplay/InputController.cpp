@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "game/gameplay/GameController.h"
+#include "game/core/GameController.h"
 
 namespace bopli {
 

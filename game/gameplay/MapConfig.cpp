@@ -1,6 +1,6 @@
 #include "game/gameplay/MapConfig.h"
 
-#include "game/gameplay/GameController.h"
+#include "game/core/GameController.h"
 
 namespace bopli {
 

@@ -8,11 +8,11 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConstant.h"
+#include "game/core/GameController.h"
 #include "game/core/GameUtils.h"
+#include "game/core/MainController.h"
 #include "game/core/MainModel.h"
-#include "game/gameplay/GameController.h"
-#include "game/gameplay/HudActions.h"
-#include "game/home/MainController.h"
+#include "game/core/SoundManager.h"
 #include "game/services/AdsManager.h"
 
 namespace bopli {
@@ -101,7 +101,7 @@ void PanelBoostItems::StartFight() {
 }
 
 void PanelBoostItems::Buy(BoostItem& record) {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     if (MainModel::totalCoin < record.price)
         return;
     MainController::UpdateCoin(-record.price);
@@ -110,7 +110,7 @@ void PanelBoostItems::Buy(BoostItem& record) {
 
 void PanelBoostItems::Get(const char* placement, std::shared_ptr<BoostItem> record,
                           GameObject* card) {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     AdsManager::ShowVideoReward(placement, std::move(record), [card = ObjectRef(card)] {
         if (GameObject* object = card.get())
             object->SetActive(false);
@@ -136,7 +136,7 @@ void PanelBoostItems::GetItemHealthOnclick() {
 }
 
 void PanelBoostItems::CloseOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     StopAllRoutines();
     StartFight();
 }

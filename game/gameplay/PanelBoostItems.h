@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "game/gameplay/BoostItem.h"
+#include "game/core/BoostItem.h"
 
 namespace bopli {
 

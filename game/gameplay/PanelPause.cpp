@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/GameController.h"
 #include "game/core/SoundManager.h"
-#include "game/gameplay/GameController.h"
 #include "game/gameplay/HudActions.h"
 #include "game/services/AdsManager.h"
 
@@ -25,39 +25,39 @@ void PanelPause::OnDisable() {
 }
 
 void PanelPause::RestartOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     HudActions::ReplayLevel();
 }
 
 void PanelPause::HomeOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     GameController::QuitLevel();
 }
 
 void PanelPause::CloseOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     gameObject().SetActive(false);
 }
 
 void PanelPause::SkipLevelOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     HudActions::SkipLevelByVideo();
 }
 
 void PanelPause::MusicOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     if (m_music)
         SoundManager::MuteMusic(!m_music->isOn(), true);
 }
 
 void PanelPause::SoundOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     if (m_sound)
         SoundManager::MuteSound(!m_sound->isOn(), true);
 }
 
 void PanelPause::VibrationOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
 }
 
 }  // namespace bopli

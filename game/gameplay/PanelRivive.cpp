@@ -11,10 +11,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameAssetManager.h"
 #include "game/core/GameConstant.h"
+#include "game/core/GameController.h"
 #include "game/core/GameExtension.h"
 #include "game/core/MainModel.h"
-#include "game/gameplay/GameController.h"
-#include "game/gameplay/HudActions.h"
+#include "game/core/SoundManager.h"
 #include "game/services/AdsManager.h"
 
 namespace bopli {
@@ -61,7 +61,7 @@ Routine PanelRivive::CountDown(int time) {
 }
 
 void PanelRivive::RiviveOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     StopAllRoutines();
     // The reward revives the ball (GameController::Rivive); the follow-up hides the panel.
     AdsManager::ShowVideoReward(GameConstant::ADS_RIVIVE, {}, [panel = ObjectRef(&gameObject())] {
@@ -71,7 +71,7 @@ void PanelRivive::RiviveOnclick() {
 }
 
 void PanelRivive::CloseOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     StopAllRoutines();
     transform().SetLocalScale(Vector3{});
     GameController::FailLevel();

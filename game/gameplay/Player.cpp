@@ -10,13 +10,13 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameConstant.h"
+#include "game/core/GameController.h"
 #include "game/core/GameExtension.h"
+#include "game/core/MainController.h"
 #include "game/core/MainModel.h"
 #include "game/core/SoundManager.h"
 #include "game/gameplay/CharacterController2D.h"
 #include "game/gameplay/EffectDead.h"
-#include "game/gameplay/GameController.h"
-#include "game/home/MainController.h"
 
 namespace bopli {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
-#include "game/objects/Rider.h"
+#include "game/gameplay/Rider.h"
 
 namespace bopli {
 

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/render/BallPortrait.h"
+#include "game/ui/BallPortrait.h"
 
 namespace bopli {
 

@@ -5,11 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/gameplay/GamePlayHud.h"
-#include "game/gameplay/UiBuilder.h"
 #include "game/home/PopupCheat.h"
 #include "game/home/PopupDailyReward.h"
-#include "game/home/PopupFrame.h"
 #include "game/home/PopupLeaderBoard.h"
 #include "game/home/PopupLuckySpin.h"
 #include "game/home/PopupManager.h"
@@ -19,6 +16,9 @@
 #include "game/home/PopupUnlockSkin.h"
 #include "game/store/PopupStore.h"
 #include "game/store/StoreUiBuilder.h"
+#include "game/ui/HudStyle.h"
+#include "game/ui/PopupFrame.h"
+#include "game/ui/UiBuilder.h"
 
 namespace bopli {
 

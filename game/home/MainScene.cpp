@@ -23,14 +23,13 @@
 #include "game/core/GameConstant.h"
 #include "game/core/GameExtension.h"
 #include "game/core/GameUtils.h"
+#include "game/core/MainController.h"
 #include "game/core/MainModel.h"
 #include "game/core/SoundManager.h"
-#include "game/gameplay/HudActions.h"
-#include "game/gameplay/UiMotion.h"
-#include "game/home/MainController.h"
+#include "game/core/TrackingManager.h"
 #include "game/services/AdsManager.h"
-#include "game/services/TrackingManager.h"
 #include "game/store/BallUi.h"
+#include "game/ui/UiMotion.h"
 
 namespace bopli {
 
@@ -520,7 +519,7 @@ void MainScene::OnShow() {
 // Buttons.
 
 void MainScene::PlayOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     if (m_stop)
         return;
     m_stop = true;
@@ -544,50 +543,50 @@ void MainScene::PlayOnclick() {
 }
 
 void MainScene::ShopOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     MainController::OpenPopup(PopupType::Store);
 }
 
 void MainScene::DailyRewardOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     MainController::OpenPopup(PopupType::DailyReward);
 }
 
 void MainScene::LuckySpinOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     MainController::OpenPopup(PopupType::LuckySpin);
 }
 
 void MainScene::TopOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     MainController::OpenPopup(PopupType::LeaderBoard);
 }
 
 void MainScene::HeartAdsOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     RequestVideo(GC::ADS_HEART);
     TrackingManager::WatchAdsMenuLive();
 }
 
 void MainScene::CoinAdsOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     RequestVideo(GC::ADS_COINS_500);
     TrackingManager::WatchAdsMenuCoin();
 }
 
 void MainScene::SkipLevelOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     RequestVideo(GC::ADS_SKIP_LEVEL);
 }
 
 void MainScene::X2LevelRewardOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     RequestVideo(GC::ADS_X2_LEVEL_REWARD);
     TrackingManager::WatchAdsX2Reward();
 }
 
 void MainScene::X2FreeLevelRewardOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     MainController::X2LevelReward();
 }
 

@@ -13,7 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "game/core/LevelResult.h"
-#include "game/home/PopupType.h"
+#include "game/core/PopupType.h"
 
 namespace bopli {
 

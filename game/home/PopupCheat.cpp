@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/InputField.h"
 #include "game/core/MainModel.h"
-#include "game/gameplay/HudActions.h"
+#include "game/core/SoundManager.h"
 
 namespace bopli {
 
@@ -25,7 +25,7 @@ std::optional<int> PopupCheat::ParseMapLevel(std::string_view text) {
 }
 
 void PopupCheat::OkOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     const std::optional<int> level = m_input ? ParseMapLevel(m_input->text()) : std::nullopt;
     if (!level)
         return;
@@ -36,7 +36,7 @@ void PopupCheat::OkOnclick() {
 }
 
 void PopupCheat::CloseOnlick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     gameObject().SetActive(false);
 }
 

@@ -11,9 +11,9 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameConstant.h"
+#include "game/core/MainController.h"
+#include "game/core/SoundManager.h"
 #include "game/core/StoredProgress.h"
-#include "game/gameplay/HudActions.h"
-#include "game/home/MainController.h"
 #include "game/home/PopupParts.h"
 #include "game/services/AdsManager.h"
 
@@ -91,13 +91,13 @@ bool PopupDailyReward::HasReward() const {
 }
 
 void PopupDailyReward::ClaimOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     if (HasReward())
         Claim(1);
 }
 
 void PopupDailyReward::ClaimX2Onclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     if (HasReward())
         AdsManager::ShowVideoReward(GameConstant::ADS_DAILY_REWARD_X2, {}, nullptr);
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/home/Popup.h"
+#include "game/ui/Popup.h"
 
 namespace bopli {
 

@@ -3,11 +3,11 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/gameplay/GamePlayHud.h"
-#include "game/gameplay/UiBuilder.h"
 #include "game/home/PopupDailyReward.h"
-#include "game/home/PopupFrame.h"
 #include "game/home/PopupParts.h"
+#include "game/ui/HudStyle.h"
+#include "game/ui/PopupFrame.h"
+#include "game/ui/UiBuilder.h"
 
 namespace bopli {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Scene.h"
-#include "game/home/Popup.h"
 #include "game/services/LeaderBoardRecords.h"
+#include "game/ui/Popup.h"
 
 namespace bopli {
 

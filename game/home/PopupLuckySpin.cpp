@@ -10,10 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConstant.h"
+#include "game/core/MainController.h"
 #include "game/core/MainModel.h"
 #include "game/core/SoundManager.h"
-#include "game/gameplay/HudActions.h"
-#include "game/home/MainController.h"
 #include "game/home/PopupParts.h"
 #include "game/services/AdsManager.h"
 
@@ -86,13 +85,13 @@ void PopupLuckySpin::OnSpin() {
 }
 
 void PopupLuckySpin::SpinOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     MainController::UpdateSpin(-1);
     Spin();
 }
 
 void PopupLuckySpin::SpinAdsOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     AdsManager::ShowVideoReward(GC::ADS_LUCKY_SPIN, {}, nullptr);
 }
 
@@ -179,7 +178,7 @@ int PopupLuckySpin::UnlockRandomSkin() {
 }
 
 void PopupLuckySpin::X2RewardOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     const auto prize = m_reward ? Prizes().find(*m_reward) : Prizes().end();
     if (prize != Prizes().end()) {
         const Prize& p = prize->second;
@@ -196,7 +195,7 @@ void PopupLuckySpin::X2RewardOnclick() {
 }
 
 void PopupLuckySpin::GotOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     SetShown(m_result, false);
 }
 

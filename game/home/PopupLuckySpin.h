@@ -6,7 +6,7 @@
 
 #include "engine/core/ObjectRef.h"
 #include "engine/tween/Tween.h"
-#include "game/home/Popup.h"
+#include "game/ui/Popup.h"
 
 namespace bopli {
 

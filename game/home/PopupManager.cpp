@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/net/Network.h"
+#include "game/core/MainController.h"
 #include "game/core/MainModel.h"
-#include "game/home/MainController.h"
-#include "game/home/Popup.h"
+#include "game/ui/Popup.h"
 
 namespace bopli {
 

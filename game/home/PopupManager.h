@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/home/PopupType.h"
+#include "game/core/PopupType.h"
 
 namespace bopli {
 

@@ -9,7 +9,7 @@
 #include "game/core/GameAssetManager.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MainModel.h"
-#include "game/store/StoreConfig.h"
+#include "game/core/StoreConfig.h"
 
 namespace bopli::PopupParts {
 

@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
+#include "game/core/MainController.h"
 #include "game/core/Settings.h"
-#include "game/gameplay/HudActions.h"
-#include "game/home/MainController.h"
+#include "game/core/SoundManager.h"
 #include "game/home/PopupParts.h"
 
 namespace bopli {
@@ -35,7 +35,7 @@ void PopupRateUs::Init() {
 }
 
 void PopupRateUs::StarOnclick(int index) {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     StopRoutine(m_next);
     ActiveStar(index);
 }
@@ -57,7 +57,7 @@ Routine PopupRateUs::DelayNextAction(int index) {
 }
 
 void PopupRateUs::OkOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     Platform& platform = Engine::Current().System<Platform>();
     switch (platform.platform()) {
         case PlatformId::Android:

@@ -6,12 +6,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConstant.h"
+#include "game/core/MainController.h"
 #include "game/core/MainModel.h"
-#include "game/gameplay/HudActions.h"
-#include "game/home/MainController.h"
+#include "game/core/SoundManager.h"
+#include "game/core/TrackingManager.h"
 #include "game/home/PopupParts.h"
 #include "game/services/AdsManager.h"
-#include "game/services/TrackingManager.h"
 
 namespace bopli {
 
@@ -60,21 +60,21 @@ void PopupShopSpecial::OnUpdateCoin(int) {
 }
 
 void PopupShopSpecial::Item1Onclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     AdsManager::ShowVideoReward(
         GameConstant::ADS_SPECIAL_SHOP_BUY_SKIN, m_skin,
         TakeOffer(*this, &PopupShopSpecial::m_buttonItem1, &TrackingManager::SpecialShopBuySkin));
 }
 
 void PopupShopSpecial::Item2Onclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     AdsManager::ShowVideoReward(
         GameConstant::ADS_SPECIAL_SHOP_BUY_COIN, m_coin,
         TakeOffer(*this, &PopupShopSpecial::m_buttonItem2, &TrackingManager::SpecialShopBuyCoin));
 }
 
 void PopupShopSpecial::Item3Onclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     if (MainModel::totalCoin < m_heartPrice)
         return;
     MainController::UpdateCoin(-m_heartPrice);

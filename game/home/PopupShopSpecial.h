@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/home/Popup.h"
+#include "game/ui/Popup.h"
 
 namespace bopli {
 

@@ -2,10 +2,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/gameplay/GamePlayHud.h"
-#include "game/gameplay/UiBuilder.h"
-#include "game/home/PopupFrame.h"
 #include "game/home/PopupShopSpecial.h"
+#include "game/ui/HudStyle.h"
+#include "game/ui/PopupFrame.h"
+#include "game/ui/UiBuilder.h"
 
 namespace bopli {
 

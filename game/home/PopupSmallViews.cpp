@@ -3,13 +3,13 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/gameplay/GamePlayHud.h"
-#include "game/gameplay/UiBuilder.h"
-#include "game/home/PopupFrame.h"
 #include "game/home/PopupRateUs.h"
 #include "game/home/PopupUnlockSkin.h"
 #include "game/store/BallUi.h"
 #include "game/store/StoreUiBuilder.h"
+#include "game/ui/HudStyle.h"
+#include "game/ui/PopupFrame.h"
+#include "game/ui/UiBuilder.h"
 
 namespace bopli {
 

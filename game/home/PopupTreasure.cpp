@@ -5,13 +5,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConstant.h"
+#include "game/core/MainController.h"
 #include "game/core/MainModel.h"
-#include "game/gameplay/HudActions.h"
-#include "game/home/MainController.h"
+#include "game/core/SoundManager.h"
+#include "game/core/TrackingManager.h"
 #include "game/home/PopupParts.h"
 #include "game/home/PopupTreasureItem.h"
 #include "game/services/AdsManager.h"
-#include "game/services/TrackingManager.h"
 
 namespace bopli {
 
@@ -64,7 +64,7 @@ void PopupTreasure::OnUpdateKey() {
 }
 
 void PopupTreasure::ItemOnclick(GameObject& chest) {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     if (MainModel::keyQuantity <= 0 || m_gifts.empty())
         return;
     if (auto* button = chest.GetComponent<ui::Button>())
@@ -101,7 +101,7 @@ void PopupTreasure::ItemOnclick(GameObject& chest) {
 void PopupTreasure::GetKeyOnclick() {
     if (!m_canGetAds)
         return;
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     AdsManager::ShowVideoReward(GameConstant::ADS_GET_KEY_TREASURE, {}, nullptr);
     TrackingManager::KeyTreasure();
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "game/home/Popup.h"
+#include "game/ui/Popup.h"
 
 namespace bopli {
 

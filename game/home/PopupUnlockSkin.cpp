@@ -5,11 +5,11 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameExtension.h"
+#include "game/core/MainController.h"
 #include "game/core/MainModel.h"
-#include "game/gameplay/HudActions.h"
-#include "game/home/MainController.h"
+#include "game/core/SoundManager.h"
+#include "game/core/TrackingManager.h"
 #include "game/services/AdsManager.h"
-#include "game/services/TrackingManager.h"
 
 namespace bopli {
 
@@ -20,7 +20,7 @@ void PopupUnlockSkin::Start() {
 }
 
 void PopupUnlockSkin::GetFreeOnclick() {
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     if (m_skinId < 0)
         return;
     AdsManager::ShowVideoReward(GameConstant::ADS_GET_SKIN, m_skinId, nullptr);

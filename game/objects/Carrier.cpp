@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/GameConstant.h"
-#include "game/objects/Rider.h"
+#include "game/gameplay/Rider.h"
 
 namespace bopli {
 

@@ -5,8 +5,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/GameConstant.h"
+#include "game/core/GameController.h"
 #include "game/core/SoundManager.h"
-#include "game/gameplay/GameController.h"
 
 namespace bopli {
 

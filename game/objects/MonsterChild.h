@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRef.h"
 #include "engine/core/GameObject.h"
-#include "game/gameplay/GameController.h"
+#include "game/core/GameController.h"
 #include "game/objects/LevelObjects.h"
 
 namespace bopli {

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConstant.h"
+#include "game/core/TrackingManager.h"
 #include "game/objects/LevelObjects.h"
 #include "game/services/AdsManager.h"
-#include "game/services/TrackingManager.h"
 
 namespace bopli {
 

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConstant.h"
-#include "game/gameplay/GameController.h"
-#include "game/home/MainController.h"
+#include "game/core/GameController.h"
+#include "game/core/MainController.h"
 #include "game/objects/LevelObjects.h"
 
 namespace bopli {

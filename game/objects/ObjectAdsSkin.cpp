@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
 #include "game/core/GameConstant.h"
+#include "game/core/TrackingManager.h"
 #include "game/objects/LevelObjects.h"
 #include "game/services/AdsManager.h"
-#include "game/services/TrackingManager.h"
 
 namespace bopli {
 

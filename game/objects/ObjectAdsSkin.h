@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/store/SkinType.h"
+#include "game/core/SkinType.h"
 
 namespace bopli {
 

@@ -5,8 +5,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Effector2D.h"
 #include "game/core/GameConstant.h"
+#include "game/core/GameController.h"
 #include "game/core/SoundManager.h"
-#include "game/gameplay/GameController.h"
 
 namespace bopli {
 

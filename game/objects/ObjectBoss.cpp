@@ -5,7 +5,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/GameConstant.h"
-#include "game/gameplay/GameController.h"
+#include "game/core/GameController.h"
 #include "game/objects/LevelObjects.h"
 #include "game/objects/MonsterDeath.h"
 #include "game/objects/MonsterSounds.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
-#include "game/gameplay/BoostItem.h"
+#include "game/core/BoostItem.h"
 
 namespace bopli {
 

@@ -1,7 +1,7 @@
 #include "game/objects/ObjectBoss1.h"
 
 #include "engine/tween/Tweens.h"
-#include "game/gameplay/GameController.h"
+#include "game/core/GameController.h"
 
 namespace bopli {
 

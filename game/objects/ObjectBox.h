@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/objects/Rider.h"
+#include "game/gameplay/Rider.h"
 
 namespace bopli {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/render/Renderer.h"
-#include "game/gameplay/level/ILevelChecked.h"
+#include "game/objects/ILevelChecked.h"
 
 namespace bopli {
 

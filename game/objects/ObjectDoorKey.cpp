@@ -4,8 +4,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameConstant.h"
+#include "game/core/GameController.h"
 #include "game/core/MainModel.h"
-#include "game/gameplay/GameController.h"
 #include "game/objects/LevelObjects.h"
 
 namespace bopli {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
-#include "game/gameplay/level/ILevelChecked.h"
+#include "game/objects/ILevelChecked.h"
 
 namespace bopli {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/tween/Tween.h"
-#include "game/gameplay/level/ILevelChecked.h"
 #include "game/objects/Carrier.h"
+#include "game/objects/ILevelChecked.h"
 
 namespace bopli {
 

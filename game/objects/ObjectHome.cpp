@@ -7,8 +7,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConstant.h"
+#include "game/core/GameController.h"
 #include "game/core/SoundManager.h"
-#include "game/gameplay/GameController.h"
 #include "game/objects/LevelObjects.h"
 
 namespace bopli {

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
-#include "game/gameplay/TargetType.h"
+#include "game/core/TargetType.h"
 
 namespace bopli {
 

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
-#include "game/objects/Rider.h"
+#include "game/gameplay/Rider.h"
 
 namespace bopli {
 

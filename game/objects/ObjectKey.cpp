@@ -5,8 +5,9 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameConstant.h"
+#include "game/core/GameController.h"
 #include "game/core/SoundManager.h"
-#include "game/gameplay/GameController.h"
+#include "game/gameplay/GamePlayScene.h"
 #include "game/objects/CollectEffect.h"
 #include "game/objects/LevelObjects.h"
 
@@ -44,7 +45,7 @@ void ObjectKey::OnActive(std::string key, Vector2 position) {
         return;
     m_active = true;
     GameController::RemoveKey(m_key);
-    if (GameObject* icon = keyTarget.get()) {
+    if (GameObject* icon = GamePlayScene::keyTarget.get()) {
         transform().SetPosition(icon->transform().position());
         transform().SetRotation(icon->transform().rotation());
     }

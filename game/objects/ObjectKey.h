@@ -4,8 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/ObjectRef.h"
-#include "game/gameplay/level/ILevelChecked.h"
+#include "game/objects/ILevelChecked.h"
 
 namespace bopli {
 
@@ -16,10 +15,6 @@ namespace bopli {
 class ObjectKey : public Component, public ILevelChecked {
 public:
     static constexpr float kFlightTime = 0.5f;
-
-    // The HUD's key icon, where a key starts its flight to the door; the HUD sets it. Without
-    // one the key starts where it is.
-    static inline ObjectRef keyTarget;
 
     std::string m_key;
     GameObject* m_effect = nullptr;  // the collect effect, a child of the key

@@ -1,6 +1,6 @@
 #include "game/objects/ObjectKeySpecial.h"
 
-#include "game/gameplay/GameController.h"
+#include "game/core/GameController.h"
 
 namespace bopli {
 

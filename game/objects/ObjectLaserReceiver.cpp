@@ -2,7 +2,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Time.h"
-#include "game/gameplay/GameController.h"
+#include "game/core/GameController.h"
 
 namespace bopli {
 

@@ -5,8 +5,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameConstant.h"
+#include "game/core/GameController.h"
 #include "game/core/SoundManager.h"
-#include "game/gameplay/GameController.h"
 #include "game/objects/LevelObjects.h"
 #include "game/objects/LineSprite.h"
 

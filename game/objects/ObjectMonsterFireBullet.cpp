@@ -5,8 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/GameConstant.h"
+#include "game/core/GameController.h"
 #include "game/core/SoundManager.h"
-#include "game/gameplay/GameController.h"
 #include "game/objects/LevelObjects.h"
 
 namespace bopli {

@@ -1,6 +1,6 @@
 #include "game/objects/ObjectMonsterFly1.h"
 
-#include "game/gameplay/GameController.h"
+#include "game/core/GameController.h"
 #include "game/objects/LevelObjects.h"
 #include "game/objects/MonsterDeath.h"
 

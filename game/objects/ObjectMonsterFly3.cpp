@@ -1,7 +1,7 @@
 #include "game/objects/ObjectMonsterFly3.h"
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "game/gameplay/GameController.h"
+#include "game/core/GameController.h"
 #include "game/objects/LevelObjects.h"
 #include "game/objects/MonsterDeath.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
-#include "game/objects/Rider.h"
+#include "game/gameplay/Rider.h"
 
 namespace bopli {
 

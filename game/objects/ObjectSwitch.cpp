@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "game/core/GameConstant.h"
+#include "game/core/GameController.h"
 #include "game/core/SoundManager.h"
-#include "game/gameplay/GameController.h"
 #include "game/objects/LevelObjects.h"
 
 namespace bopli {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/gameplay/level/ILevelChecked.h"
+#include "game/objects/ILevelChecked.h"
 
 namespace bopli {
 

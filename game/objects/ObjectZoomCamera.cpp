@@ -1,6 +1,6 @@
 #include "game/objects/ObjectZoomCamera.h"
 
-#include "game/gameplay/GameController.h"
+#include "game/core/GameController.h"
 #include "game/objects/LevelObjects.h"
 
 namespace bopli {

@@ -2,7 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "game/render/BallExpression.h"
-#include "game/render/BallPortrait.h"
+#include "game/ui/BallPortrait.h"
 
 namespace bopli {
 

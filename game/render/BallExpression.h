@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
-#include "game/render/BallPortrait.h"
+#include "game/ui/BallPortrait.h"
 
 namespace bopli {
 

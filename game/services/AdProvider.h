@@ -1,22 +1,14 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
+#include "game/core/AdImpression.h"
 
 namespace bopli {
 
 struct AdError {
     std::string description;
-};
-
-// What an advert network reports for one shown advert.
-struct AdImpression {
-    std::string adNetwork;
-    std::string adUnit;
-    std::string instanceName;
-    std::optional<double> revenue;
 };
 
 // The advert mediation service as the game uses it: one rewarded video at a time and one

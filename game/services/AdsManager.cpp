@@ -4,13 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "game/core/MainController.h"
 #include "game/core/MainModel.h"
 #include "game/core/Settings.h"
 #include "game/core/SoundManager.h"
-#include "game/home/MainController.h"
+#include "game/core/TrackingManager.h"
 #include "game/services/AdProviders.h"
 #include "game/services/AdsRewards.h"
-#include "game/services/TrackingManager.h"
 
 namespace bopli {
 

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "engine/core/Component.h"
-#include "game/gameplay/BoostItem.h"
+#include "game/core/BoostItem.h"
 #include "game/services/AdProvider.h"
 
 namespace bopli {

@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "game/core/GameConstant.h"
-#include "game/gameplay/GameController.h"
-#include "game/home/MainController.h"
+#include "game/core/GameController.h"
+#include "game/core/MainController.h"
 
 namespace bopli {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/services/Analytics.h"
+#include "game/core/Analytics.h"
 #include "game/services/AnalyticsQueue.h"
 
 namespace bopli {

@@ -11,8 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/gameplay/GamePlayHud.h"
-#include "game/gameplay/UiBuilder.h"
+#include "game/ui/HudStyle.h"
+#include "game/ui/UiBuilder.h"
 
 namespace bopli {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "game/core/MainController.h"
 #include "game/core/MainModel.h"
-#include "game/home/MainController.h"
 #include "game/store/TrySkinCoin.h"
 #include "game/store/TrySkinPremium.h"
 #include "game/store/TrySkinRescue.h"

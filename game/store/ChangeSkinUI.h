@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/store/StoreConfig.h"
+#include "game/core/StoreConfig.h"
 
 namespace bopli {
 

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/gameplay/HudActions.h"
-#include "game/home/MainController.h"
+#include "game/core/MainController.h"
+#include "game/core/SoundManager.h"
 #include "game/store/SkinActions.h"
 #include "game/store/StoreTabs.h"
 #include "game/store/Visibility.h"
@@ -38,7 +38,7 @@ void PopupStore::OnTabToggle(Tab tab, bool on) {
             m_toggles[tab]->SetIsOnWithoutNotify(true);
         return;
     }
-    HudActions::PlayClick();
+    SoundManager::PlayClick();
     m_selected = tab;
     for (int i = 0; i < kTabCount; ++i) {
         if (m_toggles[i] && i != tab)

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/core/Color.h"
-#include "game/home/Popup.h"
-#include "game/store/StoreConfig.h"
+#include "game/core/StoreConfig.h"
+#include "game/ui/Popup.h"
 
 namespace bopli {
 

@@ -4,11 +4,11 @@
 #include "engine/platform/Platform.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameUtils.h"
+#include "game/core/MainController.h"
 #include "game/core/MainModel.h"
 #include "game/core/SoundManager.h"
-#include "game/home/MainController.h"
+#include "game/core/TrackingManager.h"
 #include "game/services/AdsManager.h"
-#include "game/services/TrackingManager.h"
 
 namespace bopli::SkinActions {
 

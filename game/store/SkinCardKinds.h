@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/StoreConfig.h"
 #include "game/store/SkinCard.h"
-#include "game/store/StoreConfig.h"
 
 namespace bopli {
 

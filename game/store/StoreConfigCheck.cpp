@@ -7,9 +7,9 @@
 #include <map>
 
 #include "engine/assets/ResourceLoader.h"
-#include "game/gameplay/level/LevelCheck.h"
-#include "game/store/SkinType.h"
-#include "game/store/StoreConfig.h"
+#include "game/core/SkinType.h"
+#include "game/core/StoreConfig.h"
+#include "game/level/LevelCheck.h"
 
 namespace bopli {
 

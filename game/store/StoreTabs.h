@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
-#include "game/store/StoreConfig.h"
+#include "game/core/StoreConfig.h"
 
 namespace bopli {
 

@@ -9,10 +9,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/gameplay/GamePlayHud.h"
-#include "game/gameplay/UiBuilder.h"
-#include "game/home/PopupFrame.h"
-#include "game/objects/ObjectSkeletons.h"
+#include "game/core/ObjectSkeletons.h"
 #include "game/render/BallGraphic.h"
 #include "game/store/BallStoreUi.h"
 #include "game/store/BallUi.h"
@@ -26,6 +23,9 @@
 #include "game/store/TrySkinCoin.h"
 #include "game/store/TrySkinPremium.h"
 #include "game/store/TrySkinRescue.h"
+#include "game/ui/HudStyle.h"
+#include "game/ui/PopupFrame.h"
+#include "game/ui/UiBuilder.h"
 
 namespace bopli::StoreUiBuilder {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/gameplay/level/PrefabRegistry.h"
+#include "game/level/PrefabRegistry.h"
 
 namespace bopli::test {
 

@@ -12,7 +12,7 @@
 #include "engine/assets/Png.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameUtils.h"
-#include "game/render/BallPortrait.h"
+#include "game/ui/BallPortrait.h"
 #include "tests/support/TestData.h"
 
 extern char** environ;

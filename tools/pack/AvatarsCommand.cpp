@@ -4,7 +4,7 @@
 
 #include "engine/assets/Png.h"
 #include "game/core/GameUtils.h"
-#include "game/render/BallPortrait.h"
+#include "game/ui/BallPortrait.h"
 #include "tools/pack/Failure.h"
 #include "tools/pack/FileIo.h"
 

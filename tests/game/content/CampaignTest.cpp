@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/gameplay/level/PrefabRegistry.h"
+#include "game/level/PrefabRegistry.h"
 #include "tests/support/ContentOrder.h"
 
 namespace bopli {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/input/ScriptedInput.h"
-#include "game/gameplay/level/LevelCheck.h"
-#include "game/gameplay/level/PrefabRegistry.h"
+#include "game/level/LevelCheck.h"
+#include "game/level/PrefabRegistry.h"
 #include "tests/support/ContentOrder.h"
 #include "tests/support/GameCommand.h"
 #include "tests/support/TestData.h"

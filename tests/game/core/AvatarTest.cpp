@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "engine/ui/Image.h"
-#include "game/render/BallPortrait.h"
-#include "tests/game/core/BootTestSupport.h"
+#include "game/ui/BallPortrait.h"
+#include "tests/game/boot/BootTestSupport.h"
 #include "tests/support/EngineRun.h"
 #include "tests/support/TestData.h"
 

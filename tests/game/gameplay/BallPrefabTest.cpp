@@ -11,7 +11,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "game/gameplay/EffectDead.h"
 #include "game/gameplay/EffectJump.h"
-#include "game/gameplay/level/LevelBuilder.h"
+#include "game/level/LevelBuilder.h"
 #include "support/BallTestWorld.h"
 
 namespace bopli {

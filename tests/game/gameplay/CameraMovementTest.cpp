@@ -6,8 +6,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera2D.h"
 #include "game/core/GameConstant.h"
+#include "game/core/GameController.h"
 #include "game/gameplay/CameraMovement.h"
-#include "game/gameplay/GameController.h"
 #include "game/gameplay/Layers.h"
 #include "tests/support/EngineRun.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
-#include "game/gameplay/GameController.h"
+#include "game/core/GameController.h"
 #include "support/BallTestWorld.h"
 
 namespace bopli {

@@ -9,14 +9,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
-#include "game/gameplay/GameController.h"
-#include "game/gameplay/HudIcons.h"
+#include "game/core/Analytics.h"
+#include "game/core/GameController.h"
+#include "game/core/MainController.h"
 #include "game/gameplay/InputController.h"
 #include "game/gameplay/PanelBoostItems.h"
 #include "game/gameplay/PanelRivive.h"
-#include "game/home/MainController.h"
 #include "game/objects/ObjectKey.h"
-#include "game/services/Analytics.h"
+#include "game/ui/HudIcons.h"
 #include "support/ScriptedAds.h"
 #include "tests/game/gameplay/HudTestSupport.h"
 #include "tests/support/EngineRun.h"
@@ -197,8 +197,8 @@ TEST_F(GamePlaySceneTest, DoorKeysShowAfterTheirEffectAndTheCountFromTwo) {
 TEST_F(GamePlaySceneTest, DoorKeysFlyFromAWorldPointUnderTheKeyIcon) {
     LoadLevel();
     Frames(1);
-    ASSERT_TRUE(ObjectKey::keyTarget);
-    const Vector2 world = ObjectKey::keyTarget->transform().position().xy();
+    ASSERT_TRUE(GamePlayScene::keyTarget);
+    const Vector2 world = GamePlayScene::keyTarget->transform().position().xy();
     const Vector2 onScreen = Camera2D::main()->WorldToScreenPoint(world);
     const Vector2 icon = ScreenCentre(*hud->m_keyTarget);
     EXPECT_NEAR(onScreen.x, icon.x, 0.5f);

@@ -6,11 +6,11 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Toggle.h"
-#include "game/gameplay/GameController.h"
+#include "game/core/GameController.h"
+#include "game/core/MainController.h"
 #include "game/gameplay/PanelBoostItems.h"
 #include "game/gameplay/PanelPause.h"
 #include "game/gameplay/PanelRivive.h"
-#include "game/home/MainController.h"
 #include "support/ScriptedAds.h"
 #include "tests/game/gameplay/HudTestSupport.h"
 

@@ -4,7 +4,8 @@
 #include "engine/render/RasterRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
-#include "game/gameplay/GameController.h"
+#include "game/core/GameController.h"
+#include "game/ui/HudStyle.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/game/gameplay/HudTestSupport.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/ManualInput.h"
-#include "game/gameplay/GameController.h"
+#include "game/core/GameController.h"
 #include "game/gameplay/InputController.h"
 
 namespace bopli {

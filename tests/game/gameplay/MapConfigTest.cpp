@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "game/gameplay/GameController.h"
+#include "game/core/GameController.h"
 #include "game/gameplay/MapConfig.h"
 #include "tests/support/EngineRun.h"
 

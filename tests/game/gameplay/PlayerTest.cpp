@@ -5,10 +5,10 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Time.h"
+#include "game/core/GameController.h"
+#include "game/core/MainController.h"
 #include "game/gameplay/EffectDead.h"
 #include "game/gameplay/EffectJump.h"
-#include "game/gameplay/GameController.h"
-#include "game/home/MainController.h"
 #include "support/BallTestWorld.h"
 
 namespace bopli {

@@ -7,6 +7,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RasterRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "game/ui/HudStyle.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/game/home/HomeTestSupport.h"
 #include "tests/support/EngineRun.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/gameplay/level/PrefabRegistry.h"
+#include "game/level/PrefabRegistry.h"
 #include "tests/support/GameCommand.h"
 #include "tests/support/TestData.h"
 

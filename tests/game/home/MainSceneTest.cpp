@@ -2,9 +2,9 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Slider.h"
-#include "game/home/MainController.h"
-#include "game/home/Popup.h"
-#include "game/services/Analytics.h"
+#include "game/core/Analytics.h"
+#include "game/core/MainController.h"
+#include "game/ui/Popup.h"
 #include "support/ScriptedAds.h"
 #include "tests/game/home/HomeTestSupport.h"
 

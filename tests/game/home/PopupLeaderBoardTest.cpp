@@ -6,10 +6,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/MainModel.h"
-#include "game/gameplay/UiBuilder.h"
 #include "game/home/PopupLeaderBoard.h"
 #include "game/services/LeaderBoardManager.h"
 #include "game/services/LeaderBoardTestSupport.h"
+#include "game/ui/UiBuilder.h"
 #include "support/EngineRun.h"
 
 namespace bopli::test {

@@ -2,14 +2,14 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "game/core/MainController.h"
 #include "game/gameplay/HudTestSupport.h"
-#include "game/gameplay/UiBuilder.h"
 #include "game/home/HomePopups.h"
-#include "game/home/MainController.h"
-#include "game/home/Popup.h"
 #include "game/home/PopupCheat.h"
-#include "game/home/PopupFrame.h"
 #include "game/home/PopupManager.h"
+#include "game/ui/Popup.h"
+#include "game/ui/PopupFrame.h"
+#include "game/ui/UiBuilder.h"
 
 namespace bopli::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/render/RasterRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "game/home/MainController.h"
+#include "game/core/MainController.h"
 #include "game/home/PopupLuckySpin.h"
 #include "game/home/PopupTreasure.h"
 #include "tests/game/home/HomeTestSupport.h"

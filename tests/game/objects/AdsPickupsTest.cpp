@@ -8,11 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Analytics.h"
 #include "game/objects/ObjectAds.h"
 #include "game/objects/ObjectAdsFree.h"
 #include "game/objects/ObjectAdsSkin.h"
 #include "game/services/AdsManager.h"
-#include "game/services/Analytics.h"
 #include "support/ScriptedAds.h"
 
 namespace bopli {

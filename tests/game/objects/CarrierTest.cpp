@@ -3,13 +3,13 @@
 #include <functional>
 
 #include "engine/tween/Tweens.h"
-#include "game/gameplay/GameController.h"
-#include "game/gameplay/level/PrefabRegistry.h"
+#include "game/core/GameController.h"
+#include "game/level/PrefabParts.h"
+#include "game/level/PrefabRegistry.h"
 #include "game/objects/Carrier.h"
 #include "game/objects/ObjectElevator.h"
 #include "game/objects/ObjectElevatorPath.h"
 #include "game/objects/ObjectSwitch.h"
-#include "game/objects/PrefabParts.h"
 #include "support/BallTestWorld.h"
 
 namespace bopli {

@@ -15,12 +15,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/GameConstant.h"
+#include "game/core/GameController.h"
+#include "game/core/MainController.h"
 #include "game/core/MainModel.h"
 #include "game/core/SoundManager.h"
-#include "game/gameplay/GameController.h"
 #include "game/gameplay/Layers.h"
-#include "game/gameplay/level/PrefabRegistry.h"
-#include "game/home/MainController.h"
+#include "game/level/PrefabRegistry.h"
 
 namespace bopli::test {
 

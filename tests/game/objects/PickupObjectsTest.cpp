@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Effector2D.h"
 #include "engine/ui/Text.h"
+#include "game/gameplay/GamePlayScene.h"
 #include "game/objects/ObjectBall.h"
 #include "game/objects/ObjectCoin.h"
 #include "game/objects/ObjectKey.h"
@@ -172,11 +173,11 @@ protected:
     KeyTest() {
         Record(GameController::keyPickupEvent, pickups);
         Record(GameController::triggerEvent, triggers);
-        ObjectKey::keyTarget = &hudIcon;
+        GamePlayScene::keyTarget = &hudIcon;
         hudIcon.transform().SetPosition({-5, 8, 0});
         hudIcon.transform().SetRotation(30);
     }
-    ~KeyTest() override { ObjectKey::keyTarget = {}; }
+    ~KeyTest() override { GamePlayScene::keyTarget = {}; }
 
     ObjectKey& Key(const std::string& name, Vector2 at) {
         return Build<ObjectKey>("ObjectKey", at, [name](ObjectKey& key) { key.m_key = name; });

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "TerrainTestWorld.h"
+#include "game/level/PrefabParts.h"
 #include "game/objects/ObjectMonsterFireBullet.h"
 #include "game/objects/ObjectTeleport.h"
-#include "game/objects/PrefabParts.h"
 
 namespace bopli {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ManualInput.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "game/gameplay/BallAssets.h"
+#include "game/core/BallAssets.h"
 #include "game/gameplay/BallPrefab.h"
 #include "game/gameplay/CharacterController2D.h"
 #include "game/gameplay/InputController.h"

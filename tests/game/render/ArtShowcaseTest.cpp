@@ -6,7 +6,7 @@
 #include "engine/assets/TiledMap.h"
 #include "engine/render/PngFile.h"
 #include "game/core/GameConstant.h"
-#include "game/gameplay/level/LevelBuilder.h"
+#include "game/level/LevelBuilder.h"
 #include "game/objects/ObjectAds.h"
 #include "game/objects/ObjectAdsFree.h"
 #include "game/objects/ObjectAdsSkin.h"

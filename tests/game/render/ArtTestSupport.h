@@ -16,9 +16,9 @@
 #include "engine/render/RasterRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/BallAssets.h"
 #include "game/core/MainModel.h"
-#include "game/gameplay/BallAssets.h"
-#include "game/gameplay/level/PrefabRegistry.h"
+#include "game/level/PrefabRegistry.h"
 #include "game/render/LevelArt.h"
 
 namespace bopli::test {

@@ -5,7 +5,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "game/core/GameConstant.h"
 #include "game/render/BallPainter.h"
-#include "game/render/BallPortrait.h"
+#include "game/ui/BallPortrait.h"
 #include "tests/game/render/ArtTestSupport.h"
 
 namespace bopli {

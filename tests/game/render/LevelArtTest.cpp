@@ -6,7 +6,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/TiledMap.h"
 #include "game/gameplay/Player.h"
-#include "game/gameplay/level/LevelBuilder.h"
+#include "game/level/LevelBuilder.h"
 #include "game/objects/ObjectAds.h"
 #include "game/objects/ObjectAdsFree.h"
 #include "game/objects/ObjectAdsSkin.h"

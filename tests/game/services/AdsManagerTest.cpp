@@ -9,11 +9,11 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/Analytics.h"
 #include "game/core/GameConstant.h"
+#include "game/core/GameController.h"
+#include "game/core/MainController.h"
 #include "game/core/MainModel.h"
-#include "game/gameplay/GameController.h"
-#include "game/home/MainController.h"
-#include "game/services/Analytics.h"
 #include "support/ScriptedAds.h"
 
 namespace bopli::test {

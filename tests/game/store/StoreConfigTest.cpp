@@ -7,7 +7,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "game/core/MainModel.h"
-#include "game/store/StoreConfig.h"
+#include "game/core/StoreConfig.h"
 #include "game/store/StoreConfigCheck.h"
 
 namespace bopli {

@@ -8,12 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/MainController.h"
 #include "game/gameplay/HudTestSupport.h"
-#include "game/gameplay/UiBuilder.h"
 #include "game/home/HomePopups.h"
-#include "game/home/MainController.h"
 #include "game/home/PopupManager.h"
 #include "game/store/PopupStore.h"
+#include "game/ui/UiBuilder.h"
 
 namespace bopli::test {
 
