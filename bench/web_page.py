@@ -17,7 +17,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../tests/web"))
 import cdp  # noqa: E402
 
-FILES = ["index.html", "bopli.js", "bopli.wasm", "bopli.data"]
+FILES = ["index.html", "bopli.data.js", "bopli.js", "bopli.wasm", "bopli.data"]
 
 
 def main():

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the browser version into DIR (default build-web/): scripts/web-build.sh [DIR]
-# Needs the native tools' resources (build/resources, or BOPLI_WEB_RESOURCES) and emscripten;
-# the C libraries come from scripts/web-deps.sh (cached). The page is DIR/bopli.html.
+# Needs a native build tree for the game's packed resources and its bopli-synth (build/, or
+# BOPLI_WEB_NATIVE) and emscripten; the C libraries come from scripts/web-deps.sh (cached).
+# The page is DIR/index.html.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${1:-build-web}"
-resources="${BOPLI_WEB_RESOURCES:-$root/build/resources}"
+case "$dir" in /*) ;; *) dir="$root/$dir" ;; esac
+native="${BOPLI_WEB_NATIVE:-$root/build}"
 # Debian's emscripten runs its JavaScript tools on Debian's node modules (node-acorn), which a
 # Node.js from elsewhere does not look for by itself.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
@@ -15,8 +17,8 @@ launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
-emcmake cmake -S "$root" -B "$root/$dir" -DBOPLI_WEB=ON -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake -S "$root" -B "$dir" -DBOPLI_WEB=ON -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" "${launcher[@]}" \
   -DCMAKE_PREFIX_PATH="$roots" -DCMAKE_FIND_ROOT_PATH="$roots" \
-  -DBOPLI_WEB_RESOURCES="$resources" >/dev/null
-cmake --build "$root/$dir" -j"${BOPLI_JOBS:-$(nproc)}"
+  -DBOPLI_WEB_NATIVE="$native" >/dev/null
+cmake --build "$dir" -j"${BOPLI_JOBS:-$(nproc)}"

@@ -6,15 +6,19 @@
 //   &script=1      its input timeline (the game's own, /scripts/NAME.script) plays it
 // The page reads Module.bopliFrames (frames drawn), Module.bopliFirstFrame (the time of the
 // first, in the page's milliseconds), Module.bopliScene (the active scene), Module.bopliMapLevel
-// (the saved map level), Module.bopliPlays (how often a level's play has begun) and
-// Module.bopliPlayTime (game seconds since the last began).
+// (the saved map level), Module.bopliPlays (how often a level's play has begun),
+// Module.bopliPlayTime (game seconds since the last began), Module.bopliBall (the ball's world
+// position {x, y} after the frame, null without a ball) and Module.bopliStarsLeft (what the
+// level still asks for).
 #include <emscripten.h>
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/GameApp.h"
+#include "app/LevelAlone.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -22,10 +26,9 @@
 #include "engine/platform/BrowserFrontEnd.h"
 #include "engine/storage/BrowserFolder.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/BootScenes.h"
-#include "game/core/GameAssetManager.h"
+#include "game/core/GameConstant.h"
+#include "game/core/GameController.h"
 #include "game/core/MainModel.h"
-#include "game/gameplay/GameController.h"
 
 namespace bopli {
 
@@ -47,15 +50,20 @@ std::string PageParameter(const char* name) {
     return value;
 }
 
-EM_JS(void, ReportFrame, (const char* scene, int mapLevel, int plays, float playTime), {
-    Module.bopliFrames = (Module.bopliFrames || 0) + 1;
-    if (Module.bopliFirstFrame == undefined)
-        Module.bopliFirstFrame = performance.now();
-    Module.bopliScene = UTF8ToString(scene);
-    Module.bopliMapLevel = mapLevel;
-    Module.bopliPlays = plays;
-    Module.bopliPlayTime = playTime;
-});
+EM_JS(void, ReportFrame,
+      (const char* scene, int mapLevel, int plays, float playTime, bool ball, float ballX,
+       float ballY, int starsLeft),
+      {
+          Module.bopliFrames = (Module.bopliFrames || 0) + 1;
+          if (Module.bopliFirstFrame == = undefined)
+              Module.bopliFirstFrame = performance.now();
+          Module.bopliScene = UTF8ToString(scene);
+          Module.bopliMapLevel = mapLevel;
+          Module.bopliPlays = plays;
+          Module.bopliPlayTime = playTime;
+          Module.bopliBall = ball ? {x : ballX, y : ballY} : null;
+          Module.bopliStarsLeft = starsLeft;
+      });
 
 // ?level=NAME: once the boot has reached the home scene, that level becomes the whole order and
 // opens; with a timeline, the timeline takes the input over when play begins.
@@ -70,7 +78,7 @@ public:
             Log::Error("{}", script.error);
             return;
         }
-        m_input = std::make_unique<ScriptedInput>(std::move(*script.input));
+        m_timeline = std::move(script.input);
         m_readyToken = GameController::readyEvent.Add([this] { OnPlayBegins(); });
     }
     ~LevelStart() { GameController::readyEvent.Remove(m_readyToken); }
@@ -78,32 +86,21 @@ public:
     LevelStart& operator=(const LevelStart&) = delete;
 
     void AfterFrame() {
-        if (m_opened || m_engine.activeScene().name() != BootScenes::kMain ||
-            !GameAssetManager::api)
-            return;
-        m_opened = true;
-        if (!GameAssetManager::api->GetLevel(m_level)) {
-            Log::Error("unknown level '{}'", m_level);
-            return;
-        }
-        MainModel::mapSortOrder = {m_level};
-        GameAssetManager::api->OpenSceneLevel(false);
+        if (m_state == LevelAloneState::Booting)
+            m_state = OpenLevelAlone(m_engine, m_level);
     }
 
 private:
     void OnPlayBegins() {
-        if (!m_input)
-            return;
-        m_input->SetLocator([&engine = m_engine](std::string_view name) {
-            return engine.System<ui::UiSystem>().FindShown(name);
-        });
-        m_engine.System<Input>().SetBackend(std::move(m_input));
+        if (m_timeline)
+            PlayTimeline(m_engine, std::move(*m_timeline));
+        m_timeline.reset();
     }
 
     Engine& m_engine;
     std::string m_level;
-    std::unique_ptr<ScriptedInput> m_input;
-    bool m_opened = false;
+    std::optional<ScriptedInput> m_timeline;
+    LevelAloneState m_state = LevelAloneState::Booting;
     Event<>::Token m_readyToken = 0;
 };
 
@@ -160,8 +157,11 @@ void Step(void* data) {
     page.front->Frame();
     if (page.levelStart)
         page.levelStart->AfterFrame();
-    ReportFrame(page.app->engine().activeScene().name().c_str(), MainModel::mapLevel, page.plays,
-                Time::time() - page.playStart);
+    Scene& scene = page.app->engine().activeScene();
+    const GameObject* ball = scene.FindWithTag(GameConstant::TAG_PLAYER);
+    const Vector3 at = ball ? ball->transform().position() : Vector3{};
+    ReportFrame(scene.name().c_str(), MainModel::mapLevel, page.plays,
+                Time::time() - page.playStart, ball != nullptr, at.x, at.y, MainModel::remainPoint);
 }
 
 }  // namespace

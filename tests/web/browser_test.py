@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
-"""The browser build in headless Chromium, played by touch: tests/web/browser_test.py WEB_DIR [OUT]
+"""The browser build in headless Chromium, played by touch:
+    tests/web/browser_test.py WEB_DIR NATIVE_DIR [OUT]
 
-Boots a new player's game (straight into the first level), plays that level to its end with
-real touch events (one finger holds right, another taps jump), then reloads the page and opens
-it in a new tab: the finished level is still saved. Screenshots of both orientations go to OUT
-(default: WEB_DIR), where the canvas must fill the window. Prints "N passed, N failed".
+Boots a new player's game (straight into the first level) and plays that level to its end with
+real touch events (one finger holds right, another taps jump), which leads into the next level;
+then reloads the page and opens it in a new tab: the finished level is still saved. Screenshots of the level and of both
+orientations go to OUT (default: WEB_DIR), where the canvas must fill the window. The jumps
+follow the ball as a player's would: NATIVE_DIR's bopli plays the level's timeline headless
+once, and each jump of the timeline is made where the ball was then, a little ahead for the
+time the page's touches take to reach the game (measured at the first touch). Prints "N passed, N failed".
 """
 import os
 import subprocess
@@ -15,13 +19,15 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
 
-# The first level's timeline (content/levels/roll-and-jump.script): right all the way, a jump
-# at these game seconds of play, each held a tenth of a second. The touches follow the game's
-# clock (Module.bopliPlayTime), so the page's frame rate does not shift them.
-JUMPS = [1.45, 2.85, 4.0]
-JUMP_HOLD = 0.1
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../..")
+FIRST_LEVEL = "roll-and-jump"
 LANDSCAPE = (1280, 720)
 PORTRAIT = (390, 844)
+# Game seconds before the timeline's jump at which the jump finger should reach the game: the
+# middle of what the level allows.
+MARGIN = 5 / 60
+# The ball starts rolling when it moves this far.
+ROLLING = 0.001
 
 
 class Checks:
@@ -38,30 +44,94 @@ class Checks:
         return ok
 
 
+def timeline_jumps(script):
+    """(press, release) game seconds of each jump of a timeline that holds right throughout."""
+    jumps, pressed = [], None
+    with open(script) as f:
+        for line in f:
+            words = line.split("#", 1)[0].split()
+            if not words:
+                continue
+            held = set(words[1:])
+            if not held <= {"right", "jump"} or "right" not in held:
+                raise ValueError(f"{script}: not a right-and-jump timeline: {line.strip()}")
+            at = float(words[0])
+            if "jump" in held and pressed is None:
+                pressed = at
+            elif "jump" not in held and pressed is not None:
+                jumps.append((pressed, at))
+                pressed = None
+    return jumps
+
+
+class Proof:
+    """The level's timeline played headless by NATIVE_DIR's bopli (--overview --trace): the
+    ball's x at every frame, and when the timeline presses and lifts jump."""
+
+    def __init__(self, native_dir, level, out):
+        script = os.path.join(ROOT, "content/levels", level + ".script")
+        trace = os.path.join(out, f"web-{level}.trace")
+        subprocess.run([os.path.join(native_dir, "bopli"), "--overview",
+                        os.path.join(out, f"web-{level}-overview.png"), "--width", "400",
+                        "--level", level, "--script", script, "--trace", trace],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(trace) as f:
+            self.samples = [tuple(map(float, line.split()[:2])) for line in f if line.strip()]
+        self.jumps = timeline_jumps(script)
+        # From the timeline's first right to the first frame the ball is seen moving.
+        start = self.samples[0][1]
+        self.rolling_after = next(t for t, x in self.samples if x > start + ROLLING)
+
+    def x_at(self, seconds):
+        return next((x for t, x in self.samples if t >= seconds - 1e-4), self.samples[-1][1])
+
+    def jump_positions(self, latency):
+        """Where the ball is when each jump's touches must be sent, for a page whose touches
+        reach the game `latency` game seconds later: [(press_x, lift_x)]."""
+        lead = latency + MARGIN
+        return [(self.x_at(press - lead), self.x_at(lift - lead)) for press, lift in self.jumps]
+
+
 def buttons(width, height):
-    """The on-screen controls of the level HUD in a landscape canvas: left, right, jump."""
+    """The on-screen controls of the level HUD in a landscape canvas: right, jump."""
     scale = height / 720
     return {"right": (274 * scale, height - 106 * scale),
             "jump": (width - 116 * scale, height - 116 * scale)}
 
 
-def play_first_level(page, checks, out):
+def play_first_level(page, checks, proof, out):
     playing = page.wait_for("Module.bopliScene === 'Level' && Module.bopliPlays >= 1", 30)
     if not checks.expect(bool(playing), "a new player starts in the first level"):
         return False
     at = buttons(*LANDSCAPE)
+    stars = page.evaluate("Module.bopliStarsLeft")
+    # How long a touch takes to reach the game here: from the finger on right to the ball
+    # rolling, less what that takes in the timeline's play.
+    sent, start = page.evaluate("[Module.bopliPlayTime, Module.bopliBall.x]")
     page.touch("touchStart", {0: at["right"]})
-    for jump in JUMPS:
-        page.wait_for(f"Module.bopliPlayTime >= {jump - 0.01}", 10, step=0.002)
+    rolling = page.wait_for(f"Module.bopliBall.x > {start + ROLLING} && Module.bopliPlayTime", 10,
+                            step=0.001)
+    latency = max(0.0, (rolling or sent) - sent - proof.rolling_after)
+    jumps = proof.jump_positions(latency)
+    print(f"touches reach the game {latency * 60:.1f} frames late; jumps at x "
+          + ", ".join(f"{press:.2f} to {lift:.2f}" for press, lift in jumps), flush=True)
+    for number, (press_x, lift_x) in enumerate(jumps):
+        page.wait_for(f"Module.bopliBall && Module.bopliBall.x >= {press_x}", 20, step=0.001)
         page.touch("touchStart", {0: at["right"], 1: at["jump"]})
-        page.wait_for(f"Module.bopliPlayTime >= {jump + JUMP_HOLD - 0.01}", 10, step=0.002)
-        page.touch("touchEnd", {0: at["right"]})
+        page.wait_for(f"Module.bopliBall && Module.bopliBall.x >= {lift_x}", 5, step=0.001)
+        page.touch("touchEnd", {1: at["jump"]})
+        if number == 0:
+            page.screenshot(os.path.join(out, "web-level.png"))
     finished = page.wait_for("Module.bopliMapLevel >= 1", 15)
+    left = page.evaluate("Module.bopliStarsLeft")
     page.touch("touchEnd", {})
-    if not checks.expect(bool(finished), "holding right and tapping jump finishes the first level"):
+    if not checks.expect(bool(finished), f"holding right and tapping jump at the timeline's "
+                         f"places finishes the first level ({stars - left} of {stars} stars)"):
         page.screenshot(os.path.join(out, "web-level-unfinished.png"))
-    home = page.wait_for("Module.bopliScene === 'Main'", 15)
-    return checks.expect(bool(home), "the home opens after the level")
+        return False
+    # The first level of a new game leads straight into the next.
+    following = page.wait_for("Module.bopliScene === 'Level' && Module.bopliPlays >= 2", 20)
+    return checks.expect(bool(following), "the next level opens after it")
 
 
 def wait_booted(page):
@@ -80,15 +150,19 @@ def check_fills(page, checks, size, shot):
 
 
 def main():
-    web_dir = sys.argv[1]
-    out = sys.argv[2] if len(sys.argv) > 2 else web_dir
+    if len(sys.argv) < 3:
+        print(__doc__)
+        return 2
+    web_dir, native_dir = sys.argv[1], sys.argv[2]
+    out = sys.argv[3] if len(sys.argv) > 3 else web_dir
     if not cdp.find_chromium():
         print("no chromium (set BOPLI_CHROMIUM): 0 passed, 1 failed")
         return 1
     checks = Checks()
+    proof = Proof(native_dir, FIRST_LEVEL, out)
     server = subprocess.Popen(
-        [sys.executable, os.path.join(os.path.dirname(__file__), "../../tools/web/serve.py"),
-         web_dir, "--port", "0"], stdout=subprocess.PIPE, text=True)
+        [sys.executable, os.path.join(ROOT, "tools/web/serve.py"), web_dir, "--port", "0"],
+        stdout=subprocess.PIPE, text=True)
     try:
         url = server.stdout.readline().split()[1]
         with tempfile.TemporaryDirectory() as profile, cdp.Browser(profile) as browser:
@@ -96,7 +170,7 @@ def main():
             page.set_viewport(*LANDSCAPE)
             page.call("Page.navigate", url=url)
             checks.expect(bool(wait_booted(page)), "the game boots in the page")
-            if play_first_level(page, checks, out):
+            if play_first_level(page, checks, proof, out):
                 page.call("Page.reload")
                 wait_booted(page)
                 checks.expect(page.wait_for("Module.bopliScene === 'Main' && "
@@ -106,9 +180,9 @@ def main():
                 check_fills(page, checks, PORTRAIT, os.path.join(out, "web-portrait.png"))
                 # A new tab after the old one closed: the progress came from the browser's storage.
                 target = page.call("Target.getTargetInfo")["targetInfo"]["targetId"]
-                browser.call("Target.createTarget", url="about:blank")
+                tab = browser.call("Target.createTarget", url="about:blank")["targetId"]
                 browser.call("Target.closeTarget", targetId=target)
-                page = browser.open_page()
+                page = browser.open_page(tab)
                 page.set_viewport(*LANDSCAPE)
                 page.call("Page.navigate", url=url)
                 wait_booted(page)

@@ -100,10 +100,12 @@ class Browser:
                 return message.get("result", {})
             self.events.append(message)
 
-    def open_page(self):
-        targets = self.call("Target.getTargets")["targetInfos"]
-        page = next(t for t in targets if t["type"] == "page")
-        session = self.call("Target.attachToTarget", targetId=page["targetId"],
+    def open_page(self, target_id=None):
+        """A session on the page target given, by default the first page."""
+        if target_id is None:
+            targets = self.call("Target.getTargets")["targetInfos"]
+            target_id = next(t["targetId"] for t in targets if t["type"] == "page")
+        session = self.call("Target.attachToTarget", targetId=target_id,
                             flatten=True)["sessionId"]
         return Page(self, session)
 
@@ -142,7 +144,9 @@ class Page:
         self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
 
     def touch(self, kind, points):
-        """kind: touchStart, touchMove, touchEnd; points: {id: (x, y)} held after the event."""
+        """kind: touchStart (puts the new points down; those already down stay), touchMove
+        (moves them), touchEnd (lifts the points given, or all of them when none are);
+        points: {id: (x, y)}."""
         self.call("Input.dispatchTouchEvent", type=kind,
                   touchPoints=[{"x": x, "y": y, "id": i, "radiusX": 4, "radiusY": 4, "force": 1}
                                for i, (x, y) in points.items()])
