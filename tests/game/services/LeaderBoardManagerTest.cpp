@@ -73,6 +73,22 @@ TEST_F(LeaderBoardTest, FirstLoginSavesTheUserAndUploadsTheProgressOnce) {
     EXPECT_EQ(CountLogged("=========Leader Board - Start update data..."), 1);
 }
 
+// What the server stores from the upload: the map level, the distinct skins owned (a skin
+// listed twice counts once) and the coins.
+TEST_F(LeaderBoardTest, TheUploadCarriesTheMapLevelTheDistinctSkinsAndTheCoins) {
+    StartServer();
+    MainModel::SaveMapLevel(6);  // map level 7
+    MainModel::unlockSkins = {1, 1, 2};
+    MainModel::totalCoin = 321;
+    LeaderBoardManager& manager = AddManager();
+    ASSERT_TRUE(RunUntil([&] { return manager.m_firsTime; }));
+    const UserDataInfo uploaded = StoredCriteria(manager.m_user->user_id);
+    EXPECT_EQ(uploaded.level, 7);
+    EXPECT_EQ(uploaded.point, 0);
+    EXPECT_EQ(uploaded.skin, 2);
+    EXPECT_EQ(uploaded.coin, 321);
+}
+
 TEST_F(LeaderBoardTest, ASavedUserLogsInAsItself) {
     StartServer();
     const std::string id = AddPlayer(10, 2);
