@@ -9,17 +9,17 @@
 namespace bopli {
 namespace {
 
-std::vector<std::string> g_calls;
-Event<int> g_event;
+std::vector<std::string> g_heard;
+Event<int> g_announced;
 
 // Listens at Awake; `react` runs inside its handler.
-struct Listener : Component {
+struct ListeningProbe : Component {
     std::string name;
     std::function<void()> react;
-    explicit Listener(std::string name_) : name(std::move(name_)) {}
-    void Awake() override { Listen(g_event, this, &Listener::OnValue); }
+    explicit ListeningProbe(std::string name_) : name(std::move(name_)) {}
+    void Awake() override { Listen(g_announced, this, &ListeningProbe::OnValue); }
     void OnValue(int v) {
-        g_calls.push_back(name + std::to_string(v));
+        g_heard.push_back(name + std::to_string(v));
         if (react)
             react();
     }
@@ -27,55 +27,55 @@ struct Listener : Component {
 
 class ListenTest : public ::testing::Test {
 protected:
-    void SetUp() override { g_calls.clear(); }
-    void TearDown() override { g_event.Clear(); }
-    Listener& Make(const std::string& name) {
-        return engine.activeScene().CreateObject(name).AddComponent<Listener>(name);
+    void SetUp() override { g_heard.clear(); }
+    void TearDown() override { g_announced.Clear(); }
+    ListeningProbe& Make(const std::string& name) {
+        return engine.activeScene().CreateObject(name).AddComponent<ListeningProbe>(name);
     }
     Engine engine;
 };
 
 TEST_F(ListenTest, HandlersRunInSubscriptionOrderUntilTheComponentIsDestroyed) {
-    Listener& a = Make("a");
-    g_event.Add([](int v) { g_calls.push_back("free" + std::to_string(v)); });
-    Listener& b = Make("b");
-    g_event.Raise(1);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"a1", "free1", "b1"}));
+    ListeningProbe& a = Make("a");
+    g_announced.Add([](int v) { g_heard.push_back("free" + std::to_string(v)); });
+    ListeningProbe& b = Make("b");
+    g_announced.Raise(1);
+    EXPECT_EQ(g_heard, (std::vector<std::string>{"a1", "free1", "b1"}));
 
-    g_calls.clear();
+    g_heard.clear();
     GameObject::Destroy(&a.gameObject());
     GameObject::Destroy(&b);
-    g_event.Raise(2);  // both still exist until the end of the frame, and are not called
+    g_announced.Raise(2);  // both still exist until the end of the frame, and are not called
     engine.RunFrames(1);
-    g_event.Raise(3);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"free2", "free3"}));
-    EXPECT_EQ(g_event.Count(), 1u);
+    g_announced.Raise(3);
+    EXPECT_EQ(g_heard, (std::vector<std::string>{"free2", "free3"}));
+    EXPECT_EQ(g_announced.Count(), 1u);
 }
 
 TEST_F(ListenTest, AListenerDestroyedDuringARaiseIsNotCalledInIt) {
-    Listener& a = Make("a");
-    Listener& b = Make("b");
-    Listener& c = Make("c");
+    ListeningProbe& a = Make("a");
+    ListeningProbe& b = Make("b");
+    ListeningProbe& c = Make("c");
     a.react = [&] {
         GameObject::Destroy(&b.gameObject());
         GameObject::Destroy(&c);
     };
-    g_event.Raise(1);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"a1"}));
+    g_announced.Raise(1);
+    EXPECT_EQ(g_heard, (std::vector<std::string>{"a1"}));
     engine.RunFrames(1);
-    EXPECT_EQ(g_event.Count(), 1u);
+    EXPECT_EQ(g_announced.Count(), 1u);
 }
 
 TEST_F(ListenTest, UnlistenRemovesOneHandlerAndADestroyedComponentCannotListen) {
-    Listener& a = Make("a");
-    a.Listen(g_event, &a, &Listener::OnValue);
-    a.Unlisten(g_event, &a, &Listener::OnValue);
-    g_event.Raise(1);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"a1"}));
+    ListeningProbe& a = Make("a");
+    a.Listen(g_announced, &a, &ListeningProbe::OnValue);
+    a.Unlisten(g_announced, &a, &ListeningProbe::OnValue);
+    g_announced.Raise(1);
+    EXPECT_EQ(g_heard, (std::vector<std::string>{"a1"}));
 
     GameObject::Destroy(&a.gameObject());
-    a.Listen(g_event, &a, &Listener::OnValue);
-    EXPECT_EQ(g_event.Count(), 0u);
+    a.Listen(g_announced, &a, &ListeningProbe::OnValue);
+    EXPECT_EQ(g_announced.Count(), 0u);
 }
 
 TEST(SubscriptionsTest, ClearsWhenItGoes) {
