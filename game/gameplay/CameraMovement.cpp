@@ -39,17 +39,13 @@ void CameraMovement::Awake() {
     m_baseSize = m_camera->orthographicSize();
     m_zAxis = transform().position().z;
     SetSize(m_baseSize);
-    GameController::finishEvent.Add(this, &CameraMovement::OnFinish);
-    GameController::updateTargetYCameraEvent.Add(this, &CameraMovement::OnUpdateTargetY);
-    GameController::zoomCameraEvent.Add(this, &CameraMovement::OnZoom);
-    GameController::shakeCameraEvent.Add(this, &CameraMovement::OnShake);
+    Listen(GameController::finishEvent, this, &CameraMovement::OnFinish);
+    Listen(GameController::updateTargetYCameraEvent, this, &CameraMovement::OnUpdateTargetY);
+    Listen(GameController::zoomCameraEvent, this, &CameraMovement::OnZoom);
+    Listen(GameController::shakeCameraEvent, this, &CameraMovement::OnShake);
 }
 
 void CameraMovement::OnDestroy() {
-    GameController::finishEvent.Remove(this, &CameraMovement::OnFinish);
-    GameController::updateTargetYCameraEvent.Remove(this, &CameraMovement::OnUpdateTargetY);
-    GameController::zoomCameraEvent.Remove(this, &CameraMovement::OnZoom);
-    GameController::shakeCameraEvent.Remove(this, &CameraMovement::OnShake);
     m_tweener.Kill();
     m_shake.Kill();
 }
