@@ -128,9 +128,8 @@ Routine LeaderBoardManager::UploadProgress() {
         co_return;
     Log::Info("=========Leader Board - Start update data...");
     const UpdateDataRequest update{
-        m_user->user_id,
-        UserDataInfo{MainModel::GetMapLevel(), 0, static_cast<int>(MainModel::unlockSkins.size()),
-                     MainModel::totalCoin}};
+        m_user->user_id, UserDataInfo{MainModel::GetMapLevel(), 0, MainModel::CountOwnedSkins(),
+                                      MainModel::totalCoin}};
     const WebResponse response =
         co_await Send(MakeRequest("POST", "/leaderboard/update", "", update.ToJson().dump()));
     if (!response.received) {
