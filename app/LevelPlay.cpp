@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -39,6 +41,13 @@ constexpr const char* kFailLevelEvent = "FAIL_LEVEL";
 constexpr float kOpeningAllowance = 5;
 // A frame this long shows as a stutter at 60 frames per second (one frame shown twice).
 constexpr double kLateFrame = 1.5 / 60;
+
+// Seconds of CPU time the process has used, on all its threads.
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 int CountStars(Engine& engine) {
     int stars = 0;
@@ -280,7 +289,7 @@ int RunLevelFps(Settings settings, const LevelPlayOptions& options, float second
     std::optional<Uint64> start;
     Uint64 previous = 0;
     int frames = 0, late = 0;
-    double elapsed = 0, slowest = 0;
+    double elapsed = 0, slowest = 0, cpuStart = 0, cpu = 0;
     FrontEndOptions front;
     front.afterFrame = [&] {
         if (run.Advance(options))
@@ -291,6 +300,7 @@ int RunLevelFps(Settings settings, const LevelPlayOptions& options, float second
         const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         if (!start) {
             start = now;
+            cpuStart = ProcessCpuSeconds();
         } else {
             ++frames;
             const double frame = static_cast<double>(now - previous) / frequency;
@@ -299,6 +309,7 @@ int RunLevelFps(Settings settings, const LevelPlayOptions& options, float second
         }
         previous = now;
         elapsed = static_cast<double>(now - *start) / frequency;
+        cpu = ProcessCpuSeconds() - cpuStart;
         return elapsed < seconds;
     };
     if (FrontEnd(app.engine(), front).Run() != 0 || elapsed <= 0)
@@ -309,6 +320,10 @@ int RunLevelFps(Settings settings, const LevelPlayOptions& options, float second
                options.level, frames, elapsed, slowest * 1000, late, kLateFrame * 1000)
         << std::endl;
     out << fmt::format("FIGURE windowed_fps {:.1f} fps", frames / elapsed) << std::endl;
+    if (frames > 0) {
+        out << fmt::format("FIGURE windowed_cpu_per_frame {:.2f} ms", cpu * 1000 / frames)
+            << std::endl;
+    }
     return 0;
 }
 

@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
                  "window does (slower, the same result)");
     bool fps = false;
     cli.add_flag("--fps", fps,
-                 "With --level: play it in a window and print the frames per second of the "
-                 "first --seconds (default 10) of play");
+                 "With --level: play it in a window and print the frames per second and the "
+                 "CPU milliseconds per frame of the first --seconds (default 10) of play");
     cli.add_option("--coins", play.coins,
                    "Coins the player owns for --level or --overview-all (default 0)")
         ->check(CLI::NonNegativeNumber);
