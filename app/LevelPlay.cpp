@@ -3,7 +3,6 @@
 #include <SDL_timer.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-
 #include <time.h>
 
 #include <algorithm>
@@ -274,7 +273,7 @@ int RunLevelScreenshot(Settings settings, const LevelPlayOptions& options, std::
 }
 
 int RunLevelFps(Settings settings, const LevelPlayOptions& options, float seconds,
-                std::ostream& out) {
+                const WindowOptions& window, std::ostream& out) {
     ScriptedInput input({});
     if (!options.script.empty()) {
         ScriptParseResult script = ScriptedInput::Load(options.script);
@@ -290,7 +289,9 @@ int RunLevelFps(Settings settings, const LevelPlayOptions& options, float second
     Uint64 previous = 0;
     int frames = 0, late = 0;
     double elapsed = 0, slowest = 0, cpuStart = 0, cpu = 0;
+    Vector2 frameSize;
     FrontEndOptions front;
+    front.window = window;
     front.afterFrame = [&] {
         if (run.Advance(options))
             return false;
@@ -310,14 +311,16 @@ int RunLevelFps(Settings settings, const LevelPlayOptions& options, float second
         previous = now;
         elapsed = static_cast<double>(now - *start) / frequency;
         cpu = ProcessCpuSeconds() - cpuStart;
+        frameSize = app.engine().System<RenderSystem>().screenSize();
         return elapsed < seconds;
     };
-    if (FrontEnd(app.engine(), front).Run() != 0 || elapsed <= 0)
+    if (app.RunWindow(std::move(front)) != 0 || elapsed <= 0)
         return 1;
     out << fmt::format(
-               "level {}: {} frames in {:.2f} s of windowed play, the slowest {:.1f} ms, "
-               "{} over {:.0f} ms",
-               options.level, frames, elapsed, slowest * 1000, late, kLateFrame * 1000)
+               "level {}: {} frames of {}x{} in {:.2f} s of windowed play, the slowest {:.1f} "
+               "ms, {} over {:.0f} ms",
+               options.level, frames, frameSize.x, frameSize.y, elapsed, slowest * 1000, late,
+               kLateFrame * 1000)
         << std::endl;
     out << fmt::format("FIGURE windowed_fps {:.1f} fps", frames / elapsed) << std::endl;
     if (frames > 0) {

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Window.h"
 #include "game/core/Settings.h"
 
 namespace bopli {
@@ -69,7 +70,7 @@ int RunLevelPlay(Settings settings, const LevelPlayOptions& options, std::ostrea
 // as `FIGURE windowed_cpu_per_frame N ms`. 1 when there is no window or the play ends before a
 // frame.
 int RunLevelFps(Settings settings, const LevelPlayOptions& options, float seconds,
-                std::ostream& out);
+                const WindowOptions& window, std::ostream& out);
 // Without a timeline nothing is held; for screenshots.
 int RunLevelScreenshot(Settings settings, const LevelPlayOptions& options, std::ostream& out);
 
