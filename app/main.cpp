@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/GameApp.h"
+#include "app/LayoutLog.h"
 #include "app/LevelOverview.h"
 #include "app/LevelPlay.h"
 #include "app/LevelReach.h"
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
             ->check(CLI::Range(64, 4096));
     bool fullscreen = false;
     cli.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 toggles)");
+    bool logLayout = false;
+    cli.add_flag("--log-layout", logLayout,
+                 "In a window: log the frame's size and the rects of the shown buttons each "
+                 "time they settle after a change (window tests)");
     std::vector<std::string> levelsToCheck;
     cli.add_option("--check-level", levelsToCheck, "Check level files (.tmj) and exit");
     std::string contentToCheck;
@@ -206,6 +211,13 @@ int main(int argc, char** argv) {
     }
     FrontEndOptions options;
     options.window = window;
+    LayoutLog layout;
+    if (logLayout) {
+        options.afterFrame = [&] {
+            layout.AfterFrame(app.engine());
+            return true;
+        };
+    }
     const int status = app.RunWindow(std::move(options));
     return app.bootFailed() ? 1 : status;
 }
