@@ -131,8 +131,8 @@ int FrontEnd::RunWindowed() {
             firstFrame = false;
             Log::Info("FrontEnd: first frame shown {:.0f} ms after the start",
                       SecondsSinceStart() * 1000);
-            if (firstOnSurface && !ChooseBackend(*window, true))
-                break;
+            if (firstOnSurface)
+                ChooseBackend(*window, true);
             if (m_options.afterFirstFrame)
                 m_options.afterFirstFrame();
         }

@@ -44,8 +44,8 @@ public:
 private:
     int RunHeadless();
     int RunWindowed();
-    // Sets the backend that draws from now on (keeps the surface's when it already draws and
-    // there is no GPU); false when the window can show no frame.
+    // Sets the backend that draws from now on: the GPU's, or else the surface's when it
+    // already draws; false when none can.
     bool ChooseBackend(Window& window, bool onSurface);
     // Asks for the screenshot when the next frame is the one to keep (headless, this also
     // sets up the raster backend); true in that frame only.
