@@ -11,7 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev libmcrypt-dev libcairo2-dev
   fonts-comfortaa fonts-dejavu-core
   redis-server libhiredis-dev
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick openbox x11-utils
 )
 
 missing=()
