@@ -31,6 +31,9 @@ public:
     // The user's own row with its true rank; none for an unknown id.
     virtual std::optional<RankRow> Rank(const std::string& id, Ordering ordering) = 0;
 
+    // Whether the storage answers now.
+    virtual bool Ping() { return true; }
+
     // The top rows and the user's own row; none for an unknown id.
     std::optional<Standing> List(const std::string& id, Ordering ordering, int count) {
         std::optional<RankRow> own = Rank(id, ordering);

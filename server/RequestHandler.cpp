@@ -102,16 +102,25 @@ Response RequestHandler::Handle(const Request& request) {
         return Error(refusal.httpStatus, refusal.message);
     } catch (const StoreError& error) {
         ServerLog::Error("storage failed: {}", error.what());
+        m_storeReachable = false;
         return Error(503, "the leaderboard is unavailable");
     }
 }
 
 Response RequestHandler::Route(const Request& request) {
-    if (request.path == "/healthz")
-        return request.method == "GET" ? Accepted(nullptr) : Error(405, "use GET");
+    if (request.path == "/healthz") {
+        if (request.method != "GET")
+            return Error(405, "use GET");
+        return m_storeReachable ? Accepted(nullptr)
+                                : Error(503, "the leaderboard store is unreachable");
+    }
+    const std::string* package = QueryValue(request, "package_name");
+    const bool knownPackage = package && m_limits.packages.contains(*package);
     if (const auto route = m_routes.find(request.path); route != m_routes.end()) {
         if (request.body.size() > m_limits.maxBodyBytes)
             return Error(413, "the body is too large");
+        if (!knownPackage)
+            return Error(403, "unknown package_name");
         return route->second(request);
     }
     const bool login = request.path == "/user/login";
@@ -123,8 +132,7 @@ Response RequestHandler::Route(const Request& request) {
         return Error(405, list ? "use GET" : "use POST");
     if (request.body.size() > m_limits.maxBodyBytes)
         return Error(413, "the body is too large");
-    const std::string* package = QueryValue(request, "package_name");
-    if (!package || !m_limits.packages.contains(*package))
+    if (!knownPackage)
         return Error(403, "unknown package_name");
     if (list)
         return List(request);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
@@ -43,8 +44,14 @@ public:
 
     Response Handle(const Request& request);
 
-    // Serves a further path (remote configuration, analytics) behind the same rate limit and
-    // storage-failure answer.
+    // Requests answered without the store, cheap enough to answer on the event loop.
+    static bool RunsInline(const Request& request) { return request.path == "/healthz"; }
+    // Whether the store answers, as /healthz reports it: set by a probe, and cleared by every
+    // storage failure until the next probe.
+    void ReportStore(bool reachable) { m_storeReachable = reachable; }
+
+    // Serves a further path (remote configuration, analytics) behind the same rate limit,
+    // package check and storage-failure answer.
     using Endpoint = std::function<Response(const Request&)>;
     void AddRoute(std::string path, Endpoint endpoint) {
         m_routes[std::move(path)] = std::move(endpoint);
@@ -64,6 +71,7 @@ private:
     RateLimiter& m_rateLimiter;
     TopRowsCache m_topRows;
     std::map<std::string, Endpoint> m_routes;
+    std::atomic<bool> m_storeReachable{true};
 };
 
 }  // namespace bopli::server
