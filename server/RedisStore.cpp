@@ -11,6 +11,9 @@ namespace bopli::server {
 namespace {
 
 constexpr std::size_t kImportBatch = 1000;
+// Redis runs commands on one thread; a few connections keep it busy while the replies of the
+// others travel.
+constexpr int kPipelines = 4;
 // A request never waits longer than this for Redis; the connection is dropped after it.
 constexpr timeval kTimeout{.tv_sec = 2, .tv_usec = 0};
 
@@ -57,18 +60,12 @@ std::string Sha1Hex(std::string_view text) {
 
 }  // namespace
 
-void RedisStore::ContextDeleter::operator()(redisContext* context) const {
-    redisFree(context);
-}
-
-void RedisStore::ReplyDeleter::operator()(redisReply* reply) const {
-    freeReplyObject(reply);
-}
-
 RedisStore::RedisStore(RedisAddress address) : m_address(std::move(address)) {
     for (const char* script : {redis_scripts::kUpdate, redis_scripts::kTop, redis_scripts::kRank})
         m_scriptHashes[script] = Sha1Hex(script);
-    Release(Connect());
+    for (int i = 0; i < kPipelines; ++i)
+        m_pipelines.push_back(std::make_unique<RedisPipeline>([this] { return Connect(); }));
+    Command({"PING"});
 }
 
 // By hash, so that the script's text crosses the wire only when Redis has not seen it yet.
@@ -104,32 +101,8 @@ RedisStore::Context RedisStore::Connect() const {
     return context;
 }
 
-RedisStore::Context RedisStore::Acquire() {
-    {
-        std::lock_guard lock(m_mutex);
-        if (!m_idle.empty()) {
-            Context context = std::move(m_idle.back());
-            m_idle.pop_back();
-            return context;
-        }
-    }
-    return Connect();
-}
-
-void RedisStore::Release(Context context) {
-    std::lock_guard lock(m_mutex);
-    m_idle.push_back(std::move(context));
-}
-
 RedisStore::Reply RedisStore::Command(const std::vector<std::string>& arguments) {
-    Context context = Acquire();
-    std::vector<size_t> lengths;
-    std::vector<const char*> pointers = Pointers(arguments, lengths);
-    Reply reply(static_cast<redisReply*>(redisCommandArgv(
-        context.get(), static_cast<int>(pointers.size()), pointers.data(), lengths.data())));
-    if (!reply)
-        throw StoreError(std::string("redis: ") + context->errstr);
-    Release(std::move(context));
+    Reply reply = m_pipelines[m_nextPipeline++ % m_pipelines.size()]->Run(arguments);
     if (reply->type == REDIS_REPLY_ERROR)
         throw StoreError("redis: " + std::string(reply->str, reply->len));
     return reply;
@@ -174,8 +147,17 @@ bool RedisStore::CreateUser(const User& user) {
     return Command(CreateArguments(user))->integer == 1;
 }
 
+bool RedisStore::Ping() {
+    try {
+        Command({"PING"});
+        return true;
+    } catch (const StoreError&) {
+        return false;
+    }
+}
+
 void RedisStore::Import(const std::vector<User>& users) {
-    Context context = Acquire();
+    Context context = Connect();
     for (std::size_t start = 0; start < users.size(); start += kImportBatch) {
         const std::size_t end = std::min(users.size(), start + kImportBatch);
         for (std::size_t i = start; i < end; ++i) {
@@ -194,7 +176,6 @@ void RedisStore::Import(const std::vector<User>& users) {
                 throw StoreError("redis: import: the id or name of " + users[i].name + " is taken");
         }
     }
-    Release(std::move(context));
 }
 
 bool RedisStore::UpdateCriteria(const std::string& id, const Criteria& criteria) {

@@ -1,15 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "server/LeaderboardStore.h"
-
-struct redisContext;
-struct redisReply;
+#include "server/RedisPipeline.h"
 
 namespace bopli::server {
 
@@ -25,7 +23,8 @@ struct RedisAddress {
 // The shared store: a hash per user, a hash from display names to ids, and a sorted set per
 // ordering whose members order equal values by the moment they were reached. Writes and lists
 // are Lua scripts, so each is atomic however many servers share the Redis. Turn the
-// append-only file on for durability.
+// append-only file on for durability. Commands go over a few pipelined connections, so that
+// many requests share each round trip.
 class RedisStore : public LeaderboardStore {
 public:
     // Throws StoreError when Redis cannot be reached.
@@ -37,24 +36,17 @@ public:
     bool UpdateCriteria(const std::string& id, const Criteria& criteria) override;
     std::vector<RankRow> Top(Ordering ordering, int count) override;
     std::optional<RankRow> Rank(const std::string& id, Ordering ordering) override;
+    bool Ping() override;
 
     // Adds many users in pipelined batches (seeding, imports).
     void Import(const std::vector<User>& users);
 
 private:
-    struct ContextDeleter {
-        void operator()(redisContext* context) const;
-    };
-    struct ReplyDeleter {
-        void operator()(redisReply* reply) const;
-    };
-    using Context = std::unique_ptr<redisContext, ContextDeleter>;
-    using Reply = std::unique_ptr<redisReply, ReplyDeleter>;
+    using Context = RedisContext;
+    using Reply = RedisReply;
 
     Context Connect() const;
-    Context Acquire();
-    void Release(Context context);
-    // Runs a command on a pooled connection; a broken connection is dropped, not pooled.
+    // Runs a command on the next pipelined connection; an error reply throws StoreError.
     Reply Command(const std::vector<std::string>& arguments);
     Reply RunScript(const char* script, std::vector<std::string> arguments);
     std::string UserKey(const std::string& id) const;
@@ -62,8 +54,8 @@ private:
     std::vector<std::string> CreateArguments(const User& user) const;
 
     RedisAddress m_address;
-    std::mutex m_mutex;
-    std::vector<Context> m_idle;
+    std::vector<std::unique_ptr<RedisPipeline>> m_pipelines;
+    std::atomic<std::size_t> m_nextPipeline{0};
     std::map<const char*, std::string> m_scriptHashes;  // SHA-1 of each script, for EVALSHA
 };
 
