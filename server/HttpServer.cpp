@@ -14,6 +14,7 @@
 #include <boost/beast/core/detect_ssl.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <atomic>
 #include <stdexcept>
 #include <thread>
 
@@ -107,6 +108,7 @@ struct HttpServer::State {
     asio::awaitable<bool> ReadRequest(Stream& stream, beast::flat_buffer& buffer,
                                       HttpRequestParser& parser);
     asio::awaitable<Response> Respond(const Request& request);
+    asio::awaitable<std::optional<Response>> StartWithoutThread(const Request& request);
     asio::awaitable<void> RefusePlainHttp(beast::tcp_stream& stream);
     asio::awaitable<void> LingeringClose(beast::tcp_stream& stream);
 
@@ -118,6 +120,7 @@ struct HttpServer::State {
     std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
     std::optional<tcp::acceptor> acceptor;
     std::size_t nextLoop = 0;
+    std::atomic<int> startedWithoutThread{0};  // answers the store still owes
     // Declared last, so that it stops and joins first: its tasks refer to the connections.
     asio::thread_pool workers;
 };
@@ -221,7 +224,38 @@ asio::awaitable<Response> HttpServer::State::Respond(const Request& request) {
     };
     if (RequestHandler::RunsInline(request))
         co_return co_await handle();
+    if (std::optional<Response> answered = co_await StartWithoutThread(request))
+        co_return std::move(*answered);
     co_return co_await asio::co_spawn(workers, handle, asio::use_awaitable);
+}
+
+// The answer of a request that the handler can start without a thread; none when it cannot.
+// The store's thread hands the answer back to the connection's event loop.
+asio::awaitable<std::optional<Response>> HttpServer::State::StartWithoutThread(
+    const Request& request) {
+    auto initiate = [this, &request](auto completion) {
+        auto shared = std::make_shared<decltype(completion)>(std::move(completion));
+        ++startedWithoutThread;
+        auto finish = [this, shared](std::optional<Response> response) {
+            asio::post(asio::get_associated_executor(*shared),
+                       [shared, response = std::move(response)]() mutable {
+                           (*shared)(std::move(response));
+                       });
+            --startedWithoutThread;
+        };
+        bool started = false;
+        try {
+            started = handler.Start(request, [finish](Response response) { finish(response); });
+        } catch (const std::exception& error) {
+            ServerLog::Error("a request failed: {}", error.what());
+            return finish(RequestHandler::Error(500, "internal error"));
+        }
+        if (!started)
+            finish(std::nullopt);
+    };
+    co_return co_await asio::async_initiate<decltype(asio::use_awaitable),
+                                            void(std::optional<Response>)>(initiate,
+                                                                           asio::use_awaitable);
 }
 
 template <typename Stream>
@@ -298,7 +332,11 @@ asio::awaitable<void> HttpServer::State::LingeringClose(beast::tcp_stream& strea
 HttpServer::HttpServer(RequestHandler& handler, const HttpOptions& options)
     : m_state(std::make_unique<State>(handler, options)) {}
 
-HttpServer::~HttpServer() = default;
+HttpServer::~HttpServer() {
+    // The store's threads may still hand answers to the event loops.
+    while (m_state->startedWithoutThread > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 int HttpServer::Bind(const std::string& address, int port) {
     tcp::acceptor& acceptor = *m_state->acceptor;

@@ -17,7 +17,7 @@ struct HttpOptions {
     std::filesystem::path certificateFile;
     std::filesystem::path keyFile;
     int ioThreads = 2;       // event loops; each serves its share of the connections
-    int workerThreads = 16;  // run the requests that reach the store
+    int workerThreads = 4;  // run the requests that wait for the store
     HttpLimits limits;
     // A connection may wait this long for its next request, and a request has this long to
     // arrive whole from its first byte; an answer has this long to be taken.

@@ -26,21 +26,32 @@ RedisPipeline::~RedisPipeline() {
     m_thread.join();
 }
 
-RedisReply RedisPipeline::Run(const std::vector<std::string>& arguments) {
-    Call call(arguments);
+void RedisPipeline::Start(std::vector<std::string> arguments, Completion done) {
+    auto call = std::make_unique<Call>(Call{std::move(arguments), std::move(done), {}, {}});
     {
         std::lock_guard lock(m_mutex);
-        m_queue.push_back(&call);
+        m_queue.push_back(std::move(call));
     }
     m_wake.notify_one();
-    call.done.acquire();
-    if (!call.reply)
-        throw StoreError("redis: " + call.failure);
-    return std::move(call.reply);
+}
+
+RedisReply RedisPipeline::Run(std::vector<std::string> arguments) {
+    RedisReply reply;
+    std::string failure;
+    std::binary_semaphore answered{0};
+    Start(std::move(arguments), [&](RedisReply answer, const std::string& reason) {
+        reply = std::move(answer);
+        failure = reason;
+        answered.release();
+    });
+    answered.acquire();
+    if (!reply)
+        throw StoreError("redis: " + failure);
+    return reply;
 }
 
 void RedisPipeline::Loop() {
-    std::vector<Call*> group;
+    Group group;
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
@@ -49,14 +60,14 @@ void RedisPipeline::Loop() {
         group.swap(m_queue);
         lock.unlock();
         Send(group);
-        for (Call* call : group)
-            call->done.release();
+        for (const std::unique_ptr<Call>& call : group)
+            call->done(std::move(call->reply), call->failure);
         group.clear();
         lock.lock();
     }
 }
 
-void RedisPipeline::Send(std::vector<Call*>& group) {
+void RedisPipeline::Send(Group& group) {
     std::size_t answered = 0;
     std::string failure;
     for (int attempt = 0; attempt < 2 && answered < group.size(); ++attempt) {
@@ -74,7 +85,8 @@ void RedisPipeline::Send(std::vector<Call*>& group) {
         group[i]->failure = failure;
 }
 
-std::size_t RedisPipeline::Exchange(Call* const* calls, std::size_t count, std::string& failure) {
+std::size_t RedisPipeline::Exchange(const std::unique_ptr<Call>* calls, std::size_t count,
+                                    std::string& failure) {
     for (std::size_t i = 0; i < count; ++i) {
         std::vector<const char*> pointers;
         std::vector<size_t> lengths;

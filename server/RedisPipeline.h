@@ -37,30 +37,35 @@ public:
     RedisPipeline(const RedisPipeline&) = delete;
     RedisPipeline& operator=(const RedisPipeline&) = delete;
 
-    // The reply to one command (an error reply included); throws StoreError when Redis
-    // cannot be reached.
-    RedisReply Run(const std::vector<std::string>& arguments);
+    // Called on the pipeline's thread with the reply (an error reply included), or with none
+    // and the reason when Redis cannot be reached. It must not wait for this pipeline.
+    using Completion = std::function<void(RedisReply reply, const std::string& failure)>;
+
+    void Start(std::vector<std::string> arguments, Completion done);
+    // Waits for the reply; throws StoreError when Redis cannot be reached.
+    RedisReply Run(std::vector<std::string> arguments);
 
 private:
     struct Call {
-        explicit Call(const std::vector<std::string>& arguments) : arguments(arguments) {}
-        const std::vector<std::string>& arguments;
+        std::vector<std::string> arguments;
+        Completion done;
         RedisReply reply;
         std::string failure;
-        std::binary_semaphore done{0};
     };
+    using Group = std::vector<std::unique_ptr<Call>>;
 
     void Loop();
-    void Send(std::vector<Call*>& group);
+    void Send(Group& group);
     // Sends the calls and reads their replies; how many were answered before the connection
     // broke (all of them when it did not).
-    std::size_t Exchange(Call* const* calls, std::size_t count, std::string& failure);
+    std::size_t Exchange(const std::unique_ptr<Call>* calls, std::size_t count,
+                         std::string& failure);
 
     Connector m_connect;
     RedisContext m_context;  // only the pipeline's thread touches it
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::vector<Call*> m_queue;
+    Group m_queue;
     bool m_stopping = false;
     std::thread m_thread;
 };

@@ -49,6 +49,22 @@ std::vector<const char*> Pointers(const std::vector<std::string>& arguments,
     return pointers;
 }
 
+bool IsNoScript(const redisReply* reply) {
+    return reply->type == REDIS_REPLY_ERROR &&
+           std::string_view(reply->str, reply->len).starts_with("NOSCRIPT");
+}
+
+// The reply of the rank script: none for an unknown user.
+std::optional<RankRow> ReadRank(const redisReply* reply) {
+    if (reply->type != REDIS_REPLY_ARRAY)
+        return std::nullopt;
+    if (reply->elements < 2 || reply->element[0]->type != REDIS_REPLY_INTEGER)
+        throw StoreError("redis: a rank has the wrong shape");
+    RankRow own = ReadRow(reply->element[1]);
+    own.rank = reply->element[0]->integer;
+    return own;
+}
+
 std::string Sha1Hex(std::string_view text) {
     unsigned char digest[SHA_DIGEST_LENGTH];
     SHA1(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
@@ -101,8 +117,12 @@ RedisStore::Context RedisStore::Connect() const {
     return context;
 }
 
+RedisPipeline& RedisStore::NextPipeline() {
+    return *m_pipelines[m_nextPipeline++ % m_pipelines.size()];
+}
+
 RedisStore::Reply RedisStore::Command(const std::vector<std::string>& arguments) {
-    Reply reply = m_pipelines[m_nextPipeline++ % m_pipelines.size()]->Run(arguments);
+    Reply reply = NextPipeline().Run(arguments);
     if (reply->type == REDIS_REPLY_ERROR)
         throw StoreError("redis: " + std::string(reply->str, reply->len));
     return reply;
@@ -205,16 +225,42 @@ std::vector<RankRow> RedisStore::Top(Ordering ordering, int count) {
     return rows;
 }
 
+std::vector<std::string> RedisStore::RankArguments(const std::string& id,
+                                                   Ordering ordering) const {
+    return {"2", RankKey(ordering), UserKey(id), OrderingName(ordering)};
+}
+
 std::optional<RankRow> RedisStore::Rank(const std::string& id, Ordering ordering) {
-    Reply reply = RunScript(redis_scripts::kRank,
-                            {"2", RankKey(ordering), UserKey(id), OrderingName(ordering)});
-    if (reply->type != REDIS_REPLY_ARRAY)
-        return std::nullopt;
-    if (reply->elements < 2 || reply->element[0]->type != REDIS_REPLY_INTEGER)
-        throw StoreError("redis: a rank has the wrong shape");
-    RankRow own = ReadRow(reply->element[1]);
-    own.rank = reply->element[0]->integer;
-    return own;
+    return ReadRank(RunScript(redis_scripts::kRank, RankArguments(id, ordering)).get());
+}
+
+void RedisStore::RankAsync(const std::string& id, Ordering ordering, RankDone done) {
+    std::vector<std::string> byHash = RankArguments(id, ordering);
+    byHash.insert(byHash.begin(), {"EVALSHA", m_scriptHashes.at(redis_scripts::kRank)});
+    std::vector<std::string> byText = byHash;
+    byText[0] = "EVAL";
+    byText[1] = redis_scripts::kRank;
+    auto finish = [done](Reply reply, const std::string& failure) {
+        std::optional<RankRow> row;
+        try {
+            if (!reply)
+                throw StoreError("redis: " + failure);
+            if (reply->type == REDIS_REPLY_ERROR)
+                throw StoreError("redis: " + std::string(reply->str, reply->len));
+            row = ReadRank(reply.get());
+        } catch (...) {
+            return done(std::nullopt, std::current_exception());
+        }
+        done(std::move(row), nullptr);
+    };
+    RedisPipeline& pipeline = NextPipeline();
+    // A Redis that has not seen the script yet (it restarted) is sent its text.
+    pipeline.Start(std::move(byHash), [&pipeline, byText = std::move(byText), finish](
+                                          Reply reply, const std::string& failure) mutable {
+        if (reply && IsNoScript(reply.get()))
+            return pipeline.Start(std::move(byText), finish);
+        finish(std::move(reply), failure);
+    });
 }
 
 }  // namespace bopli::server

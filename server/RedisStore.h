@@ -36,6 +36,8 @@ public:
     bool UpdateCriteria(const std::string& id, const Criteria& criteria) override;
     std::vector<RankRow> Top(Ordering ordering, int count) override;
     std::optional<RankRow> Rank(const std::string& id, Ordering ordering) override;
+    bool RanksWithoutThread() const override { return true; }
+    void RankAsync(const std::string& id, Ordering ordering, RankDone done) override;
     bool Ping() override;
 
     // Adds many users in pipelined batches (seeding, imports).
@@ -49,6 +51,8 @@ private:
     // Runs a command on the next pipelined connection; an error reply throws StoreError.
     Reply Command(const std::vector<std::string>& arguments);
     Reply RunScript(const char* script, std::vector<std::string> arguments);
+    RedisPipeline& NextPipeline();
+    std::vector<std::string> RankArguments(const std::string& id, Ordering ordering) const;
     std::string UserKey(const std::string& id) const;
     std::string RankKey(Ordering ordering) const;
     std::vector<std::string> CreateArguments(const User& user) const;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -44,6 +45,13 @@ public:
 
     Response Handle(const Request& request);
 
+    // Starts answering a request without holding the calling thread while the store works,
+    // where the store can (a list, on a store that ranks without a thread, whose top rows are
+    // at hand); `done` then gets the answer, perhaps on another thread. False when the request
+    // needs Handle on a thread of its own; nothing has happened then.
+    using Done = std::function<void(Response)>;
+    bool Start(const Request& request, Done done);
+
     // Requests answered without the store, cheap enough to answer on the event loop.
     static bool RunsInline(const Request& request) { return request.path == "/healthz"; }
     // Whether the store answers, as /healthz reports it: set by a probe, and cleared by every
@@ -62,6 +70,10 @@ public:
 
 private:
     Response Route(const Request& request);
+    // The refusal of a request to one of the leaderboard endpoints before any store work.
+    std::optional<Response> CheckEndpoint(const Request& request) const;
+    Response StoreFailure(std::exception_ptr error);
+    static Response ListAnswer(const std::optional<RankRow>& own, const std::string& top);
     Response Login(const nlohmann::json& body);
     Response Update(const nlohmann::json& body);
     Response List(const Request& request);
