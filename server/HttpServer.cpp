@@ -169,8 +169,7 @@ asio::awaitable<void> HttpServer::State::Connect(tcp::socket socket) {
         co_return;
     buffer.consume(used);
     co_await Serve(secure, buffer, client);
-    beast::get_lowest_layer(secure).expires_after(kCloseLinger);
-    co_await secure.async_shutdown(kTuple);
+    co_await LingeringClose(beast::get_lowest_layer(secure));
 }
 
 // Reads until the request is whole or refused; false when the connection ends or times out
