@@ -1,6 +1,7 @@
 #include "game/services/LeaderBoardManager.h"
 
 #include <regex>
+#include <set>
 
 #include "engine/core/AsyncResult.h"
 #include "engine/core/Engine.h"
@@ -121,10 +122,11 @@ Routine LeaderBoardManager::UploadProgress() {
     if (!m_user)
         co_return;
     Log::Info("=========Leader Board - Start update data...");
+    // A skin granted again (lucky spin, treasure) is listed again; the server counts skins owned.
+    const std::set<int> ownedSkins(MainModel::unlockSkins.begin(), MainModel::unlockSkins.end());
     const UpdateDataRequest update{
-        m_user->user_id,
-        UserDataInfo{MainModel::GetMapLevel(), 0, static_cast<int>(MainModel::unlockSkins.size()),
-                     MainModel::totalCoin}};
+        m_user->user_id, UserDataInfo{MainModel::GetMapLevel(), 0,
+                                      static_cast<int>(ownedSkins.size()), MainModel::totalCoin}};
     const WebResponse response =
         co_await Send(MakeRequest("POST", "/leaderboard/update", "", update.ToJson().dump()));
     if (!response.received) {

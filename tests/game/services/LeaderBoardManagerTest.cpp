@@ -71,6 +71,21 @@ TEST_F(LeaderBoardTest, FirstLoginSavesTheUserAndUploadsTheProgressOnce) {
     EXPECT_EQ(CountLogged("=========Leader Board - Start update data..."), 1);
 }
 
+TEST_F(LeaderBoardTest, SkinsGrantedAgainCountOnceInTheUpload) {
+    StartServer();
+    const std::vector<int> saved = MainModel::unlockSkins;
+    MainModel::unlockSkins.clear();
+    for (int skin = 1; skin <= 110; ++skin)
+        MainModel::unlockSkins.push_back(skin);
+    MainModel::unlockSkins.insert(MainModel::unlockSkins.end(), {7, 7, 42});
+    LeaderBoardManager& manager = AddManager();
+    ASSERT_TRUE(RunUntil([&] { return Logged("=========Leader Board - Update data result::"); }));
+    MainModel::unlockSkins = saved;
+    EXPECT_TRUE(Logged("=========Leader Board - Update data result::{\"code\":0"))
+        << "all 110 skins owned, three of them twice: the server takes the upload";
+    EXPECT_TRUE(manager.m_firsTime);
+}
+
 TEST_F(LeaderBoardTest, ASavedUserLogsInAsItself) {
     StartServer();
     const std::string id = AddPlayer(10, 2);
