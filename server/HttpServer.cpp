@@ -2,6 +2,7 @@
 
 #include <openssl/ssl.h>
 
+#include <atomic>
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
@@ -14,7 +15,6 @@
 #include <boost/beast/core/detect_ssl.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
-#include <atomic>
 #include <stdexcept>
 #include <thread>
 
@@ -163,8 +163,8 @@ asio::awaitable<void> HttpServer::State::Connect(tcp::socket socket) {
     }
     beast::ssl_stream<beast::tcp_stream> secure(std::move(stream), *tls);
     beast::get_lowest_layer(secure).expires_after(options.requestTimeout);
-    auto [handshakeError, used] = co_await secure.async_handshake(
-        asio::ssl::stream_base::server, buffer.data(), kTuple);
+    auto [handshakeError, used] =
+        co_await secure.async_handshake(asio::ssl::stream_base::server, buffer.data(), kTuple);
     if (handshakeError)
         co_return;
     buffer.consume(used);
@@ -303,9 +303,9 @@ asio::awaitable<void> HttpServer::State::Serve(Stream& stream, beast::flat_buffe
 
 // Plain HTTP sent to the HTTPS port: a short answer in the clear, then the connection ends.
 asio::awaitable<void> HttpServer::State::RefusePlainHttp(beast::tcp_stream& stream) {
-    Answer answer = MakeAnswer(
-        RequestHandler::Error(400, "this port speaks HTTPS: use an https:// address"), 11, false,
-        {});
+    Answer answer =
+        MakeAnswer(RequestHandler::Error(400, "this port speaks HTTPS: use an https:// address"),
+                   11, false, {});
     stream.expires_after(options.writeTimeout);
     auto [error, written] = co_await http::async_write(stream, answer, kTuple);
     if (!error)
@@ -355,8 +355,8 @@ int HttpServer::Bind(const std::string& address, int port) {
     if (error) {
         boost::system::error_code ignored;
         acceptor.close(ignored);
-        throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(port) +
-                                 ": " + error.message());
+        throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(port) + ": " +
+                                 error.message());
     }
     return acceptor.local_endpoint().port();
 }

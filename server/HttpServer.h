@@ -16,7 +16,7 @@ struct HttpOptions {
     bool tls = true;
     std::filesystem::path certificateFile;
     std::filesystem::path keyFile;
-    int ioThreads = 2;       // event loops; each serves its share of the connections
+    int ioThreads = 2;      // event loops; each serves its share of the connections
     int workerThreads = 4;  // run the requests that wait for the store
     HttpLimits limits;
     // A connection may wait this long for its next request, and a request has this long to

@@ -94,8 +94,8 @@ std::size_t RedisPipeline::Exchange(const std::unique_ptr<Call>* calls, std::siz
             pointers.push_back(argument.data());
             lengths.push_back(argument.size());
         }
-        redisAppendCommandArgv(m_context.get(), static_cast<int>(pointers.size()),
-                               pointers.data(), lengths.data());
+        redisAppendCommandArgv(m_context.get(), static_cast<int>(pointers.size()), pointers.data(),
+                               lengths.data());
     }
     for (std::size_t i = 0; i < count; ++i) {
         void* raw = nullptr;

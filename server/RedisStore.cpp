@@ -225,8 +225,7 @@ std::vector<RankRow> RedisStore::Top(Ordering ordering, int count) {
     return rows;
 }
 
-std::vector<std::string> RedisStore::RankArguments(const std::string& id,
-                                                   Ordering ordering) const {
+std::vector<std::string> RedisStore::RankArguments(const std::string& id, Ordering ordering) const {
     return {"2", RankKey(ordering), UserKey(id), OrderingName(ordering)};
 }
 

@@ -237,8 +237,8 @@ void SqliteStore::LoadRanks(int ordering, sqlite3* db, std::unique_ptr<SqliteSta
         state.loaded = true;
     }
     if (!m_inMemory) {
-        ServerLog::Info("{} ranks of {} users loaded in {} ms",
-                        OrderingName(kOrderings[ordering]), count,
+        ServerLog::Info("{} ranks of {} users loaded in {} ms", OrderingName(kOrderings[ordering]),
+                        count,
                         std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::steady_clock::now() - started)
                             .count());
@@ -321,7 +321,8 @@ bool SqliteStore::Insert(const User& user, std::vector<RankMove>& moves) {
     if (sqlite3_changes(m_db) != 1)
         return false;
     for (Ordering ordering : kOrderings)
-        moves.push_back({static_cast<int>(ordering), std::nullopt, {c.ValueOf(ordering), reachedAt}});
+        moves.push_back(
+            {static_cast<int>(ordering), std::nullopt, {c.ValueOf(ordering), reachedAt}});
     return true;
 }
 

@@ -2,12 +2,12 @@
 
 #include <array>
 #include <atomic>
-#include <optional>
 #include <condition_variable>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <shared_mutex>
 #include <span>
 #include <thread>

@@ -34,8 +34,11 @@ TEST(ConfigRouteTest, UnknownPackagesAreRefusedAndWronglyTypedValuesLoggedOnce) 
     server::ConfigHandler config(directory.path() / "config.json");
     handler.AddRoute("/config", [&config](const server::Request& r) { return config.Handle(r); });
     auto get = [&handler](std::map<std::string, std::string> query) {
-        return handler.Handle({.method = "GET", .path = "/config", .query = std::move(query),
-                               .body = "", .client = "10.0.0.1"});
+        return handler.Handle({.method = "GET",
+                               .path = "/config",
+                               .query = std::move(query),
+                               .body = "",
+                               .client = "10.0.0.1"});
     };
 
     testing::internal::CaptureStderr();

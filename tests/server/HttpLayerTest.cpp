@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "RawConnection.h"
+#include "ServerClients.h"
 #include "support/LeaderboardServers.h"
 
 namespace bopli::test {
@@ -14,22 +15,14 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kQuery = "?package_name=com.bopli.game";
 constexpr const char* kHealthz = "GET /healthz HTTP/1.1\r\nHost: test\r\n\r\n";
 
 std::vector<std::string> PlainArguments(const ScratchDirectory& data,
                                         std::vector<std::string> more = {}) {
-    std::vector<std::string> arguments = {"--data-dir", data.path().string(), "--plain-http",
-                                          "--rate",     "0",                  "--no-access-log"};
+    std::vector<std::string> arguments = {
+        "--data-dir", data.path().string(), "--plain-http", "--rate", "0", "--no-access-log"};
     arguments.insert(arguments.end(), more.begin(), more.end());
     return arguments;
-}
-
-httplib::Client PatientClient(int port) {
-    httplib::Client client("127.0.0.1", port);
-    client.set_connection_timeout(10);
-    client.set_read_timeout(10);
-    return client;
 }
 
 TEST(HttpLayerTest, IdleAndSlowClientsHoldUpNoOtherClient) {
@@ -60,8 +53,8 @@ TEST(HttpLayerTest, IdleAndSlowClientsHoldUpNoOtherClient) {
         const auto health = client.Get("/healthz");
         ASSERT_TRUE(health) << httplib::to_string(health.error());
         EXPECT_EQ(health->status, 200);
-        const auto list = client.Get(std::string("/leaderboard/list") + kQuery +
-                                     "&user_id=" + id + "&order_by=coin");
+        const auto list = client.Get(std::string("/leaderboard/list") + kQuery + "&user_id=" + id +
+                                     "&order_by=coin");
         ASSERT_TRUE(list) << httplib::to_string(list.error());
         EXPECT_EQ(json::parse(list->body)["data"]["current_user"]["rank"], 1);
     }
@@ -96,8 +89,7 @@ TEST(HttpLayerTest, OversizedAndMalformedHeadersAreRefusedWithAnEnvelope) {
          "GET /healthz HTTP/1.1\r\nHost: test\r\nno colon here\r\n\r\n", 400},
         {"a body over the limit",
          std::string("POST /user/login") + kQuery +
-             " HTTP/1.1\r\nHost: test\r\nContent-Length: 100000\r\n\r\n" +
-             std::string(100000, 'x'),
+             " HTTP/1.1\r\nHost: test\r\nContent-Length: 100000\r\n\r\n" + std::string(100000, 'x'),
          413},
     };
     for (const auto& c : cases) {
@@ -130,8 +122,8 @@ TEST(HttpLayerTest, APortInUseIsAnErrorThatNamesIt) {
     ScratchDirectory data("bopli-server-data"), other("bopli-server-data");
     ServerProcess first(BOPLI_SERVER_BINARY, PlainArguments(data));
     const std::string port = std::to_string(first.port());
-    ChildProcess second(BOPLI_SERVER_BINARY, {"--data-dir", other.path().string(), "--plain-http",
-                                              "--port", port},
+    ChildProcess second(BOPLI_SERVER_BINARY,
+                        {"--data-dir", other.path().string(), "--plain-http", "--port", port},
                         other.path() / "server.log");
     const int status = second.WaitForExit(10);
     ASSERT_TRUE(WIFEXITED(status)) << second.Output();
@@ -151,8 +143,8 @@ TEST(HttpLayerTest, AllowedWebOriginsAreEchoedAndOthersAreNot) {
     httplib::Client client = PatientClient(server.port());
     const std::string list = std::string("/leaderboard/list") + kQuery;
 
-    const auto preflight = client.Options(
-        list, {{"Origin", kAllowed}, {"Access-Control-Request-Method", "GET"}});
+    const auto preflight =
+        client.Options(list, {{"Origin", kAllowed}, {"Access-Control-Request-Method", "GET"}});
     ASSERT_TRUE(preflight);
     EXPECT_EQ(preflight->status, 204);
     EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Origin"), kAllowed);
@@ -170,9 +162,8 @@ TEST(HttpLayerTest, AllowedWebOriginsAreEchoedAndOthersAreNot) {
     EXPECT_EQ(other->status, 200);
     EXPECT_FALSE(other->has_header("Access-Control-Allow-Origin"));
     EXPECT_EQ(other->get_header_value("Vary"), "Origin");
-    const auto otherPreflight =
-        client.Options(list, {{"Origin", "https://elsewhere.example"},
-                              {"Access-Control-Request-Method", "GET"}});
+    const auto otherPreflight = client.Options(
+        list, {{"Origin", "https://elsewhere.example"}, {"Access-Control-Request-Method", "GET"}});
     ASSERT_TRUE(otherPreflight);
     EXPECT_EQ(otherPreflight->status, 403);
     EXPECT_FALSE(otherPreflight->has_header("Access-Control-Allow-Origin"));

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "ServerClients.h"
 #include "support/LeaderboardServers.h"
 
 namespace bopli::test {
@@ -14,25 +15,22 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kQuery = "?package_name=com.bopli.game";
-
 std::vector<std::string> RedisArguments(const ScratchDirectory& data, const RedisProcess& redis) {
-    return {"--data-dir",     data.path().string(),
-            "--plain-http",   "--rate",
-            "0",              "--no-access-log",
-            "--storage",      "redis",
-            "--redis-port",   std::to_string(redis.port()),
-            "--top-max-age",  "0"};
+    return {"--data-dir",
+            data.path().string(),
+            "--plain-http",
+            "--rate",
+            "0",
+            "--no-access-log",
+            "--storage",
+            "redis",
+            "--redis-port",
+            std::to_string(redis.port()),
+            "--top-max-age",
+            "0"};
 }
 
-httplib::Client PatientClient(int port) {
-    httplib::Client client("127.0.0.1", port);
-    client.set_connection_timeout(10);
-    client.set_read_timeout(10);
-    return client;
-}
-
-std::string Login(httplib::Client& client) {
+std::string NewPlayer(httplib::Client& client) {
     const auto answer =
         client.Post(std::string("/user/login") + kQuery, R"({"user_id":""})", "application/json");
     EXPECT_TRUE(answer && answer->status == 200);
@@ -40,15 +38,16 @@ std::string Login(httplib::Client& client) {
 }
 
 httplib::Result Update(httplib::Client& client, const std::string& id, int coin) {
-    const json body = {{"user_id", id},
-                       {"total_criteria", {{"level", 1}, {"point", 0}, {"skin", 1}, {"coin", coin}}}};
+    const json body = {
+        {"user_id", id},
+        {"total_criteria", {{"level", 1}, {"point", 0}, {"skin", 1}, {"coin", coin}}}};
     return client.Post(std::string("/leaderboard/update") + kQuery, body.dump(),
                        "application/json");
 }
 
 json List(httplib::Client& client, const std::string& id) {
-    const auto answer = client.Get(std::string("/leaderboard/list") + kQuery +
-                                   "&user_id=" + id + "&order_by=coin");
+    const auto answer =
+        client.Get(std::string("/leaderboard/list") + kQuery + "&user_id=" + id + "&order_by=coin");
     EXPECT_TRUE(answer && answer->status == 200);
     return answer ? json::parse(answer->body)["data"] : json();
 }
@@ -75,7 +74,7 @@ TEST(SharedRedisTest, ARestartedRedisCostsNoRequestThatCouldBeRetried) {
     constexpr int kClients = 4;
     std::vector<std::string> ids;
     for (int i = 0; i < kClients; ++i)
-        ids.push_back(Login(setup));
+        ids.push_back(NewPlayer(setup));
 
     // 0: load, 1: paused while Redis restarts, 2: load again, 3: done.
     std::atomic<int> phase{0};
@@ -95,8 +94,8 @@ TEST(SharedRedisTest, ARestartedRedisCostsNoRequestThatCouldBeRetried) {
                                              "&user_id=" + ids[c] + "&order_by=coin");
                 if (restarted) {
                     afterRestart += 2;
-                    failedAfterRestart += (!update || update->status != 200) +
-                                          (!list || list->status != 200);
+                    failedAfterRestart +=
+                        (!update || update->status != 200) + (!list || list->status != 200);
                 }
             }
         });
@@ -136,7 +135,7 @@ TEST(SharedRedisTest, TwoServersBehindALoadBalancerKeepOneRowPerPlayer) {
     constexpr int kPlayers = 3;
     std::vector<std::string> ids;
     for (int i = 0; i < kPlayers; ++i)
-        ids.push_back(Login(viaBalancer));
+        ids.push_back(NewPlayer(viaBalancer));
     // Each player's uploads alternate between the servers, directly and through the balancer;
     // player i ends with 100 * (i + 1) coins.
     for (int step = 1; step <= 6; ++step) {

@@ -10,8 +10,8 @@
 #include <csignal>
 #include <fstream>
 #include <regex>
-#include <thread>
 #include <stdexcept>
+#include <thread>
 
 namespace bopli::test {
 
