@@ -84,7 +84,8 @@ std::size_t HttpRequestParser::Feed(std::string_view bytes) {
 }
 
 void HttpRequestParser::FeedEnd() {
-    if (m_refusal || m_parser.is_done())
+    // Ending before a request began is the clean end of a connection.
+    if (m_refusal || m_parser.is_done() || !m_parser.got_some())
         return;
     boost::beast::error_code error;
     m_parser.put_eof(error);

@@ -27,7 +27,8 @@ public:
     // not taken are offered again with more behind them (an unfinished header line), or belong
     // to the next request once this one is done.
     std::size_t Feed(std::string_view bytes);
-    // The connection ended: a request without a length ends here, any other is refused.
+    // The connection ended: a request begun and not whole is refused; before a request
+    // began, nothing happens.
     void FeedEnd();
 
     bool headerDone() const { return m_parser.is_header_done(); }
