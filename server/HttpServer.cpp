@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "server/CorsPolicy.h"
+#include "server/EventLoop.h"
 #include "server/HttpRequestParser.h"
 #include "server/ServerLog.h"
 
@@ -36,19 +37,20 @@ constexpr auto kTuple = asio::as_tuple(asio::use_awaitable);
 constexpr std::size_t kReadChunk = 4096;
 constexpr std::chrono::seconds kCloseLinger{1};
 constexpr std::chrono::milliseconds kAcceptPause{100};
+constexpr std::chrono::seconds kDrainLimit{5};
 
 std::string_view View(const beast::flat_buffer& buffer) {
     return {static_cast<const char*>(buffer.data().data()), buffer.size()};
 }
 
-Answer MakeAnswer(const Response& response, unsigned version, bool keepAlive,
+Answer MakeAnswer(Response response, unsigned version, bool keepAlive,
                   const CorsPolicy::Headers& headers) {
     Answer answer{static_cast<http::status>(response.httpStatus), version};
     for (const auto& [name, value] : headers)
         answer.set(name, value);
     if (response.httpStatus != 204) {
         answer.set(http::field::content_type, "application/json");
-        answer.body() = response.body;
+        answer.body() = std::move(response.body);
     }
     answer.keep_alive(keepAlive);
     answer.prepare_payload();
@@ -293,7 +295,7 @@ asio::awaitable<void> HttpServer::State::Serve(Stream& stream, beast::flat_buffe
         }
         if (options.accessLog)
             ServerLog::Info("{} {} {} {}", client, method, target, response.httpStatus);
-        Answer answer = MakeAnswer(response, version, keepAlive, headers);
+        Answer answer = MakeAnswer(std::move(response), version, keepAlive, headers);
         beast::get_lowest_layer(stream).expires_after(options.writeTimeout);
         auto [error, written] = co_await http::async_write(stream, answer, kTuple);
         if (error || !keepAlive)
@@ -331,10 +333,17 @@ asio::awaitable<void> HttpServer::State::LingeringClose(beast::tcp_stream& strea
 HttpServer::HttpServer(RequestHandler& handler, const HttpOptions& options)
     : m_state(std::make_unique<State>(handler, options)) {}
 
+// Answers the store still owes arrive from its threads or on the loops; the loops run until
+// they are in, for as long as the store may take to answer or fail.
 HttpServer::~HttpServer() {
-    // The store's threads may still hand answers to the event loops.
-    while (m_state->startedWithoutThread > 0)
+    const auto deadline = std::chrono::steady_clock::now() + kDrainLimit;
+    while (m_state->startedWithoutThread > 0 && std::chrono::steady_clock::now() < deadline) {
+        for (const auto& loop : m_state->loops) {
+            loop->restart();
+            loop->poll();
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 int HttpServer::Bind(const std::string& address, int port) {
@@ -363,15 +372,24 @@ int HttpServer::Bind(const std::string& address, int port) {
 
 void HttpServer::Listen() {
     asio::co_spawn(*m_state->loops.front(), m_state->Accept(), asio::detached);
+    auto run = [](asio::io_context* loop) {
+        SetCurrentEventLoop(loop);
+        loop->run();
+        SetCurrentEventLoop(nullptr);
+    };
     std::vector<std::thread> threads;
     for (std::size_t i = 1; i < m_state->loops.size(); ++i)
-        threads.emplace_back([loop = m_state->loops[i].get()] { loop->run(); });
-    m_state->loops.front()->run();
+        threads.emplace_back(run, m_state->loops[i].get());
+    run(m_state->loops.front().get());
     for (std::thread& thread : threads)
         thread.join();
 }
 
 void HttpServer::Stop() {
+    asio::post(*m_state->loops.front(), [state = m_state.get()] {
+        boost::system::error_code ignored;
+        state->acceptor->close(ignored);
+    });
     for (const auto& loop : m_state->loops)
         loop->stop();
 }

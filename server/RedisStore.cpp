@@ -4,6 +4,8 @@
 #include <hiredis/hiredis.h>
 #include <openssl/sha.h>
 
+#include "server/EventLoop.h"
+#include "server/RedisLoopConnection.h"
 #include "server/RedisScripts.h"
 
 namespace bopli::server {
@@ -52,6 +54,19 @@ std::vector<const char*> Pointers(const std::vector<std::string>& arguments,
 bool IsNoScript(const redisReply* reply) {
     return reply->type == REDIS_REPLY_ERROR &&
            std::string_view(reply->str, reply->len).starts_with("NOSCRIPT");
+}
+
+// A user's fields (name first) as HMGET returns them: none for an unknown user.
+std::optional<RankRow> ReadFields(const RedisReply& fields, const std::string& failure) {
+    if (!fields)
+        throw StoreError("redis: " + failure);
+    if (fields->type == REDIS_REPLY_ERROR)
+        throw StoreError("redis: " + std::string(fields->str, fields->len));
+    if (fields->type != REDIS_REPLY_ARRAY || fields->elements < 7)
+        throw StoreError("redis: a user has the wrong shape");
+    if (fields->element[0]->type != REDIS_REPLY_STRING)
+        return std::nullopt;
+    return ReadRow(fields.get());
 }
 
 // The reply of the rank script: none for an unknown user.
@@ -233,12 +248,49 @@ std::optional<RankRow> RedisStore::Rank(const std::string& id, Ordering ordering
     return ReadRank(RunScript(redis_scripts::kRank, RankArguments(id, ordering)).get());
 }
 
+// Two plain commands cost Redis less than the script: the user's fields with the member of
+// the ordering, then the member's rank. When the value moves between the two, the script
+// reads both at once.
 void RedisStore::RankAsync(const std::string& id, Ordering ordering, RankDone done) {
+    const Sender send = SenderHere();
+    std::vector<std::string> read = {"HMGET", UserKey(id), "name",  "avatar",
+                                     "level", "point",     "skin",  "coin",
+                                     std::string("m_") + OrderingName(ordering)};
+    send(std::move(read), [this, send, id, ordering, done](Reply fields,
+                                                           const std::string& failure) {
+        std::optional<RankRow> row;
+        std::string member;
+        try {
+            row = ReadFields(fields, failure);
+            if (row)
+                member = ReadText(fields->element[6]);
+        } catch (...) {
+            return done(std::nullopt, std::current_exception());
+        }
+        if (!row)
+            return done(std::nullopt, nullptr);
+        send({"ZREVRANK", RankKey(ordering), member},
+             [this, send, id, ordering, done, row = std::move(*row)](
+                 Reply rank, const std::string& failure) mutable {
+                 if (rank && rank->type == REDIS_REPLY_INTEGER) {
+                     row.rank = rank->integer + 1;
+                     return done(std::move(row), nullptr);
+                 }
+                 if (!rank || rank->type == REDIS_REPLY_ERROR) {
+                     return done(std::nullopt,
+                                 std::make_exception_ptr(StoreError(
+                                     "redis: " + (rank ? std::string(rank->str, rank->len)
+                                                       : failure))));
+                 }
+                 RankByScript(send, id, ordering, done);
+             });
+    });
+}
+
+void RedisStore::RankByScript(const Sender& send, const std::string& id, Ordering ordering,
+                              const RankDone& done) {
     std::vector<std::string> byHash = RankArguments(id, ordering);
     byHash.insert(byHash.begin(), {"EVALSHA", m_scriptHashes.at(redis_scripts::kRank)});
-    std::vector<std::string> byText = byHash;
-    byText[0] = "EVAL";
-    byText[1] = redis_scripts::kRank;
     auto finish = [done](Reply reply, const std::string& failure) {
         std::optional<RankRow> row;
         try {
@@ -252,14 +304,31 @@ void RedisStore::RankAsync(const std::string& id, Ordering ordering, RankDone do
         }
         done(std::move(row), nullptr);
     };
-    RedisPipeline& pipeline = NextPipeline();
-    // A Redis that has not seen the script yet (it restarted) is sent its text.
-    pipeline.Start(std::move(byHash), [&pipeline, byText = std::move(byText), finish](
-                                          Reply reply, const std::string& failure) mutable {
-        if (reply && IsNoScript(reply.get()))
-            return pipeline.Start(std::move(byText), finish);
+    send(std::move(byHash), [this, send, id, ordering, finish](Reply reply,
+                                                               const std::string& failure) {
+        // A Redis that has not seen the script yet (it restarted) is sent its text.
+        if (reply && IsNoScript(reply.get())) {
+            std::vector<std::string> byText = RankArguments(id, ordering);
+            byText.insert(byText.begin(), {"EVAL", redis_scripts::kRank});
+            return send(std::move(byText), finish);
+        }
         finish(std::move(reply), failure);
     });
+}
+
+// On an event loop, the loop's own connection; elsewhere a pipelined one.
+RedisStore::Sender RedisStore::SenderHere() {
+    if (boost::asio::io_context* loop = CurrentEventLoop()) {
+        RedisLoopConnection* connection =
+            &boost::asio::use_service<RedisLoopConnections>(*loop).For(this, *loop, m_address);
+        return [connection](std::vector<std::string> arguments, RedisPipeline::Completion done) {
+            connection->Send(std::move(arguments), std::move(done));
+        };
+    }
+    RedisPipeline* pipeline = &NextPipeline();
+    return [pipeline](std::vector<std::string> arguments, RedisPipeline::Completion done) {
+        pipeline->Start(std::move(arguments), std::move(done));
+    };
 }
 
 }  // namespace bopli::server

@@ -7,18 +7,10 @@
 #include <vector>
 
 #include "server/LeaderboardStore.h"
+#include "server/RedisAddress.h"
 #include "server/RedisPipeline.h"
 
 namespace bopli::server {
-
-struct RedisAddress {
-    std::string host = "127.0.0.1";
-    int port = 6379;
-    std::string password;  // empty: no AUTH
-    // Every key starts with it; the braces keep all keys in one cluster slot, which the
-    // scripts need.
-    std::string keyPrefix = "{bopli}:";
-};
 
 // The shared store: a hash per user, a hash from display names to ids, and a sorted set per
 // ordering whose members order equal values by the moment they were reached. Writes and lists
@@ -52,6 +44,10 @@ private:
     Reply Command(const std::vector<std::string>& arguments);
     Reply RunScript(const char* script, std::vector<std::string> arguments);
     RedisPipeline& NextPipeline();
+    using Sender = std::function<void(std::vector<std::string>, RedisPipeline::Completion)>;
+    Sender SenderHere();
+    void RankByScript(const Sender& send, const std::string& id, Ordering ordering,
+                      const RankDone& done);
     std::vector<std::string> RankArguments(const std::string& id, Ordering ordering) const;
     std::string UserKey(const std::string& id) const;
     std::string RankKey(Ordering ordering) const;
