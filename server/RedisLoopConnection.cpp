@@ -103,7 +103,8 @@ void RedisLoopConnection::Opened() {
     Read();
     if (!m_address.password.empty()) {
         m_output += Format({"AUTH", m_address.password});
-        m_sent.push_front(Call{{}, [this](RedisReply reply, const std::string&) {
+        m_sent.push_front(Call{{},
+                               [this](RedisReply reply, const std::string&) {
                                    if (reply && reply->type == REDIS_REPLY_ERROR)
                                        Break("redis: authentication failed");
                                },

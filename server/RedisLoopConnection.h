@@ -56,7 +56,7 @@ private:
     bool m_open = false;
     bool m_connecting = false;
     bool m_writing = false;
-    unsigned m_generation = 0;  // of the socket; handlers of an older one do nothing
+    unsigned m_generation = 0;   // of the socket; handlers of an older one do nothing
     std::deque<Call> m_sent;     // written or about to be, in reply order
     std::deque<Call> m_waiting;  // for the connection to open
     std::string m_output;

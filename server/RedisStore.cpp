@@ -253,9 +253,10 @@ std::optional<RankRow> RedisStore::Rank(const std::string& id, Ordering ordering
 // reads both at once.
 void RedisStore::RankAsync(const std::string& id, Ordering ordering, RankDone done) {
     const Sender send = SenderHere();
-    std::vector<std::string> read = {"HMGET", UserKey(id), "name",  "avatar",
-                                     "level", "point",     "skin",  "coin",
-                                     std::string("m_") + OrderingName(ordering)};
+    std::vector<std::string> read = {
+        "HMGET",  UserKey(id), "name",
+        "avatar", "level",     "point",
+        "skin",   "coin",      std::string("m_") + OrderingName(ordering)};
     send(std::move(read), [this, send, id, ordering, done](Reply fields,
                                                            const std::string& failure) {
         std::optional<RankRow> row;
@@ -277,10 +278,10 @@ void RedisStore::RankAsync(const std::string& id, Ordering ordering, RankDone do
                      return done(std::move(row), nullptr);
                  }
                  if (!rank || rank->type == REDIS_REPLY_ERROR) {
-                     return done(std::nullopt,
-                                 std::make_exception_ptr(StoreError(
-                                     "redis: " + (rank ? std::string(rank->str, rank->len)
-                                                       : failure))));
+                     return done(
+                         std::nullopt,
+                         std::make_exception_ptr(StoreError(
+                             "redis: " + (rank ? std::string(rank->str, rank->len) : failure))));
                  }
                  RankByScript(send, id, ordering, done);
              });
@@ -304,16 +305,16 @@ void RedisStore::RankByScript(const Sender& send, const std::string& id, Orderin
         }
         done(std::move(row), nullptr);
     };
-    send(std::move(byHash), [this, send, id, ordering, finish](Reply reply,
-                                                               const std::string& failure) {
-        // A Redis that has not seen the script yet (it restarted) is sent its text.
-        if (reply && IsNoScript(reply.get())) {
-            std::vector<std::string> byText = RankArguments(id, ordering);
-            byText.insert(byText.begin(), {"EVAL", redis_scripts::kRank});
-            return send(std::move(byText), finish);
-        }
-        finish(std::move(reply), failure);
-    });
+    send(std::move(byHash),
+         [this, send, id, ordering, finish](Reply reply, const std::string& failure) {
+             // A Redis that has not seen the script yet (it restarted) is sent its text.
+             if (reply && IsNoScript(reply.get())) {
+                 std::vector<std::string> byText = RankArguments(id, ordering);
+                 byText.insert(byText.begin(), {"EVAL", redis_scripts::kRank});
+                 return send(std::move(byText), finish);
+             }
+             finish(std::move(reply), failure);
+         });
 }
 
 // On an event loop, the loop's own connection; elsewhere a pipelined one.

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "RawConnection.h"
 #include "ServerClients.h"
 #include "support/LeaderboardServers.h"
 
@@ -15,7 +16,10 @@ namespace {
 
 using nlohmann::json;
 
-std::vector<std::string> RedisArguments(const ScratchDirectory& data, const RedisProcess& redis) {
+// `topMaxAge` "0" reads the top rows for every list; otherwise lists wait for their rank on
+// the event loop's own Redis connection, and uploads on the shared ones.
+std::vector<std::string> RedisArguments(const ScratchDirectory& data, const RedisProcess& redis,
+                                        const std::string& topMaxAge = "0") {
     return {"--data-dir",
             data.path().string(),
             "--plain-http",
@@ -27,7 +31,7 @@ std::vector<std::string> RedisArguments(const ScratchDirectory& data, const Redi
             "--redis-port",
             std::to_string(redis.port()),
             "--top-max-age",
-            "0"};
+            topMaxAge};
 }
 
 std::string NewPlayer(httplib::Client& client) {
@@ -69,7 +73,7 @@ TEST(SharedRedisTest, ARestartedRedisCostsNoRequestThatCouldBeRetried) {
     if (!redis)
         GTEST_SKIP() << RedisProcess::kMissing;
     ScratchDirectory data("bopli-server-data");
-    ServerProcess server(BOPLI_SERVER_BINARY, RedisArguments(data, *redis));
+    ServerProcess server(BOPLI_SERVER_BINARY, RedisArguments(data, *redis, "60"));
     httplib::Client setup = PatientClient(server.port());
     constexpr int kClients = 4;
     std::vector<std::string> ids;
@@ -116,6 +120,46 @@ TEST(SharedRedisTest, ARestartedRedisCostsNoRequestThatCouldBeRetried) {
         client.join();
     EXPECT_GT(afterRestart, 0);
     EXPECT_EQ(failedAfterRestart, 0) << "of " << afterRestart << " requests after the restart";
+}
+
+TEST(SharedRedisTest, ConnectionsDroppedUnderLoadAreReopenedWithoutAFailure) {
+    std::unique_ptr<RedisProcess> redis = RedisProcess::Start();
+    if (!redis)
+        GTEST_SKIP() << RedisProcess::kMissing;
+    ScratchDirectory data("bopli-server-data");
+    ServerProcess server(BOPLI_SERVER_BINARY, RedisArguments(data, *redis, "60"));
+    httplib::Client setup = PatientClient(server.port());
+    constexpr int kClients = 8;
+    std::vector<std::string> ids;
+    for (int i = 0; i < kClients; ++i)
+        ids.push_back(NewPlayer(setup));
+    std::atomic<bool> running{true};
+    std::atomic<int> requests{0}, failures{0};
+    std::vector<std::thread> clients;
+    // Half the clients upload, half ask for lists.
+    for (int c = 0; c < kClients; ++c) {
+        clients.emplace_back([&, c] {
+            httplib::Client client = PatientClient(server.port());
+            for (int coin = 1; running; ++coin) {
+                const auto answer = c % 2 ? Update(client, ids[c], coin)
+                                          : client.Get(std::string("/leaderboard/list") + kQuery +
+                                                       "&user_id=" + ids[c] + "&order_by=coin");
+                ++requests;
+                failures += !answer || answer->status != 200;
+            }
+        });
+    }
+    // Redis drops every connection of the server, again and again, with requests in flight.
+    RawConnection control(redis->port());
+    for (int round = 0; round < 20; ++round) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(control.Send("CLIENT KILL TYPE normal\r\n"));
+    }
+    running = false;
+    for (std::thread& client : clients)
+        client.join();
+    EXPECT_GT(requests, 0);
+    EXPECT_EQ(failures, 0) << "of " << requests << " requests";
 }
 
 TEST(SharedRedisTest, TwoServersBehindALoadBalancerKeepOneRowPerPlayer) {
