@@ -231,6 +231,22 @@ std::vector<std::string> DefaultArguments(const test::ScratchDirectory& data,
     return arguments;
 }
 
+// A SQLite server answers right away, with ranks counted on the database until its rank
+// indexes are in; measure once they are.
+void WaitForRankIndexes(const test::ServerProcess& server, const std::string& backend) {
+    if (backend != "sqlite")
+        return;
+    for (int wait = 0; wait < 600; ++wait) {
+        const std::string output = server.Output();
+        int loaded = 0;
+        for (const char* ordering : kOrders)
+            loaded += output.find(std::string(ordering) + " ranks of ") != std::string::npos;
+        if (loaded == 3)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
 // Healthz, lists and uploads on the fast path, then lists with the defaults.
 void ReportBackend(const Bench& bench, const std::string& backend, int users,
                    const test::ScratchDirectory& data, const std::vector<std::string>& storage) {
@@ -239,6 +255,7 @@ void ReportBackend(const Bench& bench, const std::string& backend, int users,
     long rssKb = 0;
     {
         test::ServerProcess server(BOPLI_SERVER_BINARY, FastArguments(data, storage));
+        WaitForRankIndexes(server, backend);
         health = bench.Measure(PlainBase(server.port()), Kind::Healthz);
         list = bench.Measure(PlainBase(server.port()), Kind::List);
         update = bench.Measure(PlainBase(server.port()), Kind::Update);
@@ -246,6 +263,7 @@ void ReportBackend(const Bench& bench, const std::string& backend, int users,
     }
     {
         test::ServerProcess server(BOPLI_SERVER_BINARY, DefaultArguments(data, storage));
+        WaitForRankIndexes(server, backend);
         defaults = bench.Measure("https://127.0.0.1:" + std::to_string(server.port()), Kind::List);
     }
     std::printf(
