@@ -10,7 +10,7 @@ packages=(
   libsqlite3-dev libfmt-dev libcli11-dev libpng-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libmcrypt-dev libcairo2-dev
   fonts-comfortaa fonts-dejavu-core
-  redis-server libhiredis-dev
+  redis-server libhiredis-dev libboost1.81-dev haproxy wrk
   xvfb xdotool imagemagick openbox x11-utils
 )
 
