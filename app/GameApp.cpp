@@ -43,14 +43,12 @@ GameApp::GameApp(Settings settings, bool headless, ProgressStore progress)
     ResourceLoader& resources = m_engine.System<ResourceLoader>();
     if (!m_settings.resourceDirectory.empty())
         resources.SetDirectory(m_settings.resourceDirectory);
-    const auto clipFolder = resources.directory() / "audio";
-    if (auto loaded = LoadClipFolder(audio.clips(), clipFolder, audio.backend()); !loaded.ok())
-        Log::Error("audio clips: {}", loaded.error());
-
-    GameObject& sound = m_engine.scenes().persistentScene().CreateObject("SoundManager");
-    sound.SetActive(false);
-    sound.AddComponent<SoundManager>().m_clips = audio.clips().All();
-    sound.SetActive(true);
+    m_sound = &m_engine.scenes()
+                   .persistentScene()
+                   .CreateObject("SoundManager")
+                   .AddComponent<SoundManager>();
+    if (headless)
+        LoadClips();
 
     GameObject& analytics = m_engine.scenes().persistentScene().CreateObject("AnalyticsUploader");
     analytics.SetActive(false);
@@ -76,8 +74,26 @@ GameApp::~GameApp() {
     GameAssetManager::failedEvent.Remove(m_bootFailedToken);
 }
 
+void GameApp::LoadClips() {
+    AudioSystem& audio = m_engine.System<AudioSystem>();
+    const auto folder = m_engine.System<ResourceLoader>().directory() / "audio";
+    if (auto loaded = LoadClipFolder(audio.clips(), folder, audio.backend()); !loaded.ok())
+        Log::Error("audio clips: {}", loaded.error());
+    m_sound->m_clips = audio.clips().All();
+}
+
 void GameApp::RunHeadless(float seconds) {
     m_engine.RunSeconds(seconds);
+}
+
+int GameApp::RunWindow(FrontEndOptions options) {
+    auto then = std::move(options.afterFirstFrame);
+    options.afterFirstFrame = [this, then = std::move(then)] {
+        LoadClips();
+        if (then)
+            then();
+    };
+    return FrontEnd(m_engine, std::move(options)).Run();
 }
 
 }  // namespace bopli

@@ -2,6 +2,7 @@
 
 #include <SDL_timer.h>
 #include <fmt/format.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,13 @@ constexpr const char* kFailLevelEvent = "FAIL_LEVEL";
 constexpr float kOpeningAllowance = 5;
 // A frame this long shows as a stutter at 60 frames per second (one frame shown twice).
 constexpr double kLateFrame = 1.5 / 60;
+
+// Seconds of CPU time the process has used, on all its threads.
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 int CountStars(Engine& engine) {
     int stars = 0;
@@ -256,7 +264,7 @@ int RunLevelScreenshot(Settings settings, const LevelPlayOptions& options, std::
 }
 
 int RunLevelFps(Settings settings, const LevelPlayOptions& options, float seconds,
-                std::ostream& out) {
+                const WindowOptions& window, std::ostream& out) {
     ScriptedInput input({});
     if (!options.script.empty()) {
         ScriptParseResult script = ScriptedInput::Load(options.script);
@@ -271,8 +279,10 @@ int RunLevelFps(Settings settings, const LevelPlayOptions& options, float second
     std::optional<Uint64> start;
     Uint64 previous = 0;
     int frames = 0, late = 0;
-    double elapsed = 0, slowest = 0;
+    double elapsed = 0, slowest = 0, cpuStart = 0, cpu = 0;
+    Vector2 frameSize;
     FrontEndOptions front;
+    front.window = window;
     front.afterFrame = [&] {
         if (run.Advance(options))
             return false;
@@ -282,6 +292,7 @@ int RunLevelFps(Settings settings, const LevelPlayOptions& options, float second
         const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         if (!start) {
             start = now;
+            cpuStart = ProcessCpuSeconds();
         } else {
             ++frames;
             const double frame = static_cast<double>(now - previous) / frequency;
@@ -290,16 +301,23 @@ int RunLevelFps(Settings settings, const LevelPlayOptions& options, float second
         }
         previous = now;
         elapsed = static_cast<double>(now - *start) / frequency;
+        cpu = ProcessCpuSeconds() - cpuStart;
+        frameSize = app.engine().System<RenderSystem>().screenSize();
         return elapsed < seconds;
     };
-    if (FrontEnd(app.engine(), front).Run() != 0 || elapsed <= 0)
+    if (app.RunWindow(std::move(front)) != 0 || elapsed <= 0)
         return 1;
     out << fmt::format(
-               "level {}: {} frames in {:.2f} s of windowed play, the slowest {:.1f} ms, "
-               "{} over {:.0f} ms",
-               options.level, frames, elapsed, slowest * 1000, late, kLateFrame * 1000)
+               "level {}: {} frames of {}x{} in {:.2f} s of windowed play, the slowest {:.1f} "
+               "ms, {} over {:.0f} ms",
+               options.level, frames, frameSize.x, frameSize.y, elapsed, slowest * 1000, late,
+               kLateFrame * 1000)
         << std::endl;
     out << fmt::format("FIGURE windowed_fps {:.1f} fps", frames / elapsed) << std::endl;
+    if (frames > 0) {
+        out << fmt::format("FIGURE windowed_cpu_per_frame {:.2f} ms", cpu * 1000 / frames)
+            << std::endl;
+    }
     return 0;
 }
 

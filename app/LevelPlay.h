@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Window.h"
 #include "game/core/Settings.h"
 
 namespace bopli {
@@ -65,9 +66,11 @@ LevelPlayResult PlayLevel(Settings settings, const LevelPlayOptions& options, Sc
 int RunLevelPlay(Settings settings, const LevelPlayOptions& options, std::ostream& out);
 // `bopli --level NAME [--script FILE] --fps [--seconds S]`: plays the level in a window and
 // prints the frames per second of its first S seconds of play (after the opening) as
-// `FIGURE windowed_fps N fps`. 1 when there is no window or the play ends before a frame.
+// `FIGURE windowed_fps N fps`, and the process's CPU time per frame over them (every thread)
+// as `FIGURE windowed_cpu_per_frame N ms`. 1 when there is no window or the play ends before a
+// frame.
 int RunLevelFps(Settings settings, const LevelPlayOptions& options, float seconds,
-                std::ostream& out);
+                const WindowOptions& window, std::ostream& out);
 // Without a timeline nothing is held; for screenshots.
 int RunLevelScreenshot(Settings settings, const LevelPlayOptions& options, std::ostream& out);
 

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/GameApp.h"
+#include "app/LayoutLog.h"
 #include "app/LevelOverview.h"
 #include "app/LevelPlay.h"
 #include "app/LevelReach.h"
@@ -62,11 +63,20 @@ int main(int argc, char** argv) {
     std::string screenshot;
     cli.add_option("--screenshot", screenshot, "Render headless and write a PNG after --seconds");
     int width = 1280, height = 720;
-    auto* widthOption = cli.add_option("--width", width, "Screenshot or overview width in pixels")
-                            ->check(CLI::Range(64, 4096));
-    cli.add_option("--height", height, "Screenshot height in pixels")->check(CLI::Range(64, 4096));
+    auto* widthOption =
+        cli.add_option("--width", width,
+                       "Screenshot or overview width in pixels; in a window, its width in points "
+                       "(by default the window fits the display)")
+            ->check(CLI::Range(64, 4096));
+    auto* heightOption =
+        cli.add_option("--height", height, "Screenshot height in pixels; in a window, its height")
+            ->check(CLI::Range(64, 4096));
     bool fullscreen = false;
     cli.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 toggles)");
+    bool logLayout = false;
+    cli.add_flag("--log-layout", logLayout,
+                 "In a window: log the frame's size and the rects of the shown buttons each "
+                 "time they settle after a change (window tests)");
     std::vector<std::string> levelsToCheck;
     cli.add_option("--check-level", levelsToCheck, "Check level files (.tmj) and exit");
     std::string contentToCheck;
@@ -98,8 +108,8 @@ int main(int argc, char** argv) {
                  "window does (slower, the same result)");
     bool fps = false;
     cli.add_flag("--fps", fps,
-                 "With --level: play it in a window and print the frames per second of the "
-                 "first --seconds (default 10) of play");
+                 "With --level: play it in a window and print the frames per second and the "
+                 "CPU milliseconds per frame of the first --seconds (default 10) of play");
     cli.add_option("--coins", play.coins,
                    "Coins the player owns for --level or --overview-all (default 0)")
         ->check(CLI::NonNegativeNumber);
@@ -113,6 +123,12 @@ int main(int argc, char** argv) {
 
     if (!contentToCheck.empty())
         return RunContentCheck(contentToCheck, std::cout);
+    WindowOptions window;
+    window.fullscreen = fullscreen;
+    if (widthOption->count() > 0 || heightOption->count() > 0) {
+        window.width = width;
+        window.height = height;
+    }
 
     Result<Settings> loaded = Settings::Load(settingsFile);
     if (!loaded.ok())
@@ -159,7 +175,7 @@ int main(int argc, char** argv) {
         if (play.level.empty())
             return Refuse("--fps measures the play of a level: add --level NAME");
         play.limitSeconds = 1e6f;  // the measure ends the run
-        return RunLevelFps(std::move(settings), play, seconds, std::cout);
+        return RunLevelFps(std::move(settings), play, seconds, window, std::cout);
     }
     if (!play.level.empty()) {
         if (!headless || play.script.empty()) {
@@ -194,7 +210,14 @@ int main(int argc, char** argv) {
         return app.bootFailed() ? 1 : 0;
     }
     FrontEndOptions options;
-    options.window.fullscreen = fullscreen;
-    const int status = FrontEnd(app.engine(), options).Run();
+    options.window = window;
+    LayoutLog layout;
+    if (logLayout) {
+        options.afterFrame = [&] {
+            layout.AfterFrame(app.engine());
+            return true;
+        };
+    }
+    const int status = app.RunWindow(std::move(options));
     return app.bootFailed() ? 1 : status;
 }

@@ -3,6 +3,19 @@
 // The benchmarks' reference renderer: Cairo's image backend drawing the commands of a frame
 // natively (paths, arcs, strokes, image patterns) into an ARGB32 surface of the same size, so
 // that the raster backend can be timed against a mature 2D library on the same frame.
+//
+// Each kind of shape is drawn at the quality the raster backend draws it, so that both do the
+// same work (kCoverageShapes, kPixelCentreShapes):
+// - fills of one colour (polygons, ellipses, rounded rects) are antialiased by the area they
+//   cover of each pixel, on both sides;
+// - strokes, images (sprites, texts, textured polygons), fills of per-point colours (a sky)
+//   and the fill outside a circle are drawn by pixel centre (CAIRO_ANTIALIAS_NONE here); the
+//   raster backend also fades the edges of its strokes and fills over one pixel through
+//   their vertices' alpha, at no cost per pixel beyond the blend;
+// - a quad whose colours change from one side to the opposite one (a sky) is a linear
+//   gradient, not a mesh pattern; an opaque image fills its rect with itself as the pattern,
+//   without a clip;
+// - clips are rects of whole pixels on both sides.
 
 #include <cairo.h>
 
@@ -19,6 +32,10 @@ namespace bopli {
 
 class CairoRenderBackend : public RenderBackend {
 public:
+    static constexpr const char* kCoverageShapes = "one-colour polygons, ellipses, rounded rects";
+    static constexpr const char* kPixelCentreShapes =
+        "strokes, sprites, texts, per-point-colour fills (the sky)";
+
     CairoRenderBackend(int width, int height)
         : m_width(width),
           m_height(height),
@@ -93,6 +110,10 @@ private:
         cairo_matrix_init(&matrix, m.a, m.b, m.c, m.d, m.tx, m.ty);
         cairo_set_matrix(m_cairo, &matrix);
     }
+    // CAIRO_ANTIALIAS_GRAY: by the area covered; CAIRO_ANTIALIAS_NONE: by pixel centre.
+    void Antialias(bool byCoverage) {
+        cairo_set_antialias(m_cairo, byCoverage ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+    }
     void SetColor(Color32 c) {
         cairo_set_source_rgba(m_cairo, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
     }
@@ -110,6 +131,7 @@ private:
         cairo_set_line_cap(m_cairo, kCaps[static_cast<int>(cap)]);
         cairo_set_line_join(m_cairo, kJoins[static_cast<int>(join)]);
         SetColor(color);
+        Antialias(false);
         cairo_stroke(m_cairo);
     }
 
@@ -121,28 +143,45 @@ private:
         Polygon(points);
         if (!shape.perVertex) {
             SetColor(shape.color);
+            Antialias(true);
             cairo_fill(m_cairo);
             return;
         }
-        // Per-point colours: a mesh patch over a quad (a sky), else the first colour.
+        Antialias(false);
         const auto colors = list.colors(shape.firstColor, shape.pointCount);
-        if (points.size() != 4) {
+        if (points.size() != 4) {  // the first colour
             SetColor(colors[0]);
             cairo_fill(m_cairo);
             return;
         }
-        cairo_pattern_t* mesh = cairo_pattern_create_mesh();
-        cairo_mesh_pattern_begin_patch(mesh);
-        for (std::size_t k = 0; k < 4; ++k) {
-            cairo_mesh_pattern_line_to(mesh, points[k].x, points[k].y);
-            const Color32 c = colors[k];
-            cairo_mesh_pattern_set_corner_color_rgba(mesh, static_cast<unsigned>(k), c.r / 255.0,
-                                                     c.g / 255.0, c.b / 255.0, c.a / 255.0);
+        // A quad (a sky): a linear gradient when the colour changes only from side 0-1 to
+        // side 2-3, which is the same picture for a parallelogram; else a mesh patch.
+        cairo_pattern_t* pattern = nullptr;
+        if (colors[0] == colors[1] && colors[2] == colors[3]) {
+            const Vector2 from = (points[0] + points[1]) * 0.5f;
+            const Vector2 to = (points[2] + points[3]) * 0.5f;
+            pattern = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
+            AddStop(pattern, 0, colors[0]);
+            AddStop(pattern, 1, colors[2]);
+        } else {
+            pattern = cairo_pattern_create_mesh();
+            cairo_mesh_pattern_begin_patch(pattern);
+            for (std::size_t k = 0; k < 4; ++k) {
+                cairo_mesh_pattern_line_to(pattern, points[k].x, points[k].y);
+                const Color32 c = colors[k];
+                cairo_mesh_pattern_set_corner_color_rgba(pattern, static_cast<unsigned>(k),
+                                                         c.r / 255.0, c.g / 255.0, c.b / 255.0,
+                                                         c.a / 255.0);
+            }
+            cairo_mesh_pattern_end_patch(pattern);
         }
-        cairo_mesh_pattern_end_patch(mesh);
-        cairo_set_source(m_cairo, mesh);
+        cairo_set_source(m_cairo, pattern);
         cairo_fill(m_cairo);
-        cairo_pattern_destroy(mesh);
+        cairo_pattern_destroy(pattern);
+    }
+    static void AddStop(cairo_pattern_t* pattern, double offset, Color32 c) {
+        cairo_pattern_add_color_stop_rgba(pattern, offset, c.r / 255.0, c.g / 255.0, c.b / 255.0,
+                                          c.a / 255.0);
     }
     void Draw(const EllipseFill& shape, const Affine2& toPixels) {
         SetMatrix(toPixels);
@@ -151,6 +190,7 @@ private:
         cairo_scale(m_cairo, shape.radii.x, shape.radii.y);
         cairo_arc(m_cairo, 0, 0, 1, 0, 2 * kPi);
         SetColor(shape.color);
+        Antialias(true);
         cairo_fill(m_cairo);
     }
     void Draw(const ArcStroke& shape, const Affine2& toPixels) {
@@ -187,10 +227,13 @@ private:
             Stroke(shape.strokeWidth, LineCap::Butt, LineJoin::Miter, shape.color);
         } else {
             SetColor(shape.color);
+            Antialias(true);
             cairo_fill(m_cairo);
         }
     }
-    // The image over the unit square of the given matrix, tinted by its alpha.
+    // The image over the unit square of the given matrix, tinted by its alpha: its rect filled
+    // by pixel centre with the image, its edge texels repeated outwards as the raster backend
+    // clamps them. A translucent one is painted through a clip to its rect.
     void Image(const std::shared_ptr<const bopli::Image>& image, const cairo_matrix_t& toPixels,
                float alpha) {
         cairo_save(m_cairo);
@@ -198,10 +241,16 @@ private:
         cairo_scale(m_cairo, 1.0 / image->width, 1.0 / image->height);
         cairo_set_source_surface(m_cairo, SurfaceOf(image), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(m_cairo), CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_extend(cairo_get_source(m_cairo), CAIRO_EXTEND_PAD);
         cairo_new_path(m_cairo);
         cairo_rectangle(m_cairo, 0, 0, image->width, image->height);
-        cairo_clip(m_cairo);
-        cairo_paint_with_alpha(m_cairo, alpha);
+        Antialias(false);
+        if (alpha >= 1) {
+            cairo_fill(m_cairo);
+        } else {
+            cairo_clip(m_cairo);
+            cairo_paint_with_alpha(m_cairo, alpha);
+        }
         cairo_restore(m_cairo);
     }
     void Draw(const ImageQuad& shape, const Affine2& toPixels) {
@@ -216,6 +265,7 @@ private:
         cairo_new_path(m_cairo);
         Polygon(list.points(shape.firstPoint, shape.pointCount));
         cairo_set_source_surface(m_cairo, SurfaceOf(image), 0, 0);
+        Antialias(false);
         cairo_fill(m_cairo);
     }
     void Draw(const TextRun& shape, const Affine2& toPixels) {
@@ -251,6 +301,7 @@ private:
         SetMatrix(toPixels);
         cairo_new_path(m_cairo);
         cairo_rectangle(m_cairo, shape.rect.x, shape.rect.y, shape.rect.width, shape.rect.height);
+        Antialias(false);
         cairo_clip(m_cairo);
     }
     void Draw(const ClipPop&, const Affine2&) { cairo_restore(m_cairo); }
@@ -262,6 +313,7 @@ private:
         const Vector2 c = toPixels.Apply(shape.center);
         cairo_arc(m_cairo, c.x, c.y, shape.radius * toPixels.UniformScale(), 0, 2 * kPi);
         SetColor(shape.color);
+        Antialias(false);
         cairo_fill(m_cairo);
         cairo_set_fill_rule(m_cairo, CAIRO_FILL_RULE_WINDING);
     }

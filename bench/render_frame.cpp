@@ -8,9 +8,15 @@
 //   render_frame_one_core_ms    the same on one thread
 //   render_frame_tessellate_ms  collect, sort, tessellate: the CPU side of a GPU frame
 //   render_frame_sdl_software_ms  the same frame through SDL's software renderer
-//   render_frame_cairo_ms       the same frame's commands drawn by Cairo's image backend
+//   render_frame_cairo_ms       the same frame's commands drawn by Cairo's image backend, at
+//                               the raster backend's quality for each kind of shape
 //   raster_over_cairo           render_frame_one_core_ms over render_frame_cairo_ms (both on
 //                               one core), from the same run
+// Like for like: on both sides the fills of one colour (the polygons, the circles) are
+// antialiased by the area they cover of each pixel, while the strokes, the sprites, the texts
+// and the sky are drawn by pixel centre (the raster backend fades the edges of its strokes
+// over a pixel through vertex alpha); the sky is a linear gradient on both sides, and the
+// sprites are drawn without a clip (CairoRenderBackend.h says how).
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -239,7 +245,12 @@ int main(int argc, char** argv) {
     std::printf("FIGURE render_frame_cairo_ms %.2f ms\n", Median(g_cairo));
     std::printf("FIGURE render_frame_ms %.2f ms\n", Median(g_raster));
     std::printf("FIGURE render_frame_one_core_ms %.2f ms\n", Median(g_rasterOneCore));
-    if (!g_cairo.empty())
+    if (!g_cairo.empty()) {
+        std::printf("antialiased by area covered on both sides: %s\n",
+                    CairoRenderBackend::kCoverageShapes);
+        std::printf("drawn by pixel centre on both sides: %s\n",
+                    CairoRenderBackend::kPixelCentreShapes);
         std::printf("FIGURE raster_over_cairo %.2f x\n", Median(g_rasterOneCore) / Median(g_cairo));
+    }
     return 0;
 }

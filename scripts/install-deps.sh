@@ -10,8 +10,8 @@ packages=(
   libsqlite3-dev libfmt-dev libcli11-dev libpng-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libmcrypt-dev libcairo2-dev
   fonts-comfortaa fonts-dejavu-core
-  redis-server libhiredis-dev
-  xvfb xdotool imagemagick
+  redis-server libhiredis-dev libboost1.81-dev haproxy wrk
+  xvfb xdotool imagemagick openbox x11-utils
 )
 # The browser build (./run --web) and its test: emscripten (with Debian's node-acorn), tclsh
 # and dpkg-dev for the libraries built from Debian's sources (scripts/web-deps.sh), chromium.

@@ -11,7 +11,9 @@ namespace bopli::server {
 // GET /config: the remote configuration, a JSON object the operator keeps in a file of the
 // data folder (config.json), read again whenever the file changes. A missing file serves no
 // values (the game keeps its defaults); a file that is not a JSON object is logged and the
-// last good values stay served.
+// last good values stay served. A known key whose value has the wrong type ("50" for a
+// number) is logged once per load with its key: the game ignores such a value and keeps its
+// default.
 class ConfigHandler {
 public:
     explicit ConfigHandler(std::filesystem::path file);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -30,6 +32,23 @@ public:
     virtual std::vector<RankRow> Top(Ordering ordering, int count) = 0;
     // The user's own row with its true rank; none for an unknown id.
     virtual std::optional<RankRow> Rank(const std::string& id, Ordering ordering) = 0;
+
+    // Rank without holding a thread while the storage answers: `done` gets the row or the
+    // failure, on a thread of the store's. Only stores that say so do it without a thread.
+    using RankDone = std::function<void(std::optional<RankRow> row, std::exception_ptr error)>;
+    virtual bool RanksWithoutThread() const { return false; }
+    virtual void RankAsync(const std::string& id, Ordering ordering, RankDone done) {
+        std::optional<RankRow> row;
+        try {
+            row = Rank(id, ordering);
+        } catch (...) {
+            return done(std::nullopt, std::current_exception());
+        }
+        done(std::move(row), nullptr);
+    }
+
+    // Whether the storage answers now.
+    virtual bool Ping() { return true; }
 
     // The top rows and the user's own row; none for an unknown id.
     std::optional<Standing> List(const std::string& id, Ordering ordering, int count) {

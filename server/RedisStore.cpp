@@ -4,6 +4,8 @@
 #include <hiredis/hiredis.h>
 #include <openssl/sha.h>
 
+#include "server/EventLoop.h"
+#include "server/RedisLoopConnection.h"
 #include "server/RedisScripts.h"
 
 namespace bopli::server {
@@ -11,6 +13,9 @@ namespace bopli::server {
 namespace {
 
 constexpr std::size_t kImportBatch = 1000;
+// Redis runs commands on one thread; a few connections keep it busy while the replies of the
+// others travel.
+constexpr int kPipelines = 4;
 // A request never waits longer than this for Redis; the connection is dropped after it.
 constexpr timeval kTimeout{.tv_sec = 2, .tv_usec = 0};
 
@@ -46,6 +51,35 @@ std::vector<const char*> Pointers(const std::vector<std::string>& arguments,
     return pointers;
 }
 
+bool IsNoScript(const redisReply* reply) {
+    return reply->type == REDIS_REPLY_ERROR &&
+           std::string_view(reply->str, reply->len).starts_with("NOSCRIPT");
+}
+
+// A user's fields (name first) as HMGET returns them: none for an unknown user.
+std::optional<RankRow> ReadFields(const RedisReply& fields, const std::string& failure) {
+    if (!fields)
+        throw StoreError("redis: " + failure);
+    if (fields->type == REDIS_REPLY_ERROR)
+        throw StoreError("redis: " + std::string(fields->str, fields->len));
+    if (fields->type != REDIS_REPLY_ARRAY || fields->elements < 7)
+        throw StoreError("redis: a user has the wrong shape");
+    if (fields->element[0]->type != REDIS_REPLY_STRING)
+        return std::nullopt;
+    return ReadRow(fields.get());
+}
+
+// The reply of the rank script: none for an unknown user.
+std::optional<RankRow> ReadRank(const redisReply* reply) {
+    if (reply->type != REDIS_REPLY_ARRAY)
+        return std::nullopt;
+    if (reply->elements < 2 || reply->element[0]->type != REDIS_REPLY_INTEGER)
+        throw StoreError("redis: a rank has the wrong shape");
+    RankRow own = ReadRow(reply->element[1]);
+    own.rank = reply->element[0]->integer;
+    return own;
+}
+
 std::string Sha1Hex(std::string_view text) {
     unsigned char digest[SHA_DIGEST_LENGTH];
     SHA1(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
@@ -57,18 +91,12 @@ std::string Sha1Hex(std::string_view text) {
 
 }  // namespace
 
-void RedisStore::ContextDeleter::operator()(redisContext* context) const {
-    redisFree(context);
-}
-
-void RedisStore::ReplyDeleter::operator()(redisReply* reply) const {
-    freeReplyObject(reply);
-}
-
 RedisStore::RedisStore(RedisAddress address) : m_address(std::move(address)) {
     for (const char* script : {redis_scripts::kUpdate, redis_scripts::kTop, redis_scripts::kRank})
         m_scriptHashes[script] = Sha1Hex(script);
-    Release(Connect());
+    for (int i = 0; i < kPipelines; ++i)
+        m_pipelines.push_back(std::make_unique<RedisPipeline>([this] { return Connect(); }));
+    Command({"PING"});
 }
 
 // By hash, so that the script's text crosses the wire only when Redis has not seen it yet.
@@ -104,32 +132,12 @@ RedisStore::Context RedisStore::Connect() const {
     return context;
 }
 
-RedisStore::Context RedisStore::Acquire() {
-    {
-        std::lock_guard lock(m_mutex);
-        if (!m_idle.empty()) {
-            Context context = std::move(m_idle.back());
-            m_idle.pop_back();
-            return context;
-        }
-    }
-    return Connect();
-}
-
-void RedisStore::Release(Context context) {
-    std::lock_guard lock(m_mutex);
-    m_idle.push_back(std::move(context));
+RedisPipeline& RedisStore::NextPipeline() {
+    return *m_pipelines[m_nextPipeline++ % m_pipelines.size()];
 }
 
 RedisStore::Reply RedisStore::Command(const std::vector<std::string>& arguments) {
-    Context context = Acquire();
-    std::vector<size_t> lengths;
-    std::vector<const char*> pointers = Pointers(arguments, lengths);
-    Reply reply(static_cast<redisReply*>(redisCommandArgv(
-        context.get(), static_cast<int>(pointers.size()), pointers.data(), lengths.data())));
-    if (!reply)
-        throw StoreError(std::string("redis: ") + context->errstr);
-    Release(std::move(context));
+    Reply reply = NextPipeline().Run(arguments);
     if (reply->type == REDIS_REPLY_ERROR)
         throw StoreError("redis: " + std::string(reply->str, reply->len));
     return reply;
@@ -174,8 +182,17 @@ bool RedisStore::CreateUser(const User& user) {
     return Command(CreateArguments(user))->integer == 1;
 }
 
+bool RedisStore::Ping() {
+    try {
+        Command({"PING"});
+        return true;
+    } catch (const StoreError&) {
+        return false;
+    }
+}
+
 void RedisStore::Import(const std::vector<User>& users) {
-    Context context = Acquire();
+    Context context = Connect();
     for (std::size_t start = 0; start < users.size(); start += kImportBatch) {
         const std::size_t end = std::min(users.size(), start + kImportBatch);
         for (std::size_t i = start; i < end; ++i) {
@@ -194,7 +211,6 @@ void RedisStore::Import(const std::vector<User>& users) {
                 throw StoreError("redis: import: the id or name of " + users[i].name + " is taken");
         }
     }
-    Release(std::move(context));
 }
 
 bool RedisStore::UpdateCriteria(const std::string& id, const Criteria& criteria) {
@@ -224,16 +240,96 @@ std::vector<RankRow> RedisStore::Top(Ordering ordering, int count) {
     return rows;
 }
 
+std::vector<std::string> RedisStore::RankArguments(const std::string& id, Ordering ordering) const {
+    return {"2", RankKey(ordering), UserKey(id), OrderingName(ordering)};
+}
+
 std::optional<RankRow> RedisStore::Rank(const std::string& id, Ordering ordering) {
-    Reply reply = RunScript(redis_scripts::kRank,
-                            {"2", RankKey(ordering), UserKey(id), OrderingName(ordering)});
-    if (reply->type != REDIS_REPLY_ARRAY)
-        return std::nullopt;
-    if (reply->elements < 2 || reply->element[0]->type != REDIS_REPLY_INTEGER)
-        throw StoreError("redis: a rank has the wrong shape");
-    RankRow own = ReadRow(reply->element[1]);
-    own.rank = reply->element[0]->integer;
-    return own;
+    return ReadRank(RunScript(redis_scripts::kRank, RankArguments(id, ordering)).get());
+}
+
+// Two plain commands cost Redis less than the script: the user's fields with the member of
+// the ordering, then the member's rank. When the value moves between the two, the script
+// reads both at once.
+void RedisStore::RankAsync(const std::string& id, Ordering ordering, RankDone done) {
+    const Sender send = SenderHere();
+    std::vector<std::string> read = {
+        "HMGET",  UserKey(id), "name",
+        "avatar", "level",     "point",
+        "skin",   "coin",      std::string("m_") + OrderingName(ordering)};
+    send(std::move(read), [this, send, id, ordering, done](Reply fields,
+                                                           const std::string& failure) {
+        std::optional<RankRow> row;
+        std::string member;
+        try {
+            row = ReadFields(fields, failure);
+            if (row)
+                member = ReadText(fields->element[6]);
+        } catch (...) {
+            return done(std::nullopt, std::current_exception());
+        }
+        if (!row)
+            return done(std::nullopt, nullptr);
+        send({"ZREVRANK", RankKey(ordering), member},
+             [this, send, id, ordering, done, row = std::move(*row)](
+                 Reply rank, const std::string& failure) mutable {
+                 if (rank && rank->type == REDIS_REPLY_INTEGER) {
+                     row.rank = rank->integer + 1;
+                     return done(std::move(row), nullptr);
+                 }
+                 if (!rank || rank->type == REDIS_REPLY_ERROR) {
+                     return done(
+                         std::nullopt,
+                         std::make_exception_ptr(StoreError(
+                             "redis: " + (rank ? std::string(rank->str, rank->len) : failure))));
+                 }
+                 RankByScript(send, id, ordering, done);
+             });
+    });
+}
+
+void RedisStore::RankByScript(const Sender& send, const std::string& id, Ordering ordering,
+                              const RankDone& done) {
+    std::vector<std::string> byHash = RankArguments(id, ordering);
+    byHash.insert(byHash.begin(), {"EVALSHA", m_scriptHashes.at(redis_scripts::kRank)});
+    auto finish = [done](Reply reply, const std::string& failure) {
+        std::optional<RankRow> row;
+        try {
+            if (!reply)
+                throw StoreError("redis: " + failure);
+            if (reply->type == REDIS_REPLY_ERROR)
+                throw StoreError("redis: " + std::string(reply->str, reply->len));
+            row = ReadRank(reply.get());
+        } catch (...) {
+            return done(std::nullopt, std::current_exception());
+        }
+        done(std::move(row), nullptr);
+    };
+    send(std::move(byHash),
+         [this, send, id, ordering, finish](Reply reply, const std::string& failure) {
+             // A Redis that has not seen the script yet (it restarted) is sent its text.
+             if (reply && IsNoScript(reply.get())) {
+                 std::vector<std::string> byText = RankArguments(id, ordering);
+                 byText.insert(byText.begin(), {"EVAL", redis_scripts::kRank});
+                 return send(std::move(byText), finish);
+             }
+             finish(std::move(reply), failure);
+         });
+}
+
+// On an event loop, the loop's own connection; elsewhere a pipelined one.
+RedisStore::Sender RedisStore::SenderHere() {
+    if (boost::asio::io_context* loop = CurrentEventLoop()) {
+        RedisLoopConnection* connection =
+            &boost::asio::use_service<RedisLoopConnections>(*loop).For(this, *loop, m_address);
+        return [connection](std::vector<std::string> arguments, RedisPipeline::Completion done) {
+            connection->Send(std::move(arguments), std::move(done));
+        };
+    }
+    RedisPipeline* pipeline = &NextPipeline();
+    return [pipeline](std::vector<std::string> arguments, RedisPipeline::Completion done) {
+        pipeline->Start(std::move(arguments), std::move(done));
+    };
 }
 
 }  // namespace bopli::server

@@ -1,31 +1,22 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "server/LeaderboardStore.h"
-
-struct redisContext;
-struct redisReply;
+#include "server/RedisAddress.h"
+#include "server/RedisPipeline.h"
 
 namespace bopli::server {
-
-struct RedisAddress {
-    std::string host = "127.0.0.1";
-    int port = 6379;
-    std::string password;  // empty: no AUTH
-    // Every key starts with it; the braces keep all keys in one cluster slot, which the
-    // scripts need.
-    std::string keyPrefix = "{bopli}:";
-};
 
 // The shared store: a hash per user, a hash from display names to ids, and a sorted set per
 // ordering whose members order equal values by the moment they were reached. Writes and lists
 // are Lua scripts, so each is atomic however many servers share the Redis. Turn the
-// append-only file on for durability.
+// append-only file on for durability. Commands go over a few pipelined connections, so that
+// many requests share each round trip.
 class RedisStore : public LeaderboardStore {
 public:
     // Throws StoreError when Redis cannot be reached.
@@ -37,33 +28,34 @@ public:
     bool UpdateCriteria(const std::string& id, const Criteria& criteria) override;
     std::vector<RankRow> Top(Ordering ordering, int count) override;
     std::optional<RankRow> Rank(const std::string& id, Ordering ordering) override;
+    bool RanksWithoutThread() const override { return true; }
+    void RankAsync(const std::string& id, Ordering ordering, RankDone done) override;
+    bool Ping() override;
 
     // Adds many users in pipelined batches (seeding, imports).
     void Import(const std::vector<User>& users);
 
 private:
-    struct ContextDeleter {
-        void operator()(redisContext* context) const;
-    };
-    struct ReplyDeleter {
-        void operator()(redisReply* reply) const;
-    };
-    using Context = std::unique_ptr<redisContext, ContextDeleter>;
-    using Reply = std::unique_ptr<redisReply, ReplyDeleter>;
+    using Context = RedisContext;
+    using Reply = RedisReply;
 
     Context Connect() const;
-    Context Acquire();
-    void Release(Context context);
-    // Runs a command on a pooled connection; a broken connection is dropped, not pooled.
+    // Runs a command on the next pipelined connection; an error reply throws StoreError.
     Reply Command(const std::vector<std::string>& arguments);
     Reply RunScript(const char* script, std::vector<std::string> arguments);
+    RedisPipeline& NextPipeline();
+    using Sender = std::function<void(std::vector<std::string>, RedisPipeline::Completion)>;
+    Sender SenderHere();
+    void RankByScript(const Sender& send, const std::string& id, Ordering ordering,
+                      const RankDone& done);
+    std::vector<std::string> RankArguments(const std::string& id, Ordering ordering) const;
     std::string UserKey(const std::string& id) const;
     std::string RankKey(Ordering ordering) const;
     std::vector<std::string> CreateArguments(const User& user) const;
 
     RedisAddress m_address;
-    std::mutex m_mutex;
-    std::vector<Context> m_idle;
+    std::vector<std::unique_ptr<RedisPipeline>> m_pipelines;
+    std::atomic<std::size_t> m_nextPipeline{0};
     std::map<const char*, std::string> m_scriptHashes;  // SHA-1 of each script, for EVALSHA
 };
 

@@ -100,20 +100,51 @@ Response RequestHandler::Handle(const Request& request) {
         return Route(request);
     } catch (const Refusal& refusal) {
         return Error(refusal.httpStatus, refusal.message);
-    } catch (const StoreError& error) {
-        ServerLog::Error("storage failed: {}", error.what());
-        return Error(503, "the leaderboard is unavailable");
+    } catch (const StoreError&) {
+        return StoreFailure(std::current_exception());
     }
 }
 
-Response RequestHandler::Route(const Request& request) {
-    if (request.path == "/healthz")
-        return request.method == "GET" ? Accepted(nullptr) : Error(405, "use GET");
-    if (const auto route = m_routes.find(request.path); route != m_routes.end()) {
-        if (request.body.size() > m_limits.maxBodyBytes)
-            return Error(413, "the body is too large");
-        return route->second(request);
+Response RequestHandler::StoreFailure(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& failure) {
+        ServerLog::Error("storage failed: {}", failure.what());
     }
+    m_storeReachable = false;
+    return Error(503, "the leaderboard is unavailable");
+}
+
+bool RequestHandler::Start(const Request& request, Done done) {
+    if (request.path != "/leaderboard/list" || !m_store.RanksWithoutThread())
+        return false;
+    const std::string* order = QueryValue(request, "order_by");
+    const std::optional<Ordering> ordering = order ? ParseOrdering(*order) : std::nullopt;
+    std::shared_ptr<const std::string> top = ordering ? m_topRows.GetFresh(*ordering) : nullptr;
+    if (!top)
+        return false;
+    if (!m_rateLimiter.Allow(request.client)) {
+        done(Error(429, "too many requests"));
+        return true;
+    }
+    if (std::optional<Response> refusal = CheckEndpoint(request)) {
+        done(std::move(*refusal));
+        return true;
+    }
+    const std::string* id = QueryValue(request, "user_id");
+    if (!id || !IsUserId(*id)) {
+        done(Error(404, "unknown user_id"));
+        return true;
+    }
+    m_store.RankAsync(*id, *ordering,
+                      [this, top = std::move(top), done = std::move(done)](
+                          std::optional<RankRow> own, std::exception_ptr error) {
+                          done(error ? StoreFailure(error) : ListAnswer(own, *top));
+                      });
+    return true;
+}
+
+std::optional<Response> RequestHandler::CheckEndpoint(const Request& request) const {
     const bool login = request.path == "/user/login";
     const bool update = request.path == "/leaderboard/update";
     const bool list = request.path == "/leaderboard/list";
@@ -126,10 +157,30 @@ Response RequestHandler::Route(const Request& request) {
     const std::string* package = QueryValue(request, "package_name");
     if (!package || !m_limits.packages.contains(*package))
         return Error(403, "unknown package_name");
-    if (list)
+    return std::nullopt;
+}
+
+Response RequestHandler::Route(const Request& request) {
+    if (request.path == "/healthz") {
+        if (request.method != "GET")
+            return Error(405, "use GET");
+        return m_storeReachable ? Accepted(nullptr)
+                                : Error(503, "the leaderboard store is unreachable");
+    }
+    if (const auto route = m_routes.find(request.path); route != m_routes.end()) {
+        const std::string* package = QueryValue(request, "package_name");
+        if (request.body.size() > m_limits.maxBodyBytes)
+            return Error(413, "the body is too large");
+        if (!package || !m_limits.packages.contains(*package))
+            return Error(403, "unknown package_name");
+        return route->second(request);
+    }
+    if (std::optional<Response> refusal = CheckEndpoint(request))
+        return std::move(*refusal);
+    if (request.path == "/leaderboard/list")
         return List(request);
     const json body = ParseObject(request.body);
-    return login ? Login(body) : Update(body);
+    return request.path == "/user/login" ? Login(body) : Update(body);
 }
 
 Response RequestHandler::Login(const json& body) {
@@ -169,9 +220,14 @@ Response RequestHandler::List(const Request& request) {
         own = m_store.Rank(*id, *ordering);
     if (!own)
         return Error(404, "unknown user_id");
-    const std::shared_ptr<const std::string> top = m_topRows.Get(*ordering);
+    return ListAnswer(own, *m_topRows.Get(*ordering));
+}
+
+Response RequestHandler::ListAnswer(const std::optional<RankRow>& own, const std::string& top) {
+    if (!own)
+        return Error(404, "unknown user_id");
     // The shared rows go in as text, so that they are not written out again for each answer.
-    return Response{200, R"({"status":1,"code":0,"message":"ok","data":{"top_users":)" + *top +
+    return Response{200, R"({"status":1,"code":0,"message":"ok","data":{"top_users":)" + top +
                              R"(,"current_user":)" + RowJson(*own).dump() + "}}"};
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -43,8 +45,21 @@ public:
 
     Response Handle(const Request& request);
 
-    // Serves a further path (remote configuration, analytics) behind the same rate limit and
-    // storage-failure answer.
+    // Starts answering a request without holding the calling thread while the store works,
+    // where the store can (a list, on a store that ranks without a thread, whose top rows are
+    // at hand); `done` then gets the answer, perhaps on another thread. False when the request
+    // needs Handle on a thread of its own; nothing has happened then.
+    using Done = std::function<void(Response)>;
+    bool Start(const Request& request, Done done);
+
+    // Requests answered without the store, cheap enough to answer on the event loop.
+    static bool RunsInline(const Request& request) { return request.path == "/healthz"; }
+    // Whether the store answers, as /healthz reports it: set by a probe, and cleared by every
+    // storage failure until the next probe.
+    void ReportStore(bool reachable) { m_storeReachable = reachable; }
+
+    // Serves a further path (remote configuration, analytics) behind the same rate limit,
+    // package check and storage-failure answer.
     using Endpoint = std::function<Response(const Request&)>;
     void AddRoute(std::string path, Endpoint endpoint) {
         m_routes[std::move(path)] = std::move(endpoint);
@@ -55,6 +70,10 @@ public:
 
 private:
     Response Route(const Request& request);
+    // The refusal of a request to one of the leaderboard endpoints before any store work.
+    std::optional<Response> CheckEndpoint(const Request& request) const;
+    Response StoreFailure(std::exception_ptr error);
+    static Response ListAnswer(const std::optional<RankRow>& own, const std::string& top);
     Response Login(const nlohmann::json& body);
     Response Update(const nlohmann::json& body);
     Response List(const Request& request);
@@ -64,6 +83,7 @@ private:
     RateLimiter& m_rateLimiter;
     TopRowsCache m_topRows;
     std::map<std::string, Endpoint> m_routes;
+    std::atomic<bool> m_storeReachable{true};
 };
 
 }  // namespace bopli::server

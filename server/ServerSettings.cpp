@@ -60,7 +60,11 @@ void ServerSettings::ReadFile(const std::filesystem::path& file) {
     Read(settings, "ratePerSecond", ratePerSecond);
     Read(settings, "rateBurst", rateBurst);
     Read(settings, "threads", threads);
+    Read(settings, "ioThreads", ioThreads);
+    Read(settings, "idleTimeoutSeconds", idleTimeoutSeconds);
+    Read(settings, "requestTimeoutSeconds", requestTimeoutSeconds);
     Read(settings, "accessLog", accessLog);
+    Read(settings, "corsOrigins", corsOrigins);
     Read(settings, "storage", storage);
     Read(settings, "redisHost", redisHost);
     Read(settings, "redisPort", redisPort);

@@ -21,9 +21,13 @@ struct ServerSettings {
     std::size_t maxBodyBytes = 4096;
     double ratePerSecond = 20;  // per client address; 0 turns the limit off
     double rateBurst = 40;
-    int threads = 64;  // one per open connection
+    int threads = 4;                    // run the requests that wait for the store
+    int ioThreads = 0;                  // event loops; 0: half the cores, at most 4
+    double idleTimeoutSeconds = 60;     // a connection waits this long for its next request
+    double requestTimeoutSeconds = 10;  // a request arrives whole within this
     bool accessLog = true;
-    std::string storage = "sqlite";  // "sqlite" or "redis"
+    std::set<std::string> corsOrigins;  // web pages that may call the server from a browser
+    std::string storage = "sqlite";     // "sqlite" or "redis"
     std::string redisHost = "127.0.0.1";
     int redisPort = 6379;
     std::string redisPassword;  // never logged

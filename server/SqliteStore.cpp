@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <chrono>
+
 #include "server/ServerLog.h"
 
 namespace bopli::server {
@@ -22,6 +24,7 @@ CREATE TABLE IF NOT EXISTS users(
 CREATE INDEX IF NOT EXISTS users_by_level ON users(level DESC, level_at);
 CREATE INDEX IF NOT EXISTS users_by_coin ON users(coin DESC, coin_at);
 CREATE INDEX IF NOT EXISTS users_by_skin ON users(skin DESC, skin_at);
+CREATE TABLE IF NOT EXISTS clock(tick INTEGER NOT NULL);
 )";
 
 constexpr const char* kColumns = "name, avatar, level, point, skin, coin";
@@ -52,10 +55,14 @@ sqlite3* OpenConnection(const std::filesystem::path& file) {
         throw StoreError("sqlite: cannot open " + file.string() + ": " + error);
     }
     sqlite3_busy_timeout(db, 5000);
-    // Reads through the memory map share the system's page cache instead of each connection
-    // keeping a small cache of its own.
-    sqlite3_exec(db, "PRAGMA mmap_size=1073741824;", nullptr, nullptr, nullptr);
     return db;
+}
+
+std::string CountAheadQuery(Ordering ordering) {
+    return fmt::format(
+        "SELECT (SELECT count(*) FROM users WHERE {0} > ?1) + "
+        "(SELECT count(*) FROM users WHERE {0} = ?1 AND {0}_at < ?2)",
+        OrderingName(ordering));
 }
 
 const std::string& OwnRowQuery() {
@@ -68,14 +75,33 @@ const std::string& OwnRowQuery() {
 
 struct SqliteStore::Reader {
     explicit Reader(const std::filesystem::path& file) : db(OpenConnection(file)) {
-        if (own.Prepare(db, OwnRowQuery()) != SQLITE_OK)
+        bool prepared = own.Prepare(db, OwnRowQuery()) == SQLITE_OK;
+        for (Ordering ordering : kOrderings) {
+            prepared = prepared && countAhead[static_cast<int>(ordering)].Prepare(
+                                       db, CountAheadQuery(ordering)) == SQLITE_OK;
+        }
+        if (!prepared)
             throw StoreError(std::string("sqlite: cannot prepare a read: ") + sqlite3_errmsg(db));
     }
-    // SQLite closes the connection once the statement, finalized after this body, is gone.
+    // SQLite closes the connection once the statements, finalized after this body, are gone.
     ~Reader() { sqlite3_close_v2(db); }
+
+    // How many rows rank before (value, moment), counted on the database's index.
+    int64_t CountAhead(Ordering ordering, int32_t value, int64_t reachedAt) {
+        SqliteStatement& count = countAhead[static_cast<int>(ordering)];
+        count.BindInt(1, value);
+        count.BindInt(2, reachedAt);
+        const int step = count.Step();
+        const int64_t ahead = step == SQLITE_ROW ? count.ColumnInt(0) : 0;
+        count.Reset();
+        if (step != SQLITE_ROW)
+            throw StoreError("sqlite: cannot count a rank");
+        return ahead;
+    }
 
     sqlite3* db;
     SqliteStatement own;
+    std::array<SqliteStatement, 3> countAhead;
 };
 
 SqliteStore::Positions SqliteStore::ReadPositions(const SqliteStatement& row, int first) {
@@ -98,13 +124,6 @@ SqliteStore::SqliteStore(const std::filesystem::path& file)
         Execute("PRAGMA wal_autocheckpoint=0;");
     Execute(kSchema);
 
-    SqliteStatement clock;
-    if (clock.Prepare(m_db, "SELECT max(max(level_at), max(coin_at), max(skin_at)) FROM users") !=
-            SQLITE_OK ||
-        clock.Step() != SQLITE_ROW)
-        Fail("read the clock");
-    m_clock = clock.ColumnInt(0);
-
     auto prepare = [this](SqliteStatement& statement, const std::string& sql) {
         if (statement.Prepare(m_db, sql) != SQLITE_OK)
             Fail("prepare");
@@ -124,9 +143,106 @@ SqliteStore::SqliteStore(const std::filesystem::path& file)
                 fmt::format("SELECT {0} FROM users ORDER BY {1} DESC, {1}_at LIMIT ?1", kColumns,
                             OrderingName(ordering)));
     }
-    LoadRankIndexes();
+    ReadClock();
+    prepare(m_saveClock, "UPDATE clock SET tick = ?1");
+    StartLoadingRanks();
     if (!m_inMemory)
         m_checkpointer = std::thread([this] { Checkpoint(); });
+}
+
+// The clock is kept in a row of its own; a file written before that row existed has it
+// recovered from the moments of its rows, once.
+void SqliteStore::ReadClock() {
+    SqliteStatement saved;
+    if (saved.Prepare(m_db, "SELECT tick FROM clock") != SQLITE_OK)
+        Fail("read the clock");
+    if (saved.Step() == SQLITE_ROW) {
+        m_clock = saved.ColumnInt(0);
+        return;
+    }
+    SqliteStatement scan;
+    if (scan.Prepare(m_db, "SELECT max(max(level_at), max(coin_at), max(skin_at)) FROM users") !=
+            SQLITE_OK ||
+        scan.Step() != SQLITE_ROW)
+        Fail("read the clock");
+    m_clock = scan.ColumnInt(0);
+    SqliteStatement insert;
+    if (insert.Prepare(m_db, "INSERT INTO clock VALUES(?1)") != SQLITE_OK ||
+        insert.BindInt(1, m_clock) != SQLITE_OK || insert.Execute() != SQLITE_OK)
+        Fail("save the clock");
+}
+
+void SqliteStore::SaveClock() {
+    m_saveClock.BindInt(1, m_clock);
+    if (m_saveClock.Execute() != SQLITE_OK)
+        Fail("save the clock");
+}
+
+// Each ordering loads on a thread of its own from a snapshot taken here, before any write;
+// the writes after it wait in `pending` until the index is in. A private in-memory database
+// has one connection only, so it loads here.
+void SqliteStore::StartLoadingRanks() {
+    for (Ordering ordering : kOrderings) {
+        const int i = static_cast<int>(ordering);
+        sqlite3* db = m_inMemory ? m_db : OpenConnection(m_file);
+        auto rows = std::make_unique<SqliteStatement>();
+        int first = SQLITE_ERROR;
+        if (rows->Prepare(db, fmt::format("SELECT {0}, {0}_at FROM users ORDER BY {0} DESC, {0}_at",
+                                          OrderingName(ordering))) == SQLITE_OK)
+            first = rows->Step();
+        if (first != SQLITE_ROW && first != SQLITE_DONE) {
+            const std::string error = sqlite3_errmsg(db);
+            rows.reset();
+            if (db != m_db)
+                sqlite3_close_v2(db);
+            throw StoreError("sqlite: cannot read the ranks: " + error);
+        }
+        if (m_inMemory) {
+            LoadRanks(i, nullptr, std::move(rows), first);
+        } else {
+            m_rankLoaders.emplace_back([this, i, db, first, rows = std::move(rows)]() mutable {
+                LoadRanks(i, db, std::move(rows), first);
+            });
+        }
+    }
+}
+
+// `rows` has stepped once already (`first`); `db` is its connection, closed here, or none
+// for the store's own. An ordering whose load fails keeps counting its ranks on the database.
+void SqliteStore::LoadRanks(int ordering, sqlite3* db, std::unique_ptr<SqliteStatement> rows,
+                            int first) {
+    const auto started = std::chrono::steady_clock::now();
+    RankIndex index;
+    int step = first;
+    for (; step == SQLITE_ROW && !m_closing; step = rows->Step())
+        index.Insert(static_cast<int32_t>(rows->ColumnInt(0)), rows->ColumnInt(1));
+    if (step != SQLITE_DONE && !m_closing)
+        ServerLog::Error("sqlite: cannot load the ranks: {}", sqlite3_errmsg(db ? db : m_db));
+    rows.reset();
+    if (db)
+        sqlite3_close_v2(db);
+    if (step != SQLITE_DONE)
+        return;
+    const std::size_t count = index.size();
+    {
+        std::unique_lock ranks(m_ranksMutex);
+        Ranks& state = m_ranks[ordering];
+        state.index = std::move(index);
+        for (const RankMove& move : state.pending) {
+            if (move.from)
+                state.index.Erase(move.from->first, move.from->second);
+            state.index.Insert(move.to.first, move.to.second);
+        }
+        state.pending.clear();
+        state.loaded = true;
+    }
+    if (!m_inMemory) {
+        ServerLog::Info("{} ranks of {} users loaded in {} ms", OrderingName(kOrderings[ordering]),
+                        count,
+                        std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now() - started)
+                            .count());
+    }
 }
 
 void SqliteStore::Checkpoint() {
@@ -143,21 +259,10 @@ void SqliteStore::Checkpoint() {
     sqlite3_close_v2(db);
 }
 
-void SqliteStore::LoadRankIndexes() {
-    SqliteStatement all;
-    if (all.Prepare(m_db, std::string("SELECT ") + kPositionColumns + " FROM users") != SQLITE_OK)
-        Fail("read the ranks");
-    int step;
-    while ((step = all.Step()) == SQLITE_ROW) {
-        const Positions positions = ReadPositions(all, 0);
-        for (int i = 0; i < 3; ++i)
-            m_ranks[i].Insert(positions.values[i], positions.reachedAt[i]);
-    }
-    if (step != SQLITE_DONE)
-        Fail("read the ranks");
-}
-
 SqliteStore::~SqliteStore() {
+    m_closing = true;
+    for (std::thread& loader : m_rankLoaders)
+        loader.join();
     if (m_checkpointer.joinable()) {
         {
             std::lock_guard lock(m_checkpointMutex);
@@ -200,7 +305,7 @@ std::optional<User> SqliteStore::FindUser(const std::string& id) {
     return user;
 }
 
-bool SqliteStore::Insert(const User& user) {
+bool SqliteStore::Insert(const User& user, std::vector<RankMove>& moves) {
     const Criteria& c = user.criteria;
     m_insert.BindText(1, user.id);
     m_insert.BindText(2, user.name);
@@ -215,33 +320,58 @@ bool SqliteStore::Insert(const User& user) {
         Fail("add a user");
     if (sqlite3_changes(m_db) != 1)
         return false;
-    std::unique_lock ranks(m_ranksMutex);
     for (Ordering ordering : kOrderings)
-        m_ranks[static_cast<int>(ordering)].Insert(c.ValueOf(ordering), reachedAt);
+        moves.push_back(
+            {static_cast<int>(ordering), std::nullopt, {c.ValueOf(ordering), reachedAt}});
     return true;
+}
+
+void SqliteStore::ApplyMoves(const std::vector<RankMove>& moves) {
+    std::unique_lock ranks(m_ranksMutex);
+    for (const RankMove& move : moves) {
+        Ranks& state = m_ranks[move.ordering];
+        if (!state.loaded) {
+            state.pending.push_back(move);
+            continue;
+        }
+        if (move.from)
+            state.index.Erase(move.from->first, move.from->second);
+        state.index.Insert(move.to.first, move.to.second);
+    }
 }
 
 bool SqliteStore::CreateUser(const User& user) {
     std::lock_guard lock(m_mutex);
-    return Insert(user);
+    std::vector<RankMove> moves;
+    Execute("BEGIN");
+    try {
+        if (Insert(user, moves))
+            SaveClock();
+        Execute("COMMIT");
+    } catch (...) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    ApplyMoves(moves);
+    return !moves.empty();
 }
 
 void SqliteStore::Import(std::span<const User> users) {
     std::lock_guard lock(m_mutex);
+    std::vector<RankMove> moves;
     Execute("BEGIN");
     try {
         for (const User& user : users) {
-            if (!Insert(user))
+            if (!Insert(user, moves))
                 throw StoreError("sqlite: import: the id or name of " + user.name + " is taken");
         }
+        SaveClock();
         Execute("COMMIT");
     } catch (...) {
-        Execute("ROLLBACK");
-        std::unique_lock ranks(m_ranksMutex);
-        m_ranks = {};
-        LoadRankIndexes();
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    ApplyMoves(moves);
 }
 
 // Queued writers are committed together: whoever holds the write connection next commits
@@ -272,6 +402,7 @@ void SqliteStore::CommitQueued() {
         Execute("BEGIN");
         for (PendingUpdate* update : group)
             update->found = Apply(*update, moves);
+        SaveClock();
         Execute("COMMIT");
     } catch (...) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -281,13 +412,7 @@ void SqliteStore::CommitQueued() {
         }
         return;
     }
-    {
-        std::unique_lock ranks(m_ranksMutex);
-        for (const RankMove& move : moves) {
-            m_ranks[move.ordering].Erase(move.from.first, move.from.second);
-            m_ranks[move.ordering].Insert(move.to.first, move.to.second);
-        }
-    }
+    ApplyMoves(moves);
     for (PendingUpdate* update : group)
         update->done = true;
 }
@@ -310,8 +435,8 @@ bool SqliteStore::Apply(const PendingUpdate& update, std::vector<RankMove>& move
         now.values[i] = update.criteria.ValueOf(ordering);
         if (now.values[i] != old.values[i]) {
             now.reachedAt[i] = tick;
-            moves.push_back(
-                {i, {old.values[i], old.reachedAt[i]}, {now.values[i], now.reachedAt[i]}});
+            moves.push_back({i, std::pair(old.values[i], old.reachedAt[i]),
+                             std::pair(now.values[i], now.reachedAt[i])});
         }
     }
     m_update.BindText(1, update.id);
@@ -325,21 +450,30 @@ bool SqliteStore::Apply(const PendingUpdate& update, std::vector<RankMove>& move
     return true;
 }
 
-std::optional<RankRow> SqliteStore::ReadRank(SqliteStatement& own, const std::string& id,
-                                             Ordering ordering) {
+std::optional<RankRow> SqliteStore::ReadRank(SqliteStatement& own, Reader* counter,
+                                             const std::string& id, Ordering ordering) {
     own.BindText(1, id);
     const int step = own.Step();
     std::optional<RankRow> row;
+    Positions positions{};
     if (step == SQLITE_ROW) {
         row = ReadRow(own);
-        const Positions positions = ReadPositions(own, 6);
-        const int i = static_cast<int>(ordering);
-        std::shared_lock ranks(m_ranksMutex);
-        row->rank = m_ranks[i].Ahead(positions.values[i], positions.reachedAt[i]) + 1;
+        positions = ReadPositions(own, 6);
     }
     own.Reset();
     if (step != SQLITE_ROW && step != SQLITE_DONE)
         throw StoreError("sqlite: cannot read a user's rank");
+    if (!row)
+        return row;
+    const int i = static_cast<int>(ordering);
+    {
+        std::shared_lock ranks(m_ranksMutex);
+        if (m_ranks[i].loaded) {
+            row->rank = m_ranks[i].index.Ahead(positions.values[i], positions.reachedAt[i]) + 1;
+            return row;
+        }
+    }
+    row->rank = counter->CountAhead(ordering, positions.values[i], positions.reachedAt[i]) + 1;
     return row;
 }
 
@@ -364,10 +498,10 @@ std::optional<RankRow> SqliteStore::Rank(const std::string& id, Ordering orderin
     // A private in-memory database has one connection only.
     if (m_inMemory) {
         std::lock_guard lock(m_mutex);
-        return ReadRank(m_own, id, ordering);
+        return ReadRank(m_own, nullptr, id, ordering);
     }
     std::unique_ptr<Reader> reader = AcquireReader();
-    std::optional<RankRow> row = ReadRank(reader->own, id, ordering);
+    std::optional<RankRow> row = ReadRank(reader->own, reader.get(), id, ordering);
     ReleaseReader(std::move(reader));
     return row;
 }

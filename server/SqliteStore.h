@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <shared_mutex>
 #include <span>
 #include <thread>
@@ -21,9 +23,11 @@ namespace bopli::server {
 
 // The embedded store: one SQLite file in WAL mode. Each ordering has an index on (value
 // descending, moment reached ascending) that serves its top rows; the moment is a counter kept
-// with the rows. Ranks come from an in-memory RankIndex per ordering, loaded at open and kept
-// in step with every write, so one process owns the file. Ranks are read on connections of
-// their own, so that lists do not queue behind writes.
+// with the rows. Ranks come from an in-memory RankIndex per ordering, kept in step with every
+// write, so one process owns the file. The indexes load in the background after open; until
+// an ordering's index is in, its ranks are counted on the database's index, so that answers
+// are right from the start. Ranks are read on connections of their own, so that lists do not
+// queue behind writes.
 class SqliteStore : public LeaderboardStore {
 public:
     // ":memory:" opens a private in-memory database. Throws StoreError when it cannot open.
@@ -56,24 +60,36 @@ private:
         bool found = false;
         std::exception_ptr error;
     };
-    // A rank index entry that moves from one (value, moment) to another.
+    // A rank index entry that moves from one (value, moment) to another, or a new one.
     struct RankMove {
         int ordering;
-        std::pair<int32_t, int64_t> from;
+        std::optional<std::pair<int32_t, int64_t>> from;
         std::pair<int32_t, int64_t> to;
+    };
+    // The index of one ordering, and while it loads, the moves committed since the snapshot
+    // it loads from.
+    struct Ranks {
+        RankIndex index;
+        bool loaded = false;
+        std::vector<RankMove> pending;
     };
 
     void CommitQueued();
     void Checkpoint();
     bool Apply(const PendingUpdate& update, std::vector<RankMove>& moves);
+    void ApplyMoves(const std::vector<RankMove>& moves);
 
     static Positions ReadPositions(const SqliteStatement& row, int first);
-    std::optional<RankRow> ReadRank(SqliteStatement& own, const std::string& id, Ordering ordering);
+    std::optional<RankRow> ReadRank(SqliteStatement& own, Reader* counter, const std::string& id,
+                                    Ordering ordering);
     std::unique_ptr<Reader> AcquireReader();
     void ReleaseReader(std::unique_ptr<Reader> reader);
     void Execute(const char* sql);
-    void LoadRankIndexes();
-    bool Insert(const User& user);
+    void ReadClock();
+    void SaveClock();
+    void LoadRanks(int ordering, sqlite3* db, std::unique_ptr<SqliteStatement> rows, int first);
+    void StartLoadingRanks();
+    bool Insert(const User& user, std::vector<RankMove>& moves);
     [[noreturn]] void Fail(const char* what) const;
 
     std::filesystem::path m_file;
@@ -86,9 +102,12 @@ private:
     SqliteStatement m_positions;
     SqliteStatement m_update;
     SqliteStatement m_own;
+    SqliteStatement m_saveClock;
     std::array<SqliteStatement, 3> m_top;
     std::shared_mutex m_ranksMutex;
-    std::array<RankIndex, 3> m_ranks;
+    std::array<Ranks, 3> m_ranks;
+    std::atomic<bool> m_closing{false};
+    std::vector<std::thread> m_rankLoaders;
     std::mutex m_queueMutex;
     std::vector<PendingUpdate*> m_queue;  // updates waiting for the write connection
     std::mutex m_readersMutex;

@@ -14,6 +14,14 @@ std::shared_ptr<const std::string> TopRowsCache::Read(Ordering ordering) {
     return std::make_shared<const std::string>(rows.dump());
 }
 
+std::shared_ptr<const std::string> TopRowsCache::GetFresh(Ordering ordering) {
+    std::lock_guard lock(m_mutex);
+    const Entry& entry = m_entries[static_cast<int>(ordering)];
+    if (entry.json && Clock::now() - entry.readAt < m_maxAge)
+        return entry.json;
+    return nullptr;
+}
+
 std::shared_ptr<const std::string> TopRowsCache::Get(Ordering ordering) {
     if (m_maxAge <= Clock::duration::zero())
         return Read(ordering);

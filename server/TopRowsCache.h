@@ -20,6 +20,8 @@ public:
     TopRowsCache(LeaderboardStore& store, int count, Clock::duration maxAge);
 
     std::shared_ptr<const std::string> Get(Ordering ordering);
+    // The rows when they are young enough, without reading the store; none otherwise.
+    std::shared_ptr<const std::string> GetFresh(Ordering ordering);
 
 private:
     struct Entry {

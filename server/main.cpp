@@ -1,5 +1,8 @@
 // bopli-server: the leaderboard of the game over HTTPS.
+#include <sys/resource.h>
+
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <thread>
@@ -11,6 +14,7 @@
 #include "server/SelfSignedCertificate.h"
 #include "server/ServerLog.h"
 #include "server/StoreFactory.h"
+#include "server/StoreProbe.h"
 
 using namespace bopli::server;
 
@@ -50,7 +54,25 @@ std::thread StopOnSignal(HttpServer& server) {
     });
 }
 
+// Each open connection takes a descriptor: allow as many as the system lets this process have.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+int DefaultIoThreads() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
+}
+
+std::chrono::milliseconds Milliseconds(double seconds) {
+    return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+}
+
 int Serve(ServerSettings& settings) {
+    RaiseDescriptorLimit();
     std::filesystem::create_directories(settings.dataDirectory);
     if (!settings.plainHttp)
         ChooseCertificate(settings);
@@ -70,21 +92,24 @@ int Serve(ServerSettings& settings) {
     handler.AddRoute("/events", [&eventsHandler](const Request& request) {
         return eventsHandler.Handle(request);
     });
-    HttpServer server(handler, HttpOptions{.tls = !settings.plainHttp,
-                                           .certificateFile = settings.certificateFile,
-                                           .keyFile = settings.keyFile,
-                                           .threads = settings.threads,
-                                           .maxBodyBytes = settings.maxBodyBytes,
-                                           .accessLog = settings.accessLog});
+    StoreProbe probe(*store, handler, std::chrono::seconds(1));
+    HttpServer server(
+        handler,
+        HttpOptions{.tls = !settings.plainHttp,
+                    .certificateFile = settings.certificateFile,
+                    .keyFile = settings.keyFile,
+                    .ioThreads = settings.ioThreads > 0 ? settings.ioThreads : DefaultIoThreads(),
+                    .workerThreads = settings.threads,
+                    .limits = {.maxBodyBytes = settings.maxBodyBytes},
+                    .idleTimeout = Milliseconds(settings.idleTimeoutSeconds),
+                    .requestTimeout = Milliseconds(settings.requestTimeoutSeconds),
+                    .corsOrigins = settings.corsOrigins,
+                    .accessLog = settings.accessLog});
     const int port = server.Bind(settings.bindAddress, settings.port);
     std::thread signalWatcher = StopOnSignal(server);
     ServerLog::Info("listening on {}://{}:{} (storage: {})", settings.plainHttp ? "http" : "https",
                     settings.bindAddress, port, DescribeStore(settings));
-    const bool served = server.Listen();
-    if (!served) {
-        ServerLog::Error("serving failed");
-        std::exit(1);  // the signal watcher still waits
-    }
+    server.Listen();
     signalWatcher.join();
     return 0;
 }
@@ -101,6 +126,7 @@ int main(int argc, char** argv) {
     app.add_option("--settings", settingsFile, "JSON settings file (read before the flags)");
     CLI::App probe;
     probe.allow_extras();
+    probe.set_help_flag();  // --help is for the full command line below
     probe.add_option("--settings", settingsFile);
     try {
         probe.parse(argc, argv);
@@ -125,7 +151,15 @@ int main(int argc, char** argv) {
                    "seconds the shared top rows of a list may be stale");
     app.add_option("--rate", settings.ratePerSecond, "requests a second per client (0: no limit)");
     app.add_option("--burst", settings.rateBurst, "requests at once per client");
-    app.add_option("--threads", settings.threads, "connections served at once");
+    app.add_option("--threads", settings.threads, "threads that run requests reaching the store");
+    app.add_option("--io-threads", settings.ioThreads,
+                   "event loops serving the connections (0: half the cores, at most 4)");
+    app.add_option("--idle-timeout", settings.idleTimeoutSeconds,
+                   "seconds a connection may wait for its next request");
+    app.add_option("--request-timeout", settings.requestTimeoutSeconds,
+                   "seconds a request has to arrive whole");
+    app.add_option("--cors-origin", settings.corsOrigins,
+                   "a web origin that may call the server from a browser (repeatable)");
     app.add_flag("!--no-access-log", settings.accessLog, "no line per request");
     app.add_option("--package", settings.packages, "package names served (replaces the list)");
     std::string day = TodayUtc();

@@ -22,6 +22,10 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+bool Component::ownerDestroyed() const {
+    return m_gameObject->isDestroyed();
+}
+
 bool Component::isActiveAndEnabled() const {
     return m_enabled && !m_destroyed && m_gameObject->activeInHierarchy();
 }

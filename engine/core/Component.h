@@ -3,6 +3,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/Subscriptions.h"
 
 namespace bopli {
 
@@ -15,6 +16,8 @@ struct Collision2D;
 // the object is first active, OnEnable/OnDisable as it is shown and hidden, Start once before
 // the first fixed or frame update, then FixedUpdate (every physics step), Update and
 // LateUpdate (every frame), and OnDestroy at the end of the frame it was destroyed in.
+// Handlers subscribed with Listen are removed as soon as the component or its object is
+// destroyed, before OnDestroy, so a destroyed component is never called by an event.
 class Component {
 public:
     Component() = default;
@@ -53,11 +56,27 @@ public:
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
+    // Subscribes object->method (object is this, or part of it) until the component is
+    // destroyed or Unlisten removes it. Does nothing once the component is destroyed.
+    template <typename T, typename... Args>
+    void Listen(Event<Args...>& event, T* object, void (T::*method)(Args...)) {
+        if (!isDestroyed() && !ownerDestroyed())
+            m_subscriptions.Add(event, object, method);
+    }
+
+    template <typename T, typename... Args>
+    void Unlisten(Event<Args...>& event, T* object, void (T::*method)(Args...)) {
+        m_subscriptions.Remove(event, object, method);
+    }
+
 private:
     friend class GameObject;
     friend class Scene;
 
+    bool ownerDestroyed() const;
+
     GameObject* m_gameObject = nullptr;
+    Subscriptions m_subscriptions;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;

@@ -21,21 +21,24 @@ public:
     Token Add(Handler handler) { return Push({}, std::move(handler)); }
 
     template <typename T>
-    void Add(T* object, void (T::*method)(Args...)) {
-        Push(MakeKey(object, method),
-             [object, method](Args... args) { (object->*method)(args...); });
+    Token Add(T* object, void (T::*method)(Args...)) {
+        return Push(MakeKey(object, method),
+                    [object, method](Args... args) { (object->*method)(args...); });
     }
 
+    // Returns the token of the removed subscription, 0 when none matched.
     template <typename T>
-    void Remove(T* object, void (T::*method)(Args...)) {
+    Token Remove(T* object, void (T::*method)(Args...)) {
         Key key = MakeKey(object, method);
         // Like delegate removal: the last matching subscription goes.
         for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) {
             if (!it->removed && it->key == key) {
+                const Token token = it->token;
                 Erase(*it);
-                return;
+                return token;
             }
         }
+        return 0;
     }
 
     void Remove(Token token) {

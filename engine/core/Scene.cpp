@@ -116,6 +116,8 @@ void Scene::RequestDestroy(GameObject& object) {
         return;
     object.m_destroyed = true;
     m_destroyObjects.push_back(&object);
+    for (auto& c : object.m_components)
+        c->m_subscriptions.Clear();
     for (Transform* child : object.transform().children())
         RequestDestroy(child->gameObject());
 }
@@ -125,6 +127,7 @@ void Scene::RequestDestroy(Component& component) {
         return;
     component.m_destroyed = true;
     m_destroyComponents.push_back(&component);
+    component.m_subscriptions.Clear();
 }
 
 void Scene::FlushDestroyed() {

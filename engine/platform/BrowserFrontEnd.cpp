@@ -33,7 +33,6 @@ bool BrowserFrontEnd::Open() {
     WindowOptions options;
     options.width = std::max(1, static_cast<int>(width));
     options.height = std::max(1, static_cast<int>(height));
-    options.renderer = false;
     m_window = Window::Open(options);
     if (!m_window)
         return false;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -16,6 +17,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRasterBackend.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SdlSurfaceBackend.h"
 
 namespace bopli {
 
@@ -24,6 +26,13 @@ constexpr double kMaxFrameSeconds = 0.1;  // longer stalls (a debugger, a drag) 
 
 double Seconds(Uint64 ticks) {
     return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Taken as the program starts, before main().
+const auto kStart = std::chrono::steady_clock::now();
+
+double SecondsSinceStart() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - kStart).count();
 }
 }  // namespace
 
@@ -67,6 +76,23 @@ int FrontEnd::RunHeadless() {
     return wantShot && !m_screenshotSaved ? 1 : 0;
 }
 
+bool FrontEnd::ChooseBackend(Window& window, bool onSurface) {
+    auto& render = m_engine.System<RenderSystem>();
+    if (!window.CreateRenderer())
+        return onSurface;
+    if (!SdlRasterBackend::DrawsInSoftware(window.renderer())) {
+        render.SetBackend(std::make_unique<SdlRenderBackend>(window.renderer()));
+        return true;
+    }
+    Log::Info("FrontEnd: no GPU, frames drawn by the software rasterizer");
+    if (onSurface) {
+        window.DestroyRenderer();
+        return true;
+    }
+    render.SetBackend(std::make_unique<SdlRasterBackend>(window.renderer()));
+    return true;
+}
+
 int FrontEnd::RunWindowed() {
     auto window = Window::Open(m_options.window);
     if (!window)
@@ -74,15 +100,17 @@ int FrontEnd::RunWindowed() {
     Input& input = m_engine.System<Input>();
     input.SetBackend(std::make_unique<SdlInput>());
     auto& render = m_engine.System<RenderSystem>();
-    if (SdlRasterBackend::DrawsInSoftware(window->renderer())) {
-        Log::Info("FrontEnd: no GPU, frames drawn by the software rasterizer");
-        render.SetBackend(std::make_unique<SdlRasterBackend>(window->renderer()));
-    } else {
-        render.SetBackend(std::make_unique<SdlRenderBackend>(window->renderer()));
-    }
+    // The first frame goes straight to the window's surface, so that it shows before a GPU
+    // renderer is made and tried, which takes longer than drawing it.
+    const bool firstOnSurface = SdlSurfaceBackend::Supports(window->handle());
+    if (firstOnSurface)
+        render.SetBackend(std::make_unique<SdlSurfaceBackend>(window->handle()));
+    else if (!ChooseBackend(*window, false))
+        return 1;
     auto& platform = m_engine.System<Platform>();
 
     bool screenKeptOn = false;
+    bool firstFrame = true;
     FramePacer pacer(60);
     Uint64 last = SDL_GetPerformanceCounter();
     while (!m_engine.quitRequested()) {
@@ -99,6 +127,15 @@ int FrontEnd::RunWindowed() {
         const double delta = std::min(Seconds(frameStart - last), kMaxFrameSeconds);
         last = frameStart;
         m_engine.Frame(static_cast<float>(delta));
+        if (firstFrame) {
+            firstFrame = false;
+            Log::Info("FrontEnd: first frame shown {:.0f} ms after the start",
+                      SecondsSinceStart() * 1000);
+            if (firstOnSurface)
+                ChooseBackend(*window, true);
+            if (m_options.afterFirstFrame)
+                m_options.afterFirstFrame();
+        }
         if (m_options.runSeconds > 0 && Time::unscaledTime() >= m_options.runSeconds)
             break;
         if (m_options.afterFrame && !m_options.afterFrame())
@@ -112,7 +149,7 @@ int FrontEnd::RunWindowed() {
                 SDL_Delay(static_cast<Uint32>(std::lround(wait * 1000)));
         }
     }
-    render.ClearBackend();  // it draws with the window's renderer
+    render.ClearBackend();  // it draws into the window
     const bool wantShot = m_options.screenshotAfter >= 0;
     return wantShot && !m_screenshotSaved ? 1 : 0;
 }

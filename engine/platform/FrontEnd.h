@@ -21,11 +21,17 @@ struct FrontEndOptions {
     float runSeconds = 0;
     // Windowed: called after every frame; the run stops when it returns false.
     std::function<bool()> afterFrame;
+    // Windowed: called once the first frame is on the screen, for the start-up work that it
+    // need not wait for.
+    std::function<void()> afterFirstFrame;
 };
 
 // Runs an engine's frames until it quits. With a window: polls SDL events into SdlInput and
-// the engine's focus/pause/quit events, draws through SdlRenderBackend, and steps real time,
-// capped at Platform::targetFrameRate() when vsync does not already hold it there.
+// the engine's focus/pause/quit events, and steps real time, capped at
+// Platform::targetFrameRate() when vsync does not already hold it there. The first frame is
+// drawn by the rasterizer into the window's surface; then a GPU draws (SdlRenderBackend) or,
+// without one, the rasterizer goes on into the surface (SdlSurfaceBackend; through the software
+// renderer's texture, SdlRasterBackend, where the window has no surface).
 //   FrontEnd front(engine, {.headless = true, .screenshotAfter = 3, .screenshotPath = "a.png"});
 //   return front.Run();
 class FrontEnd {
@@ -38,6 +44,9 @@ public:
 private:
     int RunHeadless();
     int RunWindowed();
+    // Sets the backend that draws from now on: the GPU's, or else the surface's when it
+    // already draws; false when none can.
+    bool ChooseBackend(Window& window, bool onSurface);
     // Asks for the screenshot when the next frame is the one to keep (headless, this also
     // sets up the raster backend); true in that frame only.
     bool ScreenshotDue();

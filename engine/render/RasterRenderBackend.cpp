@@ -72,7 +72,10 @@ void RasterRenderBackend::Render(const RenderFrame& frame) {
     const int count = static_cast<int>(m_bands.size());
     auto band = [&](int i) {
         const int y0 = m_height * i / count, y1 = m_height * (i + 1) / count;
-        DrawBand(geometry, m_bands[i], {0, y0, m_width, y1 - y0}, clearColor);
+        const IntRect rows{0, y0, m_width, y1 - y0};
+        DrawBand(geometry, m_bands[i], rows, clearColor);
+        if (m_copy.pixels)
+            CopyBand(rows);
     };
     for (int i = 1; i < count; ++i)
         m_workers->Submit([&band, i] { band(i); });
@@ -102,6 +105,25 @@ void RasterRenderBackend::DrawBand(const Geometry& geometry, Rasterizer& rasteri
             geometry.vertices,
             std::span<const uint32_t>(geometry.indices).subspan(batch.firstIndex, batch.indexCount),
             m_batchTextures[b]);
+    }
+}
+
+void RasterRenderBackend::CopyBand(const IntRect& band) const {
+    // Locals, so that the stores (which could alias the members) leave the loop countable.
+    const int width = m_width;
+    const bool swap = m_copy.swapRedBlue;
+    for (int y = band.y; y < band.bottom(); ++y) {
+        const uint32_t* from = m_pixels.data() + static_cast<std::size_t>(y) * width;
+        auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_copy.pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * m_copy.pitch);
+        if (!swap) {
+            std::copy(from, from + width, to);
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = from[x];
+            to[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        }
     }
 }
 

@@ -16,12 +16,23 @@ namespace bopli {
 // each; every pixel comes out the same whatever the number of bands, on every machine.
 class RasterRenderBackend : public RenderBackend {
 public:
+    // A 32-bit image of the backend's size that each frame is written to as well, each band
+    // as soon as it is drawn (a window's surface): rows `pitch` bytes apart, red in the low
+    // byte, or blue with swapRedBlue.
+    struct CopyTarget {
+        void* pixels = nullptr;
+        int pitch = 0;
+        bool swapRedBlue = false;
+    };
+
     RasterRenderBackend(int width, int height);
 
     Vector2 outputSize() const override;
     void Resize(int width, int height);
     // Threads that draw a frame together (at least 1; by default up to 4, as the machine has).
     void SetThreads(unsigned threads);
+    // Null pixels: none.
+    void SetCopyTarget(const CopyTarget& target) { m_copy = target; }
     void Render(const RenderFrame& frame) override;
     bool SaveScreenshot(const std::string& path) override;
 
@@ -42,6 +53,7 @@ private:
     void PrepareBands();
     void DrawBand(const Geometry& geometry, Rasterizer& rasterizer, const IntRect& band,
                   uint32_t clearColor);
+    void CopyBand(const IntRect& band) const;
 
     int m_width;
     int m_height;
@@ -52,6 +64,7 @@ private:
     unsigned m_threads = 1;
     std::vector<Rasterizer> m_bands;        // one per thread
     std::unique_ptr<WorkerPool> m_workers;  // the threads beyond the caller's
+    CopyTarget m_copy;
 };
 
 }  // namespace bopli

@@ -9,7 +9,8 @@ namespace bopli {
 
 // Draws frames with the software rasterizer and shows them through a window's renderer as one
 // streamed texture: on machines without a GPU (SDL's software renderer, or a GL driver that
-// rasterizes on the CPU) this is faster than handing SDL every triangle.
+// rasterizes on the CPU) whose window has no surface to draw into (SdlSurfaceBackend), this
+// is faster than handing SDL every triangle.
 class SdlRasterBackend : public RenderBackend {
 public:
     explicit SdlRasterBackend(SDL_Renderer* renderer);

@@ -23,9 +23,9 @@ void LoadingScene::Start() {
     platform.SetKeepScreenOn(true);
     platform.SetTargetFrameRate(60);
 
-    GameAssetManager::updateEvent.Add(this, &LoadingScene::OnProcessUpdate);
-    GameAssetManager::completeEvent.Add(this, &LoadingScene::OnLoadResourceComplete);
-    GameAssetManager::failedEvent.Add(this, &LoadingScene::OnLoadResourceFailed);
+    Listen(GameAssetManager::updateEvent, this, &LoadingScene::OnProcessUpdate);
+    Listen(GameAssetManager::completeEvent, this, &LoadingScene::OnLoadResourceComplete);
+    Listen(GameAssetManager::failedEvent, this, &LoadingScene::OnLoadResourceFailed);
 
     const Result<std::string> config = LoadStoreConfig();
     if (config.ok()) {
@@ -41,9 +41,6 @@ void LoadingScene::Start() {
 }
 
 void LoadingScene::OnDestroy() {
-    GameAssetManager::updateEvent.Remove(this, &LoadingScene::OnProcessUpdate);
-    GameAssetManager::completeEvent.Remove(this, &LoadingScene::OnLoadResourceComplete);
-    GameAssetManager::failedEvent.Remove(this, &LoadingScene::OnLoadResourceFailed);
     StopRoutine(m_bar);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
@@ -128,6 +129,10 @@ void MainModel::BuySkin(int skin) {
 
 bool MainModel::HasSkin(int skin) {
     return std::find(unlockSkins.begin(), unlockSkins.end(), skin) != unlockSkins.end();
+}
+
+int MainModel::CountOwnedSkins() {
+    return static_cast<int>(std::set<int>(unlockSkins.begin(), unlockSkins.end()).size());
 }
 
 bool MainModel::HasKey(const std::string& key) {

@@ -80,6 +80,8 @@ public:
     static void BuySkin(int skin);
     // Whether the player owns the skin.
     static bool HasSkin(int skin);
+    // The skins owned; a skin granted again (lucky spin, treasure) is listed again but counts once.
+    static int CountOwnedSkins();
     static bool HasKey(const std::string& key);
     static void AddKey(const std::string& key);
     static void RemoveKey(const std::string& key);

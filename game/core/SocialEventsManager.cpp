@@ -44,12 +44,8 @@ void SocialEventsManager::UseSdk(std::unique_ptr<SocialSdk> sdk) {
 
 void SocialEventsManager::Awake() {
     Engine::Current().scenes().DontDestroyOnLoad(gameObject());
-    Engine::Current().pauseEvent.Add(this, &SocialEventsManager::OnPause);
+    Listen(Engine::Current().pauseEvent, this, &SocialEventsManager::OnPause);
     Activate();
-}
-
-void SocialEventsManager::OnDestroy() {
-    Engine::Current().pauseEvent.Remove(this, &SocialEventsManager::OnPause);
 }
 
 void SocialEventsManager::OnPause(bool paused) {

@@ -30,7 +30,6 @@ public:
     static void UseSdk(std::unique_ptr<SocialSdk> sdk);
 
     void Awake() override;
-    void OnDestroy() override;
 
     // "COMPLETE_LEVEL_" + level, without value or parameters.
     static void TrackingCompleteLevel(int level);

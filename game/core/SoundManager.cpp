@@ -36,11 +36,10 @@ void SoundManager::Awake() {
     m_durationConfig = {{GameConstant::AUDIO_EAT_COIN, 0.1f}};
     m_duration.clear();
     m_sounds.clear();
-    Engine::Current().quitEvent.Add(this, &SoundManager::OnQuit);
+    Listen(Engine::Current().quitEvent, this, &SoundManager::OnQuit);
 }
 
 void SoundManager::OnDestroy() {
-    Engine::Current().quitEvent.Remove(this, &SoundManager::OnQuit);
     if (s_api == this)
         s_api = nullptr;
 }

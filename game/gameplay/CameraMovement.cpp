@@ -37,24 +37,23 @@ void CameraMovement::Awake() {
     m_lockMinX = m_lockMinY = kLowest;
     m_lockMaxX = m_lockMaxY = kHighest;
     m_baseSize = m_camera->orthographicSize();
+    m_aspect = ScreenAspect();
+    m_zoom = 1;
     m_zAxis = transform().position().z;
     SetSize(m_baseSize);
-    GameController::finishEvent.Add(this, &CameraMovement::OnFinish);
-    GameController::updateTargetYCameraEvent.Add(this, &CameraMovement::OnUpdateTargetY);
-    GameController::zoomCameraEvent.Add(this, &CameraMovement::OnZoom);
-    GameController::shakeCameraEvent.Add(this, &CameraMovement::OnShake);
+    Listen(GameController::finishEvent, this, &CameraMovement::OnFinish);
+    Listen(GameController::updateTargetYCameraEvent, this, &CameraMovement::OnUpdateTargetY);
+    Listen(GameController::zoomCameraEvent, this, &CameraMovement::OnZoom);
+    Listen(GameController::shakeCameraEvent, this, &CameraMovement::OnShake);
 }
 
 void CameraMovement::OnDestroy() {
-    GameController::finishEvent.Remove(this, &CameraMovement::OnFinish);
-    GameController::updateTargetYCameraEvent.Remove(this, &CameraMovement::OnUpdateTargetY);
-    GameController::zoomCameraEvent.Remove(this, &CameraMovement::OnZoom);
-    GameController::shakeCameraEvent.Remove(this, &CameraMovement::OnShake);
     m_tweener.Kill();
     m_shake.Kill();
 }
 
 void CameraMovement::LateUpdate() {
+    FitScreen();
     if (!m_target) {
         GameObject* player = gameObject().scene().FindWithTag(GameConstant::TAG_PLAYER);
         m_target = player ? player->GetComponent<Rigidbody2D>() : nullptr;
@@ -142,10 +141,19 @@ void CameraMovement::OnFinish(Vector2 finishPoint) {
 
 void CameraMovement::OnZoom(float ratio, float time) {
     m_tweener.Kill();
-    m_tweener =
-        Tweens::To(m_camera->orthographicSize(), m_baseSize * ratio, time, [this](float size) {
-            SetSize(size);
-        }).SetLink(gameObject());
+    m_tweener = Tweens::To(m_zoom, ratio, time, [this](float zoom) {
+                    m_zoom = zoom;
+                    SetSize(m_baseSize * zoom);
+                }).SetLink(gameObject());
+}
+
+void CameraMovement::FitScreen() {
+    const float aspect = ScreenAspect();
+    if (aspect == m_aspect)
+        return;
+    m_baseSize *= BaseSizeFor(aspect) / BaseSizeFor(m_aspect);
+    m_aspect = aspect;
+    SetSize(m_baseSize * m_zoom);
 }
 
 void CameraMovement::OnShake() {

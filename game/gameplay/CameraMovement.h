@@ -19,6 +19,8 @@ class Rigidbody2D;
 // the borders it finds by casting rays from the camera against m_borderLayerMask, glides to the
 // home at the finish, zooms on request (scaling m_background so that it fills the view) and
 // shakes on heavy impacts. It moves the Camera2D of its object (added when there is none).
+// When the screen's shape changes (a window resized or turned), the base size changes as
+// BaseSizeFor does, and any zoom keeps its ratio to it.
 // Horizontally it aims ahead of a rolling ball: by the smoothing's lag at the ball's speed, so
 // that the ball does not trail towards the edge, and by a lead that shows more of the way ahead.
 class CameraMovement : public Component {
@@ -66,6 +68,8 @@ private:
     void FindBorders(float halfHeight, float halfWidth);
     // How far ahead of the ball the camera aims horizontally.
     float LookAhead(float halfWidth) const;
+    // Follows a change of the screen's width over height.
+    void FitScreen();
 
     Camera2D* m_camera = nullptr;
     ComponentRef<Rigidbody2D> m_target;
@@ -79,6 +83,8 @@ private:
     Vector2 m_finishPoint;
     bool m_stop = false;
     float m_baseSize = 0;
+    float m_aspect = 0;  // the screen's, for which m_baseSize is
+    float m_zoom = 1;    // the view's size over the base size
     Tween m_tweener;
     Tween m_shake;
 };

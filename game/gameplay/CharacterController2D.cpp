@@ -40,21 +40,12 @@ bool PassedFromBelow(const GameObject& object) {
 }  // namespace
 
 void CharacterController2D::Awake() {
-    InputController::leftAction.Add(this, &CharacterController2D::OnMoveLeft);
-    InputController::rightAction.Add(this, &CharacterController2D::OnMoveRight);
-    InputController::jumpAction.Add(this, &CharacterController2D::OnJump);
-    InputController::releaseMove.Add(this, &CharacterController2D::OnReleaseMove);
-    GameController::stopPlayerEvent.Add(this, &CharacterController2D::Stop);
-    GameController::resumePlayerEvent.Add(this, &CharacterController2D::Resume);
-}
-
-void CharacterController2D::OnDestroy() {
-    InputController::leftAction.Remove(this, &CharacterController2D::OnMoveLeft);
-    InputController::rightAction.Remove(this, &CharacterController2D::OnMoveRight);
-    InputController::jumpAction.Remove(this, &CharacterController2D::OnJump);
-    InputController::releaseMove.Remove(this, &CharacterController2D::OnReleaseMove);
-    GameController::stopPlayerEvent.Remove(this, &CharacterController2D::Stop);
-    GameController::resumePlayerEvent.Remove(this, &CharacterController2D::Resume);
+    Listen(InputController::leftAction, this, &CharacterController2D::OnMoveLeft);
+    Listen(InputController::rightAction, this, &CharacterController2D::OnMoveRight);
+    Listen(InputController::jumpAction, this, &CharacterController2D::OnJump);
+    Listen(InputController::releaseMove, this, &CharacterController2D::OnReleaseMove);
+    Listen(GameController::stopPlayerEvent, this, &CharacterController2D::Stop);
+    Listen(GameController::resumePlayerEvent, this, &CharacterController2D::Resume);
 }
 
 void CharacterController2D::Fields(FieldVisitor& v) {
@@ -177,14 +168,14 @@ void CharacterController2D::AddSpringForce(Vector2 force) {
 }
 
 void CharacterController2D::LockMove() {
-    InputController::leftAction.Remove(this, &CharacterController2D::OnMoveLeft);
-    InputController::rightAction.Remove(this, &CharacterController2D::OnMoveRight);
+    Unlisten(InputController::leftAction, this, &CharacterController2D::OnMoveLeft);
+    Unlisten(InputController::rightAction, this, &CharacterController2D::OnMoveRight);
 }
 
 void CharacterController2D::UnlockMove() {
     LockMove();
-    InputController::leftAction.Add(this, &CharacterController2D::OnMoveLeft);
-    InputController::rightAction.Add(this, &CharacterController2D::OnMoveRight);
+    Listen(InputController::leftAction, this, &CharacterController2D::OnMoveLeft);
+    Listen(InputController::rightAction, this, &CharacterController2D::OnMoveRight);
 }
 
 float CharacterController2D::Height() const {

@@ -53,7 +53,6 @@ public:
     Routine IStuckCheck();
 
     void Awake() override;
-    void OnDestroy() override;
     void FixedUpdate() override;
     void Fields(FieldVisitor& v) override;
 

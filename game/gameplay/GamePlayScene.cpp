@@ -82,49 +82,27 @@ void GamePlayScene::Start() {
 void GamePlayScene::OnDestroy() {
     if (!m_subscribed)
         return;
-    Unsubscribe();
-    if (m_panelBoostItems)
-        m_panelBoostItems->Clear();
     if (ui::RectTransform* button = RectOf(m_buttonSkipLevel))
         Engine::Current().System<TweenManager>().Kill(button);
 }
 
 void GamePlayScene::Subscribe() {
-    GameController::initUIEvent.Add(this, &GamePlayScene::InitUI);
-    GameController::updatePointEvent.Add(this, &GamePlayScene::OnUpdatePoint);
-    GameController::updateHealthEvent.Add(this, &GamePlayScene::OnUpdateHealth);
-    GameController::updateTargetEvent.Add(this, &GamePlayScene::OnTargetUpdate);
-    GameController::keyPickupEvent.Add(this, &GamePlayScene::OnActiveKey);
-    GameController::levelLoadedEvent.Add(this, &GamePlayScene::OnReady);
-    GameController::reviveEvent.Add(this, &GamePlayScene::OnShowRevive);
-    GameController::activeBossEvent.Add(this, &GamePlayScene::OnActiveBoss);
-    GameController::updateTreasureKeyEvent.Add(this, &GamePlayScene::OnUpdateTreasureKey);
-    GameController::showSkipLevelEvent.Add(this, &GamePlayScene::OnShowSkipLevel);
-    MainController::updateHeartEvent.Add(this, &GamePlayScene::OnUpdateHeart);
-    MainController::noVideoRewardEvent.Add(this, &GamePlayScene::OnNoVideoAds);
-    MainController::changeSkinEvent.Add(this, &GamePlayScene::OnChangeSkin);
+    Listen(GameController::initUIEvent, this, &GamePlayScene::InitUI);
+    Listen(GameController::updatePointEvent, this, &GamePlayScene::OnUpdatePoint);
+    Listen(GameController::updateHealthEvent, this, &GamePlayScene::OnUpdateHealth);
+    Listen(GameController::updateTargetEvent, this, &GamePlayScene::OnTargetUpdate);
+    Listen(GameController::keyPickupEvent, this, &GamePlayScene::OnActiveKey);
+    Listen(GameController::levelLoadedEvent, this, &GamePlayScene::OnReady);
+    Listen(GameController::reviveEvent, this, &GamePlayScene::OnShowRevive);
+    Listen(GameController::activeBossEvent, this, &GamePlayScene::OnActiveBoss);
+    Listen(GameController::updateTreasureKeyEvent, this, &GamePlayScene::OnUpdateTreasureKey);
+    Listen(GameController::showSkipLevelEvent, this, &GamePlayScene::OnShowSkipLevel);
+    Listen(MainController::updateHeartEvent, this, &GamePlayScene::OnUpdateHeart);
+    Listen(MainController::noVideoRewardEvent, this, &GamePlayScene::OnNoVideoAds);
+    Listen(MainController::changeSkinEvent, this, &GamePlayScene::OnChangeSkin);
     if (m_effectKey)
-        m_effectKey->state().completeEvent.Add(this, &GamePlayScene::ActiveKey);
+        Listen(m_effectKey->state().completeEvent, this, &GamePlayScene::ActiveKey);
     m_subscribed = true;
-}
-
-void GamePlayScene::Unsubscribe() {
-    GameController::initUIEvent.Remove(this, &GamePlayScene::InitUI);
-    GameController::updatePointEvent.Remove(this, &GamePlayScene::OnUpdatePoint);
-    GameController::updateHealthEvent.Remove(this, &GamePlayScene::OnUpdateHealth);
-    GameController::updateTargetEvent.Remove(this, &GamePlayScene::OnTargetUpdate);
-    GameController::keyPickupEvent.Remove(this, &GamePlayScene::OnActiveKey);
-    GameController::levelLoadedEvent.Remove(this, &GamePlayScene::OnReady);
-    GameController::reviveEvent.Remove(this, &GamePlayScene::OnShowRevive);
-    GameController::activeBossEvent.Remove(this, &GamePlayScene::OnActiveBoss);
-    GameController::updateTreasureKeyEvent.Remove(this, &GamePlayScene::OnUpdateTreasureKey);
-    GameController::showSkipLevelEvent.Remove(this, &GamePlayScene::OnShowSkipLevel);
-    MainController::updateHeartEvent.Remove(this, &GamePlayScene::OnUpdateHeart);
-    MainController::noVideoRewardEvent.Remove(this, &GamePlayScene::OnNoVideoAds);
-    MainController::changeSkinEvent.Remove(this, &GamePlayScene::OnChangeSkin);
-    if (m_effectKey && !m_effectKey->isDestroyed())
-        m_effectKey->state().completeEvent.Remove(this, &GamePlayScene::ActiveKey);
-    m_subscribed = false;
 }
 
 // Target progress.

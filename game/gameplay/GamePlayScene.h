@@ -109,7 +109,6 @@ public:
 
 private:
     void Subscribe();
-    void Unsubscribe();
     void ShowMask();
     void OpeningDone();
     void SetHoleSize(float size);

@@ -7,18 +7,11 @@
 namespace bopli {
 
 void InputController::Awake() {
-    GameController::stopPlayerEvent.Add(this, &InputController::Stop);
-    GameController::resumePlayerEvent.Add(this, &InputController::Resume);
+    Listen(GameController::stopPlayerEvent, this, &InputController::Stop);
+    Listen(GameController::resumePlayerEvent, this, &InputController::Resume);
     // The ball waits for the opening iris: from the level's build until play begins.
-    GameController::levelLoadedEvent.Add(this, &InputController::Stop);
-    GameController::readyEvent.Add(this, &InputController::Resume);
-}
-
-void InputController::OnDestroy() {
-    GameController::stopPlayerEvent.Remove(this, &InputController::Stop);
-    GameController::resumePlayerEvent.Remove(this, &InputController::Resume);
-    GameController::levelLoadedEvent.Remove(this, &InputController::Stop);
-    GameController::readyEvent.Remove(this, &InputController::Resume);
+    Listen(GameController::levelLoadedEvent, this, &InputController::Stop);
+    Listen(GameController::readyEvent, this, &InputController::Resume);
 }
 
 void InputController::Start() {

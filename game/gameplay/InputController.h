@@ -38,7 +38,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void Fields(FieldVisitor& v) override;
 };
 

@@ -31,14 +31,9 @@ void SetChildActive(GameObject& card, std::string_view name, bool active) {
 }  // namespace
 
 void PanelBoostItems::Init() {
-    GameController::activeBoostItemEvent.Add(this, &PanelBoostItems::OnActiveItem);
-    GameController::useBoostItemEvent.Add(this, &PanelBoostItems::OnUseItem);
+    Listen(GameController::activeBoostItemEvent, this, &PanelBoostItems::OnActiveItem);
+    Listen(GameController::useBoostItemEvent, this, &PanelBoostItems::OnUseItem);
     m_count = 0;
-}
-
-void PanelBoostItems::Clear() {
-    GameController::activeBoostItemEvent.Remove(this, &PanelBoostItems::OnActiveItem);
-    GameController::useBoostItemEvent.Remove(this, &PanelBoostItems::OnUseItem);
 }
 
 void PanelBoostItems::OnEnable() {

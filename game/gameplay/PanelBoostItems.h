@@ -21,9 +21,8 @@ public:
     BoostHealthItem m_health;
     int m_count = 0;  // offered boosts not taken yet
 
-    // Called by the HUD when it is created and destroyed.
+    // Called by the HUD when it is created.
     void Init();
-    void Clear();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -22,20 +22,15 @@ namespace bopli {
 
 void Player::Start() {
     m_home.Store(transform());
-    GameController::finishEvent.Add(this, &Player::OnFinish);
-    GameController::loadSavePointEvent.Add(this, &Player::OnResetSavePoint);
-    GameController::ballHurtEvent.Add(this, &Player::OnHurt);
-    GameController::activeMagnetEvent.Add(this, &Player::OnActiveMagnet);
-    MainController::changeSkinEvent.Add(this, &Player::OnChangeSkin);
+    Listen(GameController::finishEvent, this, &Player::OnFinish);
+    Listen(GameController::loadSavePointEvent, this, &Player::OnResetSavePoint);
+    Listen(GameController::ballHurtEvent, this, &Player::OnHurt);
+    Listen(GameController::activeMagnetEvent, this, &Player::OnActiveMagnet);
+    Listen(MainController::changeSkinEvent, this, &Player::OnChangeSkin);
     Init();
 }
 
 void Player::OnDestroy() {
-    GameController::finishEvent.Remove(this, &Player::OnFinish);
-    GameController::loadSavePointEvent.Remove(this, &Player::OnResetSavePoint);
-    GameController::ballHurtEvent.Remove(this, &Player::OnHurt);
-    GameController::activeMagnetEvent.Remove(this, &Player::OnActiveMagnet);
-    MainController::changeSkinEvent.Remove(this, &Player::OnChangeSkin);
     if (auto* tweens = Engine::Current().FindSystem<TweenManager>())
         tweens->Kill(&transform());
 }

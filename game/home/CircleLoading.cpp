@@ -7,11 +7,7 @@
 namespace bopli {
 
 void CircleLoading::Awake() {
-    MainController::activeLoadingEvent.Add(this, &CircleLoading::OnActive);
-}
-
-void CircleLoading::OnDestroy() {
-    MainController::activeLoadingEvent.Remove(this, &CircleLoading::OnActive);
+    Listen(MainController::activeLoadingEvent, this, &CircleLoading::OnActive);
 }
 
 void CircleLoading::OnActive(bool active) {

@@ -14,7 +14,6 @@ public:
     GameObject* m_fader = nullptr;
 
     void Awake() override;
-    void OnDestroy() override;
     void Fields(FieldVisitor& v) override { v.Field("m_fader", m_fader); }
 
     void OnActive(bool active);

@@ -123,42 +123,24 @@ void MainScene::Start() {
 void MainScene::OnDestroy() {
     if (!m_subscribed)
         return;
-    Unsubscribe();
     m_coinTween.Kill();
 }
 
 void MainScene::Subscribe() {
-    MainController::openPopupEvent.Add(this, &MainScene::OnOpenPopup);
-    MainController::showMainUIEvent.Add(this, &MainScene::OnShow);
-    MainController::updateCoinEvent.Add(this, &MainScene::OnUpdateCoin);
-    MainController::changeSkinEvent.Add(this, &MainScene::OnChangeSkin);
-    MainController::updateHeartEvent.Add(this, &MainScene::OnUpdateHeart);
-    MainController::updateLevelResultEvent.Add(this, &MainScene::OnUpdateLevelResult);
-    MainController::noVideoRewardEvent.Add(this, &MainScene::OnNoVideoAds);
-    MainController::bonusHeartEvent.Add(this, &MainScene::OnBonusHeart);
-    MainController::bonusCoinEvent.Add(this, &MainScene::OnBonusCoin);
-    MainController::resetUiEvent.Add(this, &MainScene::OnResetUi);
-    MainController::trySkinUIEvent.Add(this, &MainScene::OnTrySkin);
-    MainController::updateSpinEvent.Add(this, &MainScene::OnUpdateSpin);
-    MainController::updateKeyTreasureEvent.Add(this, &MainScene::OnUpdateKey);
+    Listen(MainController::openPopupEvent, this, &MainScene::OnOpenPopup);
+    Listen(MainController::showMainUIEvent, this, &MainScene::OnShow);
+    Listen(MainController::updateCoinEvent, this, &MainScene::OnUpdateCoin);
+    Listen(MainController::changeSkinEvent, this, &MainScene::OnChangeSkin);
+    Listen(MainController::updateHeartEvent, this, &MainScene::OnUpdateHeart);
+    Listen(MainController::updateLevelResultEvent, this, &MainScene::OnUpdateLevelResult);
+    Listen(MainController::noVideoRewardEvent, this, &MainScene::OnNoVideoAds);
+    Listen(MainController::bonusHeartEvent, this, &MainScene::OnBonusHeart);
+    Listen(MainController::bonusCoinEvent, this, &MainScene::OnBonusCoin);
+    Listen(MainController::resetUiEvent, this, &MainScene::OnResetUi);
+    Listen(MainController::trySkinUIEvent, this, &MainScene::OnTrySkin);
+    Listen(MainController::updateSpinEvent, this, &MainScene::OnUpdateSpin);
+    Listen(MainController::updateKeyTreasureEvent, this, &MainScene::OnUpdateKey);
     m_subscribed = true;
-}
-
-void MainScene::Unsubscribe() {
-    MainController::openPopupEvent.Remove(this, &MainScene::OnOpenPopup);
-    MainController::showMainUIEvent.Remove(this, &MainScene::OnShow);
-    MainController::updateCoinEvent.Remove(this, &MainScene::OnUpdateCoin);
-    MainController::changeSkinEvent.Remove(this, &MainScene::OnChangeSkin);
-    MainController::updateHeartEvent.Remove(this, &MainScene::OnUpdateHeart);
-    MainController::updateLevelResultEvent.Remove(this, &MainScene::OnUpdateLevelResult);
-    MainController::noVideoRewardEvent.Remove(this, &MainScene::OnNoVideoAds);
-    MainController::bonusHeartEvent.Remove(this, &MainScene::OnBonusHeart);
-    MainController::bonusCoinEvent.Remove(this, &MainScene::OnBonusCoin);
-    MainController::resetUiEvent.Remove(this, &MainScene::OnResetUi);
-    MainController::trySkinUIEvent.Remove(this, &MainScene::OnTrySkin);
-    MainController::updateSpinEvent.Remove(this, &MainScene::OnUpdateSpin);
-    MainController::updateKeyTreasureEvent.Remove(this, &MainScene::OnUpdateKey);
-    m_subscribed = false;
 }
 
 // The result.

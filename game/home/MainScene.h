@@ -110,7 +110,6 @@ public:
 
 private:
     void Subscribe();
-    void Unsubscribe();
     void ShowLevelComplete(const LevelResult& result);
     void ShowLevelFail();
     // The ball's fixed animation for the rest of the visit (through its BallUi when it has one).

@@ -72,13 +72,13 @@ PopupDailyReward::DayReward PopupDailyReward::RewardOf(int index, int ratio) {
 }
 
 void PopupDailyReward::OnEnable() {
-    MainController::claimX2DailyRewardEvent.Add(this, &PopupDailyReward::OnClaimX2);
+    m_whileShown.Add(MainController::claimX2DailyRewardEvent, this, &PopupDailyReward::OnClaimX2);
     Load();
     LayOut();
 }
 
 void PopupDailyReward::OnDisable() {
-    MainController::claimX2DailyRewardEvent.Remove(this, &PopupDailyReward::OnClaimX2);
+    m_whileShown.Clear();
     StopRoutine(m_claimLater);
 }
 

@@ -31,14 +31,14 @@ void PopupLeaderBoard::Awake() {
 }
 
 void PopupLeaderBoard::OnEnable() {
-    LeaderBoardManager::rankEvent.Add(this, &PopupLeaderBoard::OnRank);
+    m_whileShown.Add(LeaderBoardManager::rankEvent, this, &PopupLeaderBoard::OnRank);
     m_myRank->text = "0";
     m_myValue->text = "0";
     m_toggleLevel->SetIsOn(true);
 }
 
 void PopupLeaderBoard::OnDisable() {
-    LeaderBoardManager::rankEvent.Remove(this, &PopupLeaderBoard::OnRank);
+    m_whileShown.Clear();
     m_toggleLevel->SetIsOnWithoutNotify(false);
     m_toggleCoin->SetIsOnWithoutNotify(false);
     StopAllRoutines();

@@ -57,8 +57,8 @@ bool Overlap(const Rect& a, const Rect& b) {
 }  // namespace
 
 void PopupLuckySpin::OnEnable() {
-    MainController::updateSpinEvent.Add(this, &PopupLuckySpin::OnUpdateSpin);
-    MainController::doLuckySpinEvent.Add(this, &PopupLuckySpin::OnSpin);
+    m_whileShown.Add(MainController::updateSpinEvent, this, &PopupLuckySpin::OnUpdateSpin);
+    m_whileShown.Add(MainController::doLuckySpinEvent, this, &PopupLuckySpin::OnSpin);
     m_spining = false;
     SetSpinButtonsInteractable(true);
     if (m_spin)
@@ -68,8 +68,7 @@ void PopupLuckySpin::OnEnable() {
 }
 
 void PopupLuckySpin::OnDisable() {
-    MainController::updateSpinEvent.Remove(this, &PopupLuckySpin::OnUpdateSpin);
-    MainController::doLuckySpinEvent.Remove(this, &PopupLuckySpin::OnSpin);
+    m_whileShown.Clear();
     StopTurn();
 }
 

@@ -19,15 +19,9 @@ Popup* PopupComponent(GameObject* object) {
 }  // namespace
 
 void PopupManager::Awake() {
-    MainController::openPopupEvent.Add(this, &PopupManager::OnOpenPopup);
-    MainController::closePopupEvent.Add(this, &PopupManager::OnClosePopup);
-    MainController::showDailyRewardEvent.Add(this, &PopupManager::OnShowDailyReward);
-}
-
-void PopupManager::OnDestroy() {
-    MainController::openPopupEvent.Remove(this, &PopupManager::OnOpenPopup);
-    MainController::closePopupEvent.Remove(this, &PopupManager::OnClosePopup);
-    MainController::showDailyRewardEvent.Remove(this, &PopupManager::OnShowDailyReward);
+    Listen(MainController::openPopupEvent, this, &PopupManager::OnOpenPopup);
+    Listen(MainController::closePopupEvent, this, &PopupManager::OnClosePopup);
+    Listen(MainController::showDailyRewardEvent, this, &PopupManager::OnShowDailyReward);
 }
 
 void PopupManager::Update() {

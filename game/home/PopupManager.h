@@ -40,7 +40,6 @@ public:
     GameObject* m_noInternet = nullptr;
 
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
     void OnOpenPopup(PopupType type, std::optional<std::string> data);

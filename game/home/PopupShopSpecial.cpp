@@ -44,12 +44,12 @@ void PopupShopSpecial::OnEnable() {
     if (m_priceItem3)
         m_priceItem3->text = std::to_string(m_heartPrice);
     OnUpdateCoin(MainModel::totalCoin);
-    MainController::updateCoinEvent.Add(this, &PopupShopSpecial::OnUpdateCoin);
+    m_whileShown.Add(MainController::updateCoinEvent, this, &PopupShopSpecial::OnUpdateCoin);
     TrackingManager::SpecialShopOpen();
 }
 
 void PopupShopSpecial::OnDisable() {
-    MainController::updateCoinEvent.Remove(this, &PopupShopSpecial::OnUpdateCoin);
+    m_whileShown.Clear();
 }
 
 void PopupShopSpecial::OnUpdateCoin(int) {

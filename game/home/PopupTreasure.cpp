@@ -25,12 +25,12 @@ void PopupTreasure::OnEnable() {
     for (std::size_t i = 1; i < m_objectItems.size(); ++i)
         m_gifts.push_back(random.Range(0, 9) >= 5 ? kCoinGift : kHeartGift);
     ResetUI();
-    MainController::updateKeyTreasureEvent.Add(this, &PopupTreasure::OnUpdateKey);
+    m_whileShown.Add(MainController::updateKeyTreasureEvent, this, &PopupTreasure::OnUpdateKey);
     TrackingManager::TreasureOpen();
 }
 
 void PopupTreasure::OnDisable() {
-    MainController::updateKeyTreasureEvent.Remove(this, &PopupTreasure::OnUpdateKey);
+    m_whileShown.Clear();
 }
 
 int PopupTreasure::GetRandomSkin() {

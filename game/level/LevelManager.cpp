@@ -21,13 +21,8 @@ const std::string* LevelContent(const std::string& name) {
 }  // namespace
 
 void LevelManager::Awake() {
-    GameController::loadMapEvent.Add(this, &LevelManager::OnLoad);
-    GameController::finishEvent.Add(this, &LevelManager::OnFinish);
-}
-
-void LevelManager::OnDestroy() {
-    GameController::loadMapEvent.Remove(this, &LevelManager::OnLoad);
-    GameController::finishEvent.Remove(this, &LevelManager::OnFinish);
+    Listen(GameController::loadMapEvent, this, &LevelManager::OnLoad);
+    Listen(GameController::finishEvent, this, &LevelManager::OnFinish);
 }
 
 void LevelManager::OnLoad() {

@@ -27,7 +27,6 @@ public:
     std::vector<std::string> m_levelsSortDefault;
 
     void Awake() override;
-    void OnDestroy() override;
 
     void OnLoad();
     void StartLevel();

@@ -8,17 +8,10 @@ namespace bopli {
 
 void MonsterShooter::Start() {
     if (m_animation) {
-        m_animation->state().completeEvent.Add(this, &MonsterShooter::OnComplete);
-        m_animation->state().eventEvent.Add(this, &MonsterShooter::OnEvent);
+        Listen(m_animation->state().completeEvent, this, &MonsterShooter::OnComplete);
+        Listen(m_animation->state().eventEvent, this, &MonsterShooter::OnEvent);
     }
     StartRoutine(ScheduleShoot());
-}
-
-void MonsterShooter::OnDestroy() {
-    if (m_animation) {
-        m_animation->state().completeEvent.Remove(this, &MonsterShooter::OnComplete);
-        m_animation->state().eventEvent.Remove(this, &MonsterShooter::OnEvent);
-    }
 }
 
 Routine MonsterShooter::ScheduleShoot() {

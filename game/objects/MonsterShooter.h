@@ -36,7 +36,6 @@ public:
     Routine ScheduleShoot();
 
     void Start() override;
-    void OnDestroy() override;
 
 protected:
     // The animation it rests on between attacks.

@@ -16,13 +16,8 @@ void ObjectBall::Start() {
     CallForHelp();
     if (m_animation) {
         m_animation->state().SetAnimation(0, kAnimationHelp, true);
-        m_animation->state().completeEvent.Add(this, &ObjectBall::OnHelpComplete);
+        Listen(m_animation->state().completeEvent, this, &ObjectBall::OnHelpComplete);
     }
-}
-
-void ObjectBall::OnDestroy() {
-    if (m_animation)
-        m_animation->state().completeEvent.Remove(this, &ObjectBall::OnHelpComplete);
 }
 
 void ObjectBall::CallForHelp() {

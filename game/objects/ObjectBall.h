@@ -25,7 +25,6 @@ public:
     bool m_dead = false;
 
     void Start() override;
-    void OnDestroy() override;
     void OnTriggerEnter2D(Collider2D& other) override;
 
 private:

@@ -32,21 +32,10 @@ void ObjectBoss::Fields(FieldVisitor& v) {
 }
 
 void ObjectBoss::Awake() {
-    GameController::readyEvent.Add(this, &ObjectBoss::OnReady);
-    GameController::useBoostItemEvent.Add(this, &ObjectBoss::OnUseBoostItem);
-    GameController::readyPlayEvent.Add(this, &ObjectBoss::OnReadyPlay);
-    GameController::stopPlayerEvent.Add(this, &ObjectBoss::OnFinish);
-}
-
-void ObjectBoss::OnDestroy() {
-    GameController::readyEvent.Remove(this, &ObjectBoss::OnReady);
-    GameController::useBoostItemEvent.Remove(this, &ObjectBoss::OnUseBoostItem);
-    GameController::readyPlayEvent.Remove(this, &ObjectBoss::OnReadyPlay);
-    GameController::stopPlayerEvent.Remove(this, &ObjectBoss::OnFinish);
-    if (m_animation && !m_animation->isDestroyed()) {
-        m_animation->state().completeEvent.Remove(this, &ObjectBoss::OnAnimComplete);
-        m_animation->state().eventEvent.Remove(this, &ObjectBoss::OnAnimEvent);
-    }
+    Listen(GameController::readyEvent, this, &ObjectBoss::OnReady);
+    Listen(GameController::useBoostItemEvent, this, &ObjectBoss::OnUseBoostItem);
+    Listen(GameController::readyPlayEvent, this, &ObjectBoss::OnReadyPlay);
+    Listen(GameController::stopPlayerEvent, this, &ObjectBoss::OnFinish);
 }
 
 void ObjectBoss::Start() {
@@ -58,8 +47,8 @@ void ObjectBoss::Init() {
     ShowWeakSpot(false);
     m_ball = gameObject().scene().FindWithTag(GameConstant::TAG_PLAYER);
     if (m_animation) {
-        m_animation->state().completeEvent.Add(this, &ObjectBoss::OnAnimComplete);
-        m_animation->state().eventEvent.Add(this, &ObjectBoss::OnAnimEvent);
+        Listen(m_animation->state().completeEvent, this, &ObjectBoss::OnAnimComplete);
+        Listen(m_animation->state().eventEvent, this, &ObjectBoss::OnAnimEvent);
     }
 }
 

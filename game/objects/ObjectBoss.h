@@ -54,7 +54,6 @@ public:
     void Fields(FieldVisitor& v) override;
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void OnTriggerEnter2D(Collider2D& other) override;
 
 protected:

@@ -32,19 +32,15 @@ void ObjectCarTruckle::Start() {
     m_start = false;
 }
 
-void ObjectCarTruckle::OnDestroy() {
-    UnRegMove();
-}
-
 void ObjectCarTruckle::RegMove() {
     UnRegMove();
-    InputController::leftAction.Add(this, &ObjectCarTruckle::OnMoveLeft);
-    InputController::rightAction.Add(this, &ObjectCarTruckle::OnMoveRight);
+    Listen(InputController::leftAction, this, &ObjectCarTruckle::OnMoveLeft);
+    Listen(InputController::rightAction, this, &ObjectCarTruckle::OnMoveRight);
 }
 
 void ObjectCarTruckle::UnRegMove() {
-    InputController::leftAction.Remove(this, &ObjectCarTruckle::OnMoveLeft);
-    InputController::rightAction.Remove(this, &ObjectCarTruckle::OnMoveRight);
+    Unlisten(InputController::leftAction, this, &ObjectCarTruckle::OnMoveLeft);
+    Unlisten(InputController::rightAction, this, &ObjectCarTruckle::OnMoveRight);
 }
 
 void ObjectCarTruckle::OnMoveLeft() {

@@ -36,7 +36,6 @@ public:
     void CheckTarget();
 
     void Start() override;
-    void OnDestroy() override;
     void LateUpdate() override;
     void OnCollisionEnter2D(const Collision2D& collision) override;
     void OnCollisionExit2D(const Collision2D& collision) override;

@@ -29,13 +29,8 @@ void ObjectCloud::Start() {
     m_state = State::Idle;
     m_loop = false;
     if (m_animation)
-        m_animation->state().completeEvent.Add(this, &ObjectCloud::OnComplete);
+        Listen(m_animation->state().completeEvent, this, &ObjectCloud::OnComplete);
     Play(kIdle, true);
-}
-
-void ObjectCloud::OnDestroy() {
-    if (m_animation)
-        m_animation->state().completeEvent.Remove(this, &ObjectCloud::OnComplete);
 }
 
 void ObjectCloud::Play(const char* animation, bool loop) {

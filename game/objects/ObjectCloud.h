@@ -29,7 +29,6 @@ public:
 
     void Fields(FieldVisitor& v) override;
     void Start() override;
-    void OnDestroy() override;
     void OnCollisionStay2D(const Collision2D& collision) override;
     void OnCollisionExit2D(const Collision2D& collision) override;
 

@@ -15,12 +15,8 @@ void ObjectCoin::Fields(FieldVisitor& v) {
 }
 
 void ObjectCoin::Awake() {
-    GameController::activeCoinEvent.Add(this, &ObjectCoin::OnActive);
+    Listen(GameController::activeCoinEvent, this, &ObjectCoin::OnActive);
     m_stop = false;
-}
-
-void ObjectCoin::OnDestroy() {
-    GameController::activeCoinEvent.Remove(this, &ObjectCoin::OnActive);
 }
 
 void ObjectCoin::OnActive(bool active) {

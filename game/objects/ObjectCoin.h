@@ -17,7 +17,6 @@ public:
 
     void Fields(FieldVisitor& v) override;
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
     void OnTriggerEnter2D(Collider2D& other) override;
 

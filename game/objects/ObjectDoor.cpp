@@ -31,7 +31,7 @@ void ObjectDoor::UpdateState() {
 void ObjectDoor::Awake() {
     UpdateState();
     m_state = m_isOpen;
-    GameController::triggerEvent.Add(this, &ObjectDoor::OnTrigger);
+    Listen(GameController::triggerEvent, this, &ObjectDoor::OnTrigger);
     if (!m_door)
         return;
     Transform& door = m_door->transform();
@@ -40,7 +40,6 @@ void ObjectDoor::Awake() {
 }
 
 void ObjectDoor::OnDestroy() {
-    GameController::triggerEvent.Remove(this, &ObjectDoor::OnTrigger);
     if (m_door)
         LevelObjects::KillTweens(&m_door->transform());
 }

@@ -27,11 +27,10 @@ void ObjectDoorKey::Start() {
     m_stop = false;
     m_trigger = false;
     m_collider = gameObject().GetComponent<BoxCollider2D>();
-    GameController::triggerEvent.Add(this, &ObjectDoorKey::OnOpen);
+    Listen(GameController::triggerEvent, this, &ObjectDoorKey::OnOpen);
 }
 
 void ObjectDoorKey::OnDestroy() {
-    GameController::triggerEvent.Remove(this, &ObjectDoorKey::OnOpen);
     LevelObjects::KillTweens(&transform());
     for (GameObject* half : {m_top, m_bot}) {
         if (half)

@@ -19,7 +19,7 @@ void ObjectElevator::Fields(FieldVisitor& v) {
 }
 
 void ObjectElevator::Awake() {
-    GameController::triggerEvent.Add(this, &ObjectElevator::OnTrigger);
+    Listen(GameController::triggerEvent, this, &ObjectElevator::OnTrigger);
     m_state = false;
     // The level's set-up: the floor waits at the end that the off state selects.
     if (m_floor)
@@ -27,7 +27,6 @@ void ObjectElevator::Awake() {
 }
 
 void ObjectElevator::OnDestroy() {
-    GameController::triggerEvent.Remove(this, &ObjectElevator::OnTrigger);
     if (m_floor)
         LevelObjects::KillTweens(&m_floor->transform());
 }

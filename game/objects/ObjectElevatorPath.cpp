@@ -14,7 +14,7 @@ void ObjectElevatorPath::Fields(FieldVisitor& v) {
 }
 
 void ObjectElevatorPath::Awake() {
-    GameController::triggerEvent.Add(this, &ObjectElevatorPath::OnTrigger);
+    Listen(GameController::triggerEvent, this, &ObjectElevatorPath::OnTrigger);
     m_state = false;
 }
 
@@ -26,7 +26,6 @@ void ObjectElevatorPath::Start() {
 void ObjectElevatorPath::OnDestroy() {
     m_tween.Kill();
     LevelObjects::KillTweens(&transform());
-    GameController::triggerEvent.Remove(this, &ObjectElevatorPath::OnTrigger);
 }
 
 void ObjectElevatorPath::OnTrigger(std::string key, bool state) {

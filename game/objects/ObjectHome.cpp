@@ -23,12 +23,12 @@ void ObjectHome::Fields(FieldVisitor& v) {
 }
 
 void ObjectHome::Awake() {
-    GameController::updatePointEvent.Add(this, &ObjectHome::OnStarUpdate);
-    GameController::updateTargetEvent.Add(this, &ObjectHome::OnTargetUpdate);
-    GameController::activeBossEvent.Add(this, &ObjectHome::OnActiveBoss);
-    areaEvent.Add(this, &ObjectHome::OnArea);
+    Listen(GameController::updatePointEvent, this, &ObjectHome::OnStarUpdate);
+    Listen(GameController::updateTargetEvent, this, &ObjectHome::OnTargetUpdate);
+    Listen(GameController::activeBossEvent, this, &ObjectHome::OnActiveBoss);
+    Listen(areaEvent, this, &ObjectHome::OnArea);
     if (m_animation)
-        m_animation->state().completeEvent.Add(this, &ObjectHome::OnOpenComplete);
+        Listen(m_animation->state().completeEvent, this, &ObjectHome::OnOpenComplete);
     if (m_hitBox)
         m_hitBox->SetEnabled(false);
     m_stop = false;
@@ -38,12 +38,6 @@ void ObjectHome::Awake() {
 }
 
 void ObjectHome::OnDestroy() {
-    GameController::updatePointEvent.Remove(this, &ObjectHome::OnStarUpdate);
-    GameController::updateTargetEvent.Remove(this, &ObjectHome::OnTargetUpdate);
-    GameController::activeBossEvent.Remove(this, &ObjectHome::OnActiveBoss);
-    areaEvent.Remove(this, &ObjectHome::OnArea);
-    if (m_animation)
-        m_animation->state().completeEvent.Remove(this, &ObjectHome::OnOpenComplete);
     StopAllRoutines();
 }
 

@@ -21,13 +21,12 @@ void ObjectKey::Fields(FieldVisitor& v) {
 void ObjectKey::Start() {
     m_stop = false;
     m_active = false;
-    GameController::keyActiveEvent.Add(this, &ObjectKey::OnActive);
+    Listen(GameController::keyActiveEvent, this, &ObjectKey::OnActive);
 }
 
 void ObjectKey::OnDestroy() {
     if (auto* tweens = Engine::Current().FindSystem<TweenManager>())
         tweens->Kill(&transform());
-    GameController::keyActiveEvent.Remove(this, &ObjectKey::OnActive);
 }
 
 void ObjectKey::OnTriggerEnter2D(Collider2D& other) {

@@ -21,11 +21,10 @@ void ObjectMirror::Fields(FieldVisitor& v) {
 void ObjectMirror::Awake() {
     m_state = false;
     UpdateRotate();
-    GameController::triggerEvent.Add(this, &ObjectMirror::OnTrigger);
+    Listen(GameController::triggerEvent, this, &ObjectMirror::OnTrigger);
 }
 
 void ObjectMirror::OnDestroy() {
-    GameController::triggerEvent.Remove(this, &ObjectMirror::OnTrigger);
     m_tween.Kill();
     if (m_mirror)
         LevelObjects::KillTweens(&m_mirror->transform());

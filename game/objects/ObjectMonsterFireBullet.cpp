@@ -46,16 +46,11 @@ void ObjectMonsterFireBullet::Reset(Vector2 direction) {
 
 void ObjectMonsterFireBullet::Start() {
     if (m_animation) {
-        m_animation->state().completeEvent.Add(this, &ObjectMonsterFireBullet::OnComplete);
+        Listen(m_animation->state().completeEvent, this, &ObjectMonsterFireBullet::OnComplete);
         m_animation->state().SetAnimation(0, kAnimationFlight, true);
     }
     SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_ENEMI_SHOOT, kSoundDistance, false,
                               transform().position().xy());
-}
-
-void ObjectMonsterFireBullet::OnDestroy() {
-    if (m_animation)
-        m_animation->state().completeEvent.Remove(this, &ObjectMonsterFireBullet::OnComplete);
 }
 
 void ObjectMonsterFireBullet::Update() {

@@ -36,7 +36,6 @@ public:
     void StartDestroy();
 
     void Start() override;
-    void OnDestroy() override;
     void Update() override;
     void OnTriggerEnter2D(Collider2D& other) override;
 

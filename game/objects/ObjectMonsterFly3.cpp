@@ -21,7 +21,6 @@ void ObjectMonsterFly3::Start() {
 }
 
 void ObjectMonsterFly3::OnDestroy() {
-    MonsterShooter::OnDestroy();
     StopPath();
 }
 

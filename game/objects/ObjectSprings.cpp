@@ -15,11 +15,7 @@ void ObjectSprings::Fields(FieldVisitor& v) {
 }
 
 void ObjectSprings::Awake() {
-    m_triggerEvent.Add(this, &ObjectSprings::OnTrigger);
-}
-
-void ObjectSprings::OnDestroy() {
-    m_triggerEvent.Remove(this, &ObjectSprings::OnTrigger);
+    Listen(m_triggerEvent, this, &ObjectSprings::OnTrigger);
 }
 
 void ObjectSprings::OnTriggerEnter2D(Collider2D& other) {

@@ -25,7 +25,6 @@ public:
 
     void Fields(FieldVisitor& v) override;
     void Awake() override;
-    void OnDestroy() override;
     void OnTriggerEnter2D(Collider2D& other) override;
     void OnTriggerExit2D(Collider2D& other) override;
 };

@@ -30,13 +30,8 @@ void ObjectSwitch::Awake() {
 
 void ObjectSwitch::Start() {
     m_on = false;
-    s_syncTransformEvent.Add(this, &ObjectSwitch::OnSyncTransform);
-    s_masterEvent.Add(this, &ObjectSwitch::OnMaster);
-}
-
-void ObjectSwitch::OnDestroy() {
-    s_syncTransformEvent.Remove(this, &ObjectSwitch::OnSyncTransform);
-    s_masterEvent.Remove(this, &ObjectSwitch::OnMaster);
+    Listen(s_syncTransformEvent, this, &ObjectSwitch::OnSyncTransform);
+    Listen(s_masterEvent, this, &ObjectSwitch::OnMaster);
 }
 
 void ObjectSwitch::OnTriggerEnter2D(Collider2D& other) {

@@ -36,7 +36,6 @@ public:
     void Fields(FieldVisitor& v) override;
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void Update() override;
     void OnTriggerEnter2D(Collider2D& other) override;
 

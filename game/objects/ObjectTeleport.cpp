@@ -57,13 +57,9 @@ void ObjectTeleport::Fields(FieldVisitor& v) {
 }
 
 void ObjectTeleport::Start() {
-    m_trigger.Add(this, &ObjectTeleport::OnTrigger);
+    Listen(m_trigger, this, &ObjectTeleport::OnTrigger);
     m_ignoreObj.clear();
     m_growingObj.clear();
-}
-
-void ObjectTeleport::OnDestroy() {
-    m_trigger.Remove(this, &ObjectTeleport::OnTrigger);
 }
 
 Vector2 ObjectTeleport::ExitDirection() const {

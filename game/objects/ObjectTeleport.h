@@ -41,7 +41,6 @@ public:
 
     void Fields(FieldVisitor& v) override;
     void Start() override;
-    void OnDestroy() override;
     void OnTriggerEnter2D(Collider2D& other) override;
 
 private:

@@ -78,7 +78,7 @@ void AdsManager::Awake() {
     ads.bannerLoadedEvent.Add(this, &AdsManager::onBannerAdLoadedEvent);
     ads.bannerLoadFailedEvent.Add(this, &AdsManager::BannerAdLoadFailedEvent);
     ads.impressionSuccessEvent.Add(this, &AdsManager::ImpressionSuccessEvent);
-    Engine::Current().pauseEvent.Add(this, &AdsManager::OnApplicationPause);
+    Listen(Engine::Current().pauseEvent, this, &AdsManager::OnApplicationPause);
     ads.ShouldTrackNetworkState(true);
     for (const auto& [key, value] : kMetaData)
         ads.SetMetaData(key, value);
@@ -94,7 +94,6 @@ void AdsManager::OnDestroy() {
     if (Instance != this)
         return;
     Instance = nullptr;
-    Engine::Current().pauseEvent.Remove(this, &AdsManager::OnApplicationPause);
 }
 
 void AdsManager::RequestVideo(const std::string& placement, const AdsData& data,

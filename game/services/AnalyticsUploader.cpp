@@ -44,11 +44,10 @@ void AnalyticsUploader::Awake() {
     if (!instance)
         instance = this;
     m_runId = RandomHex(8);
-    Analytics::loggedEvent.Add(this, &AnalyticsUploader::OnEvent);
+    Listen(Analytics::loggedEvent, this, &AnalyticsUploader::OnEvent);
 }
 
 void AnalyticsUploader::OnDestroy() {
-    Analytics::loggedEvent.Remove(this, &AnalyticsUploader::OnEvent);
     *m_alive = false;
     if (instance == this)
         instance = nullptr;

@@ -1,5 +1,6 @@
 #include "game/services/LeaderBoardManager.h"
 
+#include <chrono>
 #include <regex>
 
 #include "engine/core/AsyncResult.h"
@@ -108,8 +109,13 @@ Routine LeaderBoardManager::Login() {
     loginEvent.Raise();
 }
 
+// A second of real time, as the steady clock counts it: game time runs faster than real time
+// when frames come quicker than their step (a headless run), so it could ask a server that
+// refuses many times a second.
 Routine LeaderBoardManager::ReLogin() {
-    co_await WaitForSeconds{1};
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point due = Clock::now() + std::chrono::seconds(1);
+    co_await WaitUntil{[due] { return Clock::now() >= due; }};
     StartRoutine(Login());
 }
 
@@ -122,9 +128,8 @@ Routine LeaderBoardManager::UploadProgress() {
         co_return;
     Log::Info("=========Leader Board - Start update data...");
     const UpdateDataRequest update{
-        m_user->user_id,
-        UserDataInfo{MainModel::GetMapLevel(), 0, static_cast<int>(MainModel::unlockSkins.size()),
-                     MainModel::totalCoin}};
+        m_user->user_id, UserDataInfo{MainModel::GetMapLevel(), 0, MainModel::CountOwnedSkins(),
+                                      MainModel::totalCoin}};
     const WebResponse response =
         co_await Send(MakeRequest("POST", "/leaderboard/update", "", update.ToJson().dump()));
     if (!response.received) {

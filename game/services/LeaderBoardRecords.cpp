@@ -113,7 +113,7 @@ RankResponse RankResponse::FromJson(const json& json) {
 void RankResponse::FakeReatime(LeaderBoard type) {
     current_user.criteria.coin = MainModel::totalCoin;
     current_user.criteria.level = MainModel::GetMapLevel();
-    current_user.criteria.skin = static_cast<int>(MainModel::unlockSkins.size());
+    current_user.criteria.skin = MainModel::CountOwnedSkins();
 
     struct Row {
         RankInfo info;

@@ -24,14 +24,9 @@ int SkinOf(const SkinEntry& entry) {
 }
 
 void ChangeSkinUI::Awake() {
-    MainController::updateStoreSkinEvent.Add(this, &ChangeSkinUI::OnUpdateStoreSkin);
-    MainController::changeSkinEvent.Add(this, &ChangeSkinUI::OnChangeSkin);
+    Listen(MainController::updateStoreSkinEvent, this, &ChangeSkinUI::OnUpdateStoreSkin);
+    Listen(MainController::changeSkinEvent, this, &ChangeSkinUI::OnChangeSkin);
     UpdateSkins();
-}
-
-void ChangeSkinUI::OnDestroy() {
-    MainController::updateStoreSkinEvent.Remove(this, &ChangeSkinUI::OnUpdateStoreSkin);
-    MainController::changeSkinEvent.Remove(this, &ChangeSkinUI::OnChangeSkin);
 }
 
 void ChangeSkinUI::LeftOnclick() {

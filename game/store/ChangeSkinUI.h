@@ -31,7 +31,6 @@ public:
     int m_index = 0;
 
     void Awake() override;
-    void OnDestroy() override;
 
     void LeftOnclick();
     void RightOnclick();

@@ -16,13 +16,13 @@ void PopupStore::Init(const std::string& config) {
 }
 
 void PopupStore::OnEnable() {
-    MainController::updateCoinEvent.Add(this, &PopupStore::OnUpdateCoin);
+    m_whileShown.Add(MainController::updateCoinEvent, this, &PopupStore::OnUpdateCoin);
     MainController::UpdateCoin(0);
     StartRoutine(SelectCoinsTab());
 }
 
 void PopupStore::OnDisable() {
-    MainController::updateCoinEvent.Remove(this, &PopupStore::OnUpdateCoin);
+    m_whileShown.Clear();
     // Every toggle off and every tab hidden, so that the next opening shows no stale tab and
     // switches the coins tab on afresh.
     for (int i = 0; i < kTabCount; ++i) {

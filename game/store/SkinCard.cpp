@@ -16,13 +16,8 @@
 namespace bopli {
 
 void SkinCard::Awake() {
-    MainController::updateStoreSkinEvent.Add(this, &SkinCard::OnUpdateStoreSkin);
-    MainController::changeSkinEvent.Add(this, &SkinCard::OnChangeSkin);
-}
-
-void SkinCard::OnDestroy() {
-    MainController::updateStoreSkinEvent.Remove(this, &SkinCard::OnUpdateStoreSkin);
-    MainController::changeSkinEvent.Remove(this, &SkinCard::OnChangeSkin);
+    Listen(MainController::updateStoreSkinEvent, this, &SkinCard::OnUpdateStoreSkin);
+    Listen(MainController::changeSkinEvent, this, &SkinCard::OnChangeSkin);
 }
 
 void SkinCard::OnclickTry() {

@@ -26,7 +26,6 @@ public:
     ui::Text* m_textAds = nullptr;     // optional
 
     void Awake() override;
-    void OnDestroy() override;
 
     void OnclickTry();
     void OnclickAds();

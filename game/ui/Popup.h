@@ -19,8 +19,9 @@ class Text;
 //
 // The popup queue (PopupManager) shows the object and scales its panel open, and scales it
 // closed and hides the object; nothing else shows or hides popups. A popup therefore sets
-// itself up in OnEnable and tears down in OnDisable (subscribing to the menu hub there), and
-// closes itself with CloseOnclick, which asks the hub (MainController::ClosePopup).
+// itself up in OnEnable and tears down in OnDisable (subscribing to the menu hub in
+// m_whileShown, which its OnDisable clears), and closes itself with CloseOnclick, which asks
+// the hub (MainController::ClosePopup).
 class Popup : public Component {
 public:
     static constexpr float kTweenSeconds = 0.25f;
@@ -44,6 +45,9 @@ public:
     static Tween Open(GameObject& popup);
     // Scales it closed, 1 to 0, in-back; then runs `done`.
     static Tween Close(GameObject& popup, std::function<void()> done);
+
+protected:
+    Subscriptions m_whileShown;
 };
 
 }  // namespace bopli

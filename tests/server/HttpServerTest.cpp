@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "ServerClients.h"
 #include "StoreBackends.h"
 #include "support/LeaderboardServers.h"
 
@@ -13,8 +14,6 @@ namespace bopli::test {
 namespace {
 
 using nlohmann::json;
-
-constexpr const char* kQuery = "?package_name=com.bopli.game";
 
 json Envelope(const httplib::Result& result, int status) {
     EXPECT_TRUE(result) << httplib::to_string(result.error());

@@ -61,6 +61,19 @@ int ChildProcess::Stop(int signal) {
     return status;
 }
 
+int ChildProcess::WaitForExit(double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (m_pid > 0 && std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            m_pid = -1;
+            return status;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return -1;
+}
+
 std::string ChildProcess::Output() const {
     std::ifstream in(m_outputFile);
     std::stringstream text;

@@ -16,6 +16,9 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool running() const { return m_pid > 0; }
+    int pid() const { return m_pid; }
+    // Waits for the process to end by itself; its wait status, or -1 after `seconds`.
+    int WaitForExit(double seconds);
     // Sends the signal and reaps the process; its wait status, or -1 when it was not running.
     int Stop(int signal);
     std::string Output() const;

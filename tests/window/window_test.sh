@@ -22,7 +22,7 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
 
-grab() { import -window root "$work/$1.png"; }
+grab() { import -window "$window" "$work/$1.png"; }
 # Distinct colours of a frame, and its mean brightness in percent.
 colours() { convert "$work/$1.png" -format '%k' info:; }
 brightness() { convert "$work/$1.png" -colorspace Gray -format '%[fx:int(100*mean)]' info:; }
@@ -41,10 +41,12 @@ wait_for() {  # wait_for SECONDS CONDITION...
 }
 
 # Off the network: no server is reached, and the remote values keep their initial state.
-BOPLI_ONLINE_SERVICES=0 SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" >"$work/game.log" 2>&1 &
+BOPLI_ONLINE_SERVICES=0 SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" --log-layout \
+  >"$work/game.log" 2>&1 &
 game_pid=$!
 
 wait_for 10 logged "scene 'Loading' loaded" || fail "the loading scene did not open"
+window="$(xdotool search --sync --name '^BOPLI$' | head -n1)"
 sleep 0.3
 grab boot
 drawn boot 2
@@ -54,8 +56,15 @@ sleep 1.5
 grab home
 drawn home 60
 
-# The play button sits at the bottom centre of a 1280x720 window.
-xdotool mousemove 640 614 click 1
+# The play button's centre, from the home's layout once it has settled.
+play_at() {
+  grep '^layout:' "$work/game.log" | tail -n1 | tr ';' '\n' |
+    awk '$1 == "button-play" { print int($2 + $4 / 2), int($3 + $5 / 2) }'
+}
+has_play() { [ -n "$(play_at)" ]; }
+wait_for 5 has_play || fail "the home's layout shows no play button"
+# shellcheck disable=SC2046
+xdotool mousemove --window "$window" $(play_at) click 1
 wait_for 10 logged "scene 'Level' loaded" || fail "a click on play did not open the level"
 sleep 3  # the opening iris
 grab level

@@ -15,6 +15,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SdlSurfaceBackend.h"
 #include "tests/support/TestData.h"
 
 namespace bopli {
@@ -114,10 +115,22 @@ TEST_F(FrontEndTest, WindowedRunsInRealTimeAndReadsTheWindowBack) {
     options.runSeconds = 0.15f;
     options.screenshotAfter = 0.05f;
     options.screenshotPath = shot.string();
+    // Without a GPU the frames stay on the window's surface, where the first one went.
+    int firstFrameCalls = 0, framesOnSurface = 0, frames = 0;
+    options.afterFirstFrame = [&] { ++firstFrameCalls; };
+    options.afterFrame = [&] {
+        ++frames;
+        framesOnSurface +=
+            dynamic_cast<SdlSurfaceBackend*>(engine.System<RenderSystem>().backend()) != nullptr;
+        return true;
+    };
     Log::SetSink([](LogLevel, std::string_view) {});
     const int result = FrontEnd(engine, options).Run();
     Log::SetSink({});
     ASSERT_EQ(result, 0);
+    EXPECT_EQ(firstFrameCalls, 1);
+    EXPECT_GT(frames, 1);
+    EXPECT_EQ(framesOnSurface, frames);
     EXPECT_GE(Time::unscaledTime(), 0.15f);
     EXPECT_LT(Time::frameCount(), 30);  // held near 60 frames a second
     int w = 0, h = 0;

@@ -97,5 +97,41 @@ TEST(RasterBandsTest, BandsOfRowsOnSeveralThreadsDrawTheFrameOfOne) {
     }
 }
 
+TEST(RasterBandsTest, EveryBandReachesTheCopyTargetInItsChannelOrder) {
+    DrawList list;
+    PaintEveryKind(list);
+    RenderFrame frame;
+    frame.list = &list;
+    list.SortedOrder(DrawSpace::Screen, frame.screenOrder);
+    frame.clearColor = Color(0.1f, 0.2f, 0.3f, 1);
+    frame.width = kBandsWidth;
+    frame.height = kBandsHeight;
+    constexpr int kRow = kBandsWidth + 5;  // rows longer than the frame's, as surfaces may be
+    constexpr uint32_t kUntouched = 0x12345678;
+    for (bool swap : {false, true}) {
+        std::vector<uint32_t> target(static_cast<std::size_t>(kRow) * kBandsHeight, kUntouched);
+        RasterRenderBackend backend(kBandsWidth, kBandsHeight);
+        backend.SetThreads(3);
+        backend.SetCopyTarget({target.data(), kRow * 4, swap});
+        backend.Render(frame);
+        int wrong = 0, overwritten = 0;
+        for (int y = 0; y < kBandsHeight; ++y) {
+            for (int x = 0; x < kRow; ++x) {
+                const uint32_t seen = target[static_cast<std::size_t>(y) * kRow + x];
+                if (x >= kBandsWidth) {
+                    overwritten += seen != kUntouched;
+                    continue;
+                }
+                const uint32_t p = backend.pixels()[static_cast<std::size_t>(y) * kBandsWidth + x];
+                const uint32_t swapped =
+                    (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+                wrong += seen != (swap ? swapped : p);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << (swap ? "blue" : "red") << " in the low byte";
+        EXPECT_EQ(overwritten, 0);
+    }
+}
+
 }  // namespace
 }  // namespace bopli

@@ -8,6 +8,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/storage/Preferences.h"
+#include "game/core/MainController.h"
 #include "game/core/MainModel.h"
 #include "game/core/Settings.h"
 #include "game/core/TrackingManager.h"
@@ -60,6 +62,29 @@ TEST(TrackingManagerTest, PerLevelEventsStopAtTheThresholdAndTheSocialNetworkHea
             << c.level;
         EXPECT_EQ(EventsOf([&] { TrackingManager::StartLevel(c.level); }), c.start) << c.level;
     }
+}
+
+// The skin events by name, the purchase through the hub that makes it.
+TEST(TrackingManagerTest, SkinEventsCarryTheirNamesAndTheSkin) {
+    Preferences::Use(KeyValueStore::InMemory());
+    MainModel::ResetToDefaults();
+    MainModel::LoadUserInfo();
+    MainModel::totalCoin = 500;
+    struct Case {
+        std::function<void()> call;
+        Strings events;
+    };
+    const Case cases[] = {
+        {[] { MainController::BuyCoinSkin(300, 7); }, {"analytics: UNLOCK_SKIN skin=7"}},
+        {[] { TrackingManager::WatchAdsUnlockSkin(8); },
+         {"analytics: WATCH_AD_UNLOCK_SKIN skin=8"}},
+        {[] { TrackingManager::TrySkin(9); }, {"analytics: WATCH_AD_TRY_SKIN skin=9"}},
+        {[] { TrackingManager::TrySkinAdsInGame(10); },
+         {"analytics: WATCH_AD_INGAME_TRY_SKIN skin=10"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EventsOf(c.call), c.events);
+    EXPECT_EQ(MainModel::totalCoin, 200);
 }
 
 TEST(AnalyticsQueueTest, BatchesTakeWholeLinesAndSkipNothingUntilMarkedSent) {

@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/RenderSystem.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameController.h"
 #include "game/gameplay/CameraMovement.h"
@@ -184,6 +185,27 @@ TEST_F(CameraMovementTest, ASecondZoomKillsTheFirstAndStartsWhereItWas) {
     EXPECT_NEAR(first, reached, 0.2f);  // no jump
     EXPECT_LE(largest, reached + 1e-4f);
     EXPECT_FLOAT_EQ(camera->orthographicSize(), 4);
+}
+
+TEST_F(CameraMovementTest, ATurnedScreenRefitsTheViewAndAZoomKeepsItsRatio) {
+    auto& render = engine.System<RenderSystem>();
+    MakeCamera();
+    const float landscape = CameraMovement::BaseSizeFor(16.0f / 9.0f);
+    const float portrait = CameraMovement::BaseSizeFor(9.0f / 16.0f);
+    ASSERT_GT(portrait, landscape);  // a narrow screen sees more height, so as much width
+
+    render.SetScreenSizeWithoutBackend({720, 1280});
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(movement->baseSize(), 4 * portrait / landscape);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), movement->baseSize());
+    EXPECT_FLOAT_EQ(BackgroundScale(), BackgroundScaleFor(movement->baseSize()));
+
+    GameController::ZoomCamera(1.5f, 1);
+    Run(1.05f);
+    render.SetScreenSizeWithoutBackend({1920, 1080});
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(movement->baseSize(), 4);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 6);
 }
 
 TEST_F(CameraMovementTest, ShakesComeBackToRestEvenWhenTheyOverlap) {

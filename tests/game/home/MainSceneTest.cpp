@@ -101,6 +101,30 @@ TEST_F(MainSceneTest, TheRescueSkinOfTheLevelJustCompletedComesFirst) {
     EXPECT_EQ(popups->queue().front().pType, PopupType::Treasure);
 }
 
+// Rate-us comes after the level set for it (the map level one past it), the lucky spin after
+// its own, the special shop at the order positions listed for it.
+TEST_F(MainSceneTest, TheResultSchedulesEachPopupByTheMapLevel) {
+    MainModel::levelShowPopupRateUs = 5;
+    MainModel::levelShowLuckySpin = 7;
+    MainModel::levelsSpecialShop = {"9"};
+    struct Case {
+        int mapLevel;
+        std::vector<PopupType> popups;
+    };
+    for (const Case& c :
+         {Case{5, {}}, Case{6, {PopupType::RateUs}}, Case{7, {}}, Case{8, {PopupType::LuckySpin}},
+          Case{9, {}}, Case{10, {PopupType::Shop}}, Case{11, {}}}) {
+        OpenHome(Completed(c.mapLevel, 1, 0));
+        Seconds(0.6f);
+        std::vector<PopupType> scheduled;
+        for (GameObject* popup : popups->openPopups())
+            scheduled.push_back(popup->GetComponent<Popup>()->m_type);
+        for (const PopupData& request : popups->queue())
+            scheduled.push_back(request.pType);
+        EXPECT_EQ(scheduled, c.popups) << "map level " << c.mapLevel;
+    }
+}
+
 TEST_F(MainSceneTest, PlayPressedTwiceStartsTheTransitionOnce) {
     OpenHome(std::nullopt);
     home->PlayOnclick();

@@ -21,9 +21,8 @@
 namespace bopli {
 namespace {
 
-using test::Property;
-
 using nlohmann::json;
+using test::Property;
 
 class ObjectPrefabsTest : public test::ObjectTestWorld {};
 

@@ -19,13 +19,15 @@ protected:
     CloudTest() { PlayerBall({10, kRadius}); }
 
     // Runs until the state is reached, at most `seconds`.
-    bool RunUntil(State state, float seconds) {
+    bool RunUntil(State state, float seconds) { return SecondsUntil(state, seconds) >= 0; }
+    // The seconds run until the state is reached; -1 if not within `seconds`.
+    float SecondsUntil(State state, float seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
             if (cloud.m_state == state)
-                return true;
+                return frame / 60.0f;
             Step();
         }
-        return cloud.m_state == state;
+        return cloud.m_state == state ? seconds : -1;
     }
 
     ObjectCloud& cloud = Build<ObjectCloud>("ObjectCloud", {0, 4}, [](ObjectCloud& c) {
@@ -79,6 +81,18 @@ TEST_F(CloudTest, ALoadSteppingOffDuringTheCountdownLetsItVanishOnceAndRest) {
     engine.RunSeconds(3);
     EXPECT_EQ(cloud.m_state, State::Idle);
     EXPECT_EQ(cloud.m_animation->animationName(), ObjectCloud::kIdle);
+}
+
+// m_timeShow: how long it bears a load before it vanishes; m_timeHide: how long it stays away
+// once its "off" animation has played.
+TEST_F(CloudTest, ItBearsALoadForItsShowTimeAndStaysAwayForItsHideTime) {
+    cloud.m_timeShow = 0.5f;
+    cloud.m_timeHide = 1.5f;
+    Place({0, kOnTop + 0.05f});
+    ASSERT_TRUE(RunUntil(State::Awake, 1));
+    EXPECT_NEAR(SecondsUntil(State::Hide, 3), 0.5f, 0.02f);
+    const float off = cloud.m_animation->state().GetCurrent(0)->duration();
+    EXPECT_NEAR(SecondsUntil(State::Show, 5), off + 1.5f, 0.05f);
 }
 
 TEST_F(CloudTest, ALoadThatFallsThroughLeavesItVanishingAndReturning) {

@@ -100,5 +100,18 @@ TEST_F(HazardsTest, HangingMonsterLetsItsThreadDownAndHurts) {
     EXPECT_NEAR(hanging.m_line->size.y, 1, 0.1f);
 }
 
+// Out-quad: fast at first, slowing to a stop at the bottom; 1 - (1 - t)^2 of the range.
+TEST_F(HazardsTest, HangingMonsterEasesOutOnItsWayDown) {
+    auto& hanging = Build<ObjectMonsterMoveUpDown>("ObjectMonsterMoveUpDown", {0, 0});
+    Step();  // started
+    const float top = hanging.m_monster->transform().localPosition().y;
+    for (const float t : {0.25f, 0.5f, 0.75f}) {
+        SCOPED_TRACE(t);
+        engine.RunSeconds(hanging.m_moveTime * 0.25f);
+        const float down = top - hanging.m_monster->transform().localPosition().y;
+        EXPECT_NEAR(down, hanging.m_range * (1 - (1 - t) * (1 - t)), 0.1f);
+    }
+}
+
 }  // namespace
 }  // namespace bopli

@@ -58,6 +58,22 @@ TEST_F(IslandTest, TravelsItsPathBackAndForthWithTheBallOnIt) {
     EXPECT_EQ(BallParent(), &island.transform());
 }
 
+// A round is 5 s: the wait, 2 s out, the wait, 2 s back. The third is the first again.
+TEST_F(IslandTest, KeepsJourneyingRoundAfterRound) {
+    ObjectIsland& island = Island({{0, 3, 0}, {4, 3, 0}});
+    const auto x = [&] { return island.transform().position().x; };
+    engine.RunSeconds(2 * 5 + 0.5f + 1);  // half way out
+    EXPECT_NEAR(x(), 2, 0.05f);
+    float before = x();
+    Step();
+    EXPECT_GT(x(), before) << "going out";
+    engine.RunSeconds(1 + 0.5f + 1);  // half way back
+    EXPECT_NEAR(x(), 2, 0.05f);
+    before = x();
+    Step();
+    EXPECT_LT(x(), before) << "coming back";
+}
+
 TEST_F(IslandTest, LeavingSendsTheBallHomeEvenFromAnotherCarrier) {
     Island({{0, 3, 0}});
     Land(0);

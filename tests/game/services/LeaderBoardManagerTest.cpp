@@ -1,7 +1,9 @@
 // The leaderboard client against a real bopli-server on loopback, over verified HTTPS.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "LeaderBoardTestSupport.h"
 #include "engine/storage/Preferences.h"
@@ -71,6 +73,37 @@ TEST_F(LeaderBoardTest, FirstLoginSavesTheUserAndUploadsTheProgressOnce) {
     EXPECT_EQ(CountLogged("=========Leader Board - Start update data..."), 1);
 }
 
+// What the server stores from the upload: the map level, the distinct skins owned (a skin
+// listed twice counts once) and the coins.
+TEST_F(LeaderBoardTest, TheUploadCarriesTheMapLevelTheDistinctSkinsAndTheCoins) {
+    StartServer();
+    MainModel::SaveMapLevel(6);  // map level 7
+    MainModel::unlockSkins = {1, 1, 2};
+    MainModel::totalCoin = 321;
+    LeaderBoardManager& manager = AddManager();
+    ASSERT_TRUE(RunUntil([&] { return manager.m_firsTime; }));
+    const UserDataInfo uploaded = StoredCriteria(manager.m_user->user_id);
+    EXPECT_EQ(uploaded.level, 7);
+    EXPECT_EQ(uploaded.point, 0);
+    EXPECT_EQ(uploaded.skin, 2);
+    EXPECT_EQ(uploaded.coin, 321);
+}
+
+TEST_F(LeaderBoardTest, SkinsGrantedAgainCountOnceInTheUpload) {
+    StartServer();
+    const std::vector<int> saved = MainModel::unlockSkins;
+    MainModel::unlockSkins.clear();
+    for (int skin = 1; skin <= 110; ++skin)
+        MainModel::unlockSkins.push_back(skin);
+    MainModel::unlockSkins.insert(MainModel::unlockSkins.end(), {7, 7, 42});
+    LeaderBoardManager& manager = AddManager();
+    ASSERT_TRUE(RunUntil([&] { return Logged("=========Leader Board - Update data result::"); }));
+    MainModel::unlockSkins = saved;
+    EXPECT_TRUE(Logged("=========Leader Board - Update data result::{\"code\":0"))
+        << "all 110 skins owned, three of them twice: the server takes the upload";
+    EXPECT_TRUE(manager.m_firsTime);
+}
+
 TEST_F(LeaderBoardTest, ASavedUserLogsInAsItself) {
     StartServer();
     const std::string id = AddPlayer(10, 2);
@@ -134,16 +167,39 @@ TEST_F(LeaderBoardTest, AnEmptyListStaysEmptyWhileThePlayerKeepsTheServersRank) 
     EXPECT_EQ(board->current_user.criteria.coin, 70);
 }
 
-TEST_F(LeaderBoardTest, OfflineLoginsRetryEverySecondAndListsComeEmpty) {
-    StartServer();
-    StopServer();  // the address now refuses connections
-    LeaderBoardManager& manager = AddManager();
-    RunPaced(engine, 150);  // 2.5 s of game time
-    EXPECT_FALSE(manager.m_login);
-    EXPECT_GE(CountLogged("=========Leader Board - Login error::"), 2);
-    EXPECT_LE(CountLogged("=========Leader Board - Start login..."), 4);
-    EXPECT_FALSE(FetchBoard(manager, LeaderBoard::Level));
-    EXPECT_FALSE(Logged("Start get board..."));
+// Frames far shorter than their 1/60 s step for 2.5 s of real time: minutes of game time pass,
+// and the login is still tried once a second of real time.
+TEST_F(LeaderBoardTest, LoginsUnreachedOrRefusedRetryEveryRealSecondAndListsComeEmpty) {
+    struct Case {
+        const char* name;
+        bool offline;  // else the server answers that the package is unknown
+        const char* failure;
+    };
+    for (const Case& c : {Case{"offline", true, "Login error::"},
+                          Case{"refused", false, R"(Login result::{"code":403)"}}) {
+        SCOPED_TRACE(c.name);
+        logs.clear();
+        StartServer({"--package", "org.example.other"});
+        if (c.offline)
+            StopServer();  // the address now refuses connections
+        LeaderBoardManager& manager = AddManager();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(2500);
+        int frames = 0;
+        for (; std::chrono::steady_clock::now() < end; ++frames) {
+            engine.RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        EXPECT_GT(frames, 5 * 150) << "over 5 times the game time of the real time";
+        EXPECT_FALSE(manager.m_login);
+        const int attempts = CountLogged("=========Leader Board - Start login...");
+        EXPECT_GE(attempts, 2);
+        EXPECT_LE(attempts, 3);
+        EXPECT_EQ(CountLogged(c.failure), attempts);
+        EXPECT_FALSE(FetchBoard(manager, LeaderBoard::Level));
+        EXPECT_FALSE(Logged("Start get board..."));
+        GameObject::Destroy(&manager.gameObject());
+        engine.RunFrames(1);
+    }
 }
 
 TEST_F(LeaderBoardTest, AListFailingAfterLoginIsLoggedAndEmpty) {

@@ -51,17 +51,32 @@ int LeaderBoardTest::CountLogged(const std::string& text) const {
     return count;
 }
 
-std::string LeaderBoardTest::Post(const std::string& path, const std::string& body) {
-    WebRequest request;
-    request.method = "POST";
-    request.url = Settings::Current().leaderboardAddress + path +
-                  "?package_name=" + Settings::Current().applicationIdentifier;
-    request.headers = {{"Content-Type", "application/json"}};
-    request.body = body;
+WebResponse LeaderBoardTest::Perform(WebRequest request) {
+    request.url = Settings::Current().leaderboardAddress + request.url +
+                  (request.url.find('?') == std::string::npos ? "?" : "&") +
+                  "package_name=" + Settings::Current().applicationIdentifier;
     request.caFile = Settings::Current().leaderboardCaFile;
     const WebResponse response = WebClient::Perform(request);
     EXPECT_TRUE(response.received) << response.error;
-    return response.body;
+    return response;
+}
+
+std::string LeaderBoardTest::Post(const std::string& path, const std::string& body) {
+    WebRequest request;
+    request.method = "POST";
+    request.url = path;
+    request.headers = {{"Content-Type", "application/json"}};
+    request.body = body;
+    return Perform(std::move(request)).body;
+}
+
+UserDataInfo LeaderBoardTest::StoredCriteria(const std::string& userId) {
+    WebRequest request;
+    request.method = "GET";
+    request.url = "/leaderboard/list?order_by=coin&user_id=" + userId;
+    const auto answer = ParseResponse<RankResponse>(Perform(std::move(request)).body);
+    EXPECT_TRUE(answer && answer->accepted());
+    return answer ? answer->data.current_user.criteria : UserDataInfo{};
 }
 
 std::string LeaderBoardTest::AddPlayer(int coin, int level) {

@@ -34,12 +34,15 @@ protected:
     std::string AddPlayer(int coin, int level);
     // The list the next rankEvent brings.
     std::shared_ptr<const RankResponse> FetchBoard(LeaderBoardManager& manager, LeaderBoard type);
+    // The player's criteria as the server stores them (the client's lists show live values).
+    UserDataInfo StoredCriteria(const std::string& userId);
 
     Engine engine;
     std::vector<std::string> logs;
 
 private:
     std::string Post(const std::string& path, const std::string& body);
+    WebResponse Perform(WebRequest request);
 
     ScratchDirectory m_data{"bopli-leaderboard-client"};
     std::unique_ptr<ServerProcess> m_server;

@@ -69,6 +69,17 @@ TEST_F(RemoteConfigTest, ServedValuesReplaceTheDefaultsAndWrongTypesKeepThem) {
     EXPECT_EQ(MainModel::timeDelayNothanks, 2);
 }
 
+// The boss markers follow the served order as soon as it arrives: at map level 3, with bosses
+// at positions 1 and 5, the last boss was at 1 and the next is at 5.
+TEST_F(RemoteConfigTest, AServedOrderMovesTheBossMarkers) {
+    MainModel::LoadUserInfo();
+    MainModel::SaveMapLevel(2);
+    Copy({{"MAP_SORT_ORDER", "a,boss1,b,c,d,boss2,e"}});
+    EXPECT_EQ(MainModel::lastMapBoss, 1);
+    EXPECT_EQ(MainModel::nexMapBoss, 5);
+    EXPECT_EQ(MainModel::nextBossName, "boss2");
+}
+
 TEST_F(RemoteConfigTest, TestLevelsNameFurtherKeysAndBlankValuesSubstituteNothing) {
     MainModel::testLevels = {{"stale", "entry"}};
     Copy({{"LEVEL_TEST_LIST", "LEVEL_TEST_5,LEVEL_TEST_12,LEVEL_TEST_7,LEVEL_TEST_9,LEVEL_TEST_5"},
