@@ -17,8 +17,11 @@ launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
+# Each run of em++ starts a Python of its own: the unity build (sources compiled in batches
+# of 16) runs it a tenth as often, and parses the heavy headers once per batch.
 emcmake cmake -S "$root" -B "$dir" -DBOPLI_WEB=ON -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" "${launcher[@]}" \
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
   -DCMAKE_PREFIX_PATH="$roots" -DCMAKE_FIND_ROOT_PATH="$roots" \
   -DBOPLI_WEB_NATIVE="$native" >/dev/null
 cmake --build "$dir" -j"${BOPLI_JOBS:-$(nproc)}"

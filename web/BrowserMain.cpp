@@ -55,7 +55,7 @@ EM_JS(void, ReportFrame,
        float ballY, int starsLeft),
       {
           Module.bopliFrames = (Module.bopliFrames || 0) + 1;
-          if (Module.bopliFirstFrame == = undefined)
+          if (Module.bopliFirstFrame == undefined)
               Module.bopliFirstFrame = performance.now();
           Module.bopliScene = UTF8ToString(scene);
           Module.bopliMapLevel = mapLevel;

@@ -4,8 +4,9 @@
 
 Boots a new player's game (straight into the first level) and plays that level to its end with
 real touch events (one finger holds right, another taps jump), which leads into the next level;
-then reloads the page and opens it in a new tab: the finished level is still saved. Screenshots of the level and of both
-orientations go to OUT (default: WEB_DIR), where the canvas must fill the window. The jumps
+then reloads the page and opens it in a new tab: the finished level is still saved. Last, the
+page talks to NATIVE_DIR's bopli-server, which allows the page's origin. Screenshots of the levels and of the home in
+both orientations go to OUT (default: WEB_DIR), where the canvas must fill the window. The jumps
 follow the ball as a player's would: NATIVE_DIR's bopli plays the level's timeline headless
 once, and each jump of the timeline is made where the ball was then, a little ahead for the
 time the page's touches take to reach the game (measured at the first touch). Prints "N passed, N failed".
@@ -14,6 +15,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -149,6 +151,60 @@ def check_fills(page, checks, size, shot):
     page.screenshot(shot)
 
 
+# What the game asks a server for once it has booted with one.
+ONLINE_PATHS = ("/user/login", "/config", "/events")
+
+
+def start_server(native_dir, data_dir, origin):
+    """NATIVE_DIR's bopli-server on a free loopback port over plain HTTP, allowing the page's
+    origin; (process, address)."""
+    server = subprocess.Popen(
+        [os.path.join(native_dir, "bopli-server"), "--data-dir", data_dir, "--port", "0",
+         "--plain-http", "--cors-origin", origin],
+        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    for line in server.stdout:
+        if "listening on " in line:
+            address = line.split("listening on ", 1)[1].split()[0]
+            # Its access log goes on; it must not fill the pipe.
+            threading.Thread(target=server.stdout.read, daemon=True).start()
+            return server, address
+    raise RuntimeError("bopli-server did not start")
+
+
+def check_online(page, checks, url, native_dir):
+    """The page on a server that names its origin: the browser lets the game's requests and
+    their answers through (login, remote configuration, analytics)."""
+    origin = url.split("/index.html", 1)[0]
+    with tempfile.TemporaryDirectory() as data:
+        server, address = start_server(native_dir, data, origin)
+        try:
+            page.call("Network.enable")
+            page.call("Page.navigate", url=f"{url}?server={address}")
+            answered, refused = {}, set()
+            deadline = time.monotonic() + 30
+            while time.monotonic() < deadline and len(answered) < len(ONLINE_PATHS):
+                page.evaluate("0")  # the browser's events arrive with the answers
+                for event in page.take_events("Network."):
+                    params = event["params"]
+                    if event["method"] == "Network.loadingFailed":
+                        cors = params.get("corsErrorStatus") or {}
+                        refused.add(cors.get("corsError") or params.get("errorText"))
+                    elif event["method"] == "Network.responseReceived":
+                        response = params["response"]
+                        path = response["url"][len(address):].split("?", 1)[0]
+                        if response["url"].startswith(address) and path in ONLINE_PATHS and \
+                                response["status"] == 200:
+                            answered[path] = True
+                time.sleep(0.1)
+            page.call("Network.disable")
+        finally:
+            server.terminate()
+            server.wait()
+    checks.expect(len(answered) == len(ONLINE_PATHS) and not refused,
+                  f"a server that allows the page's origin answers it: {sorted(answered)} of "
+                  f"{list(ONLINE_PATHS)}, refused: {sorted(refused)}")
+
+
 def main():
     if len(sys.argv) < 3:
         print(__doc__)
@@ -171,6 +227,8 @@ def main():
             page.call("Page.navigate", url=url)
             checks.expect(bool(wait_booted(page)), "the game boots in the page")
             if play_first_level(page, checks, proof, out):
+                # The phone turned during the next level.
+                check_fills(page, checks, PORTRAIT, os.path.join(out, "web-level-portrait.png"))
                 page.call("Page.reload")
                 wait_booted(page)
                 checks.expect(page.wait_for("Module.bopliScene === 'Main' && "
@@ -188,6 +246,7 @@ def main():
                 wait_booted(page)
                 checks.expect(page.wait_for("Module.bopliMapLevel === 1", 20) is not None,
                               "a new tab finds the progress too")
+                check_online(page, checks, url, native_dir)
     finally:
         server.terminate()
         server.wait()

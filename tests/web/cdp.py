@@ -138,6 +138,14 @@ class Page:
             time.sleep(step)
         return None
 
+    def take_events(self, prefix):
+        """The page's events whose method starts with prefix (a domain turned on, such as
+        "Network."), received so far, in order; they are taken from the browser's list."""
+        mine = [e for e in self.browser.events
+                if e.get("sessionId") == self.session and e.get("method", "").startswith(prefix)]
+        self.browser.events = [e for e in self.browser.events if not any(e is m for m in mine)]
+        return mine
+
     def set_viewport(self, width, height, mobile=True):
         self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
                   deviceScaleFactor=1, mobile=mobile)
