@@ -4,7 +4,10 @@
   web_download_mb     what the page downloads (gzip as served), and web_download_raw_mb
   web_first_frame_ms  from the navigation to the first frame drawn, on loopback
   web_fps_<level>     frames per second of play at 1280x720 on the busiest level (its own
-                      timeline plays it, the progress in memory)
+                      timeline plays it, the progress in memory); the browser's frame rate
+                      caps it
+  web_frame_ms_<level> the page's own time per frame there (running and drawing it), which
+                      tells how far under the cap it stays
 """
 import argparse
 import gzip
@@ -54,15 +57,19 @@ def main():
             page.call("Page.navigate", url=f"{url}?level={args.level}&script=1")
             page.wait_for("Module.bopliScene === 'Level' && Module.bopliPlays >= 1", 60)
             time.sleep(1)
-            frames0 = page.evaluate("Module.bopliFrames")
+            frames0, busy0 = page.evaluate("[Module.bopliFrames, Module.bopliFrameMs]")
             start = time.monotonic()
             time.sleep(args.seconds)
-            frames = page.evaluate("Module.bopliFrames") - frames0
+            frames, busy = page.evaluate("[Module.bopliFrames, Module.bopliFrameMs]")
+            frames -= frames0
+            busy -= busy0
             elapsed = time.monotonic() - start
             size = page.evaluate("[document.getElementById('canvas').width,"
                                  " document.getElementById('canvas').height]")
             print(f"level {args.level}: {frames} frames in {elapsed:.2f} s at {size[0]}x{size[1]}")
-            print(f"FIGURE web_fps_{args.level.replace('-', '_')} {frames / elapsed:.1f} fps")
+            name = args.level.replace('-', '_')
+            print(f"FIGURE web_fps_{name} {frames / elapsed:.1f} fps")
+            print(f"FIGURE web_frame_ms_{name} {busy / max(frames, 1):.2f} ms")
     finally:
         server.terminate()
         server.wait()

@@ -8,8 +8,9 @@
 // first, in the page's milliseconds), Module.bopliScene (the active scene), Module.bopliMapLevel
 // (the saved map level), Module.bopliPlays (how often a level's play has begun),
 // Module.bopliPlayTime (game seconds since the last began), Module.bopliBall (the ball's world
-// position {x, y} after the frame, null without a ball) and Module.bopliStarsLeft (what the
-// level still asks for).
+// position {x, y} after the frame, null without a ball), Module.bopliStarsLeft (what the
+// level still asks for) and Module.bopliFrameMs (the milliseconds the frames took to run and
+// draw, all told).
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -52,9 +53,10 @@ std::string PageParameter(const char* name) {
 
 EM_JS(void, ReportFrame,
       (const char* scene, int mapLevel, int plays, float playTime, bool ball, float ballX,
-       float ballY, int starsLeft),
+       float ballY, int starsLeft, double frameMs),
       {
           Module.bopliFrames = (Module.bopliFrames || 0) + 1;
+          Module.bopliFrameMs = (Module.bopliFrameMs || 0) + frameMs;
           if (Module.bopliFirstFrame == undefined)
               Module.bopliFirstFrame = performance.now();
           Module.bopliScene = UTF8ToString(scene);
@@ -154,14 +156,17 @@ void Step(void* data) {
     Page& page = *static_cast<Page*>(data);
     if (!page.front && !Start(page))
         return;
+    const double started = emscripten_get_now();
     page.front->Frame();
+    const double frameMs = emscripten_get_now() - started;
     if (page.levelStart)
         page.levelStart->AfterFrame();
     Scene& scene = page.app->engine().activeScene();
     const GameObject* ball = scene.FindWithTag(GameConstant::TAG_PLAYER);
     const Vector3 at = ball ? ball->transform().position() : Vector3{};
     ReportFrame(scene.name().c_str(), MainModel::mapLevel, page.plays,
-                Time::time() - page.playStart, ball != nullptr, at.x, at.y, MainModel::remainPoint);
+                Time::time() - page.playStart, ball != nullptr, at.x, at.y, MainModel::remainPoint,
+                frameMs);
 }
 
 }  // namespace
