@@ -33,11 +33,14 @@ void Collect(const GameObject& object, std::vector<Selectable*>& out) {
     if (!object.activeInHierarchy())
         return;
     for (Selectable* selectable : object.GetComponents<Selectable>()) {
-        if (selectable->enabled() && selectable->interactable())
+        if (selectable->enabled() && selectable->interactable() && selectable->navigable)
             out.push_back(selectable);
     }
-    for (const Transform* child : object.transform().children())
-        Collect(child->gameObject(), out);
+    for (const Transform* child : object.transform().children()) {
+        // Controls under a navigator of their own are that one's.
+        if (!child->gameObject().GetComponent<FocusNavigator>())
+            Collect(child->gameObject(), out);
+    }
 }
 
 }  // namespace
@@ -56,6 +59,8 @@ void FocusNavigator::Awake() {
 
 void FocusNavigator::OnEnable() {
     s_activeFrame = m_shownFrame = Time::frameCount();
+    std::erase(s_shown, this);
+    s_shown.push_back(this);
     Focus(nullptr);  // found on the first frame shown, once the controls are laid out
 }
 
@@ -74,6 +79,16 @@ void FocusNavigator::FocusFirst() {
 
 void FocusNavigator::OnDisable() {
     s_activeFrame = Time::frameCount();
+    const bool wasOnTop = onTop();
+    std::erase(s_shown, this);
+    if (wasOnTop && !s_shown.empty())
+        s_shown.back()->m_shownFrame = Time::frameCount();
+    if (GameObject* ring = m_ring.get())
+        ring->SetActive(false);
+}
+
+bool FocusNavigator::onTop() const {
+    return !s_shown.empty() && s_shown.back() == this;
 }
 
 bool FocusNavigator::ActiveThisFrame() {
@@ -91,7 +106,12 @@ void FocusNavigator::Focus(Selectable* selectable) {
     if (!ring)
         return;
     ring->transform().SetParent(selectable ? &selectable->transform() : &transform(), false);
-    ring->SetActive(selectable != nullptr);
+    ShowRing();
+}
+
+void FocusNavigator::ShowRing() {
+    if (GameObject* ring = m_ring.get())
+        ring->SetActive(m_focused.get() != nullptr && onTop());
 }
 
 std::vector<Selectable*> FocusNavigator::Controls() const {
@@ -124,12 +144,16 @@ void FocusNavigator::Move(Vector2 direction) {
 }
 
 void FocusNavigator::Update() {
+    ShowRing();
+    if (!onTop())
+        return;
     s_activeFrame = Time::frameCount();
     const Selectable* current = focused();
-    if (!current || !current->gameObject().activeInHierarchy() || !current->interactable())
+    if (!current || !current->gameObject().activeInHierarchy() || !current->interactable() ||
+        !current->navigable)
         FocusFirst();
     if (m_shownFrame == Time::frameCount())
-        return;  // the press that showed the panel is not for it
+        return;  // the press that showed the panel, or closed the one above, is not for it
     const Input& input = Engine::Current().System<Input>();
     auto pressed = [&input](Key key, PadButton button) {
         return input.GetKeyDown(key) || input.GetButtonDown(button);
@@ -143,7 +167,7 @@ void FocusNavigator::Update() {
         Move({0, -1});
     if (pressed(Key::Down, PadButton::Down))
         Move({0, 1});
-    if (pressed(Key::Enter, PadButton::South)) {
+    if (pressed(Key::Enter, PadButton::South) || (spacePresses && input.GetKeyDown(Key::Space))) {
         if (Selectable* control = focused())
             control->Submit();
     }

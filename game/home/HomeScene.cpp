@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -92,7 +93,9 @@ void BuildCheatButtons(UiBuilder& b, GameObject& canvas, PopupManager& popups) {
                              Spot{"cheat-right", kBottomRight, &PopupManager::CheatRightOnclick}}) {
         GameObject& object = b.Node(canvas, spot.name, spot.anchor, {}, {kButton, kButton});
         UiBuilder::Fill(object, Color::Clear(), 0);
-        object.AddComponent<ui::Button>().onClick.Add(&popups, spot.action);
+        auto& button = object.AddComponent<ui::Button>();
+        button.onClick.Add(&popups, spot.action);
+        button.navigable = false;  // hidden from the keys too
     }
 }
 
@@ -335,6 +338,9 @@ void BuildHomeScene(Scene& scene) {
     canvas.matchWidthOrHeight = 0.5f;
     auto& home = root.AddComponent<MainScene>();
     auto& popups = scene.CreateObject("PopupManager", &root).AddComponent<PopupManager>();
+    // Keys and gamepads work the home's buttons; each popup takes them while it is open.
+    home.m_focus = &root.AddComponent<ui::FocusNavigator>();
+    home.m_focus->spacePresses = true;
 
     // Drawn in this order: the backdrop, the hidden buttons, the ball, the home panel, the
     // result cards and the play button over them, the bonus panels, the popups, the notice and
