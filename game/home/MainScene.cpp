@@ -525,6 +525,8 @@ void MainScene::OnNoVideoAds() {
 }
 
 void MainScene::OnOpenPopup(PopupType, std::optional<std::string>) {
+    if (m_mainPanel && m_mainPanel->activeSelf() && m_focus && m_focus->focused())
+        m_focusBeforePopup = &m_focus->focused()->gameObject();
     SetActive(m_mainPanel, false);
     AdsManager::HideBanner();
 }
@@ -532,6 +534,9 @@ void MainScene::OnOpenPopup(PopupType, std::optional<std::string>) {
 void MainScene::OnShow() {
     SetActive(m_mainPanel, true);
     AdsManager::ShowBanner();
+    // Back from the popups, the focus is where it was (the button that opened the first).
+    FocusOn(m_focusBeforePopup.get());
+    m_focusBeforePopup = nullptr;
 }
 
 // Buttons.

@@ -146,6 +146,7 @@ private:
     Tween m_coinTween;
     Vector2 m_startPosNoVideo;
     RoutineId m_luckySpinCountdown = 0;
+    ObjectRef m_focusBeforePopup;  // the home's focused button when the first popup opened
     // The home's looks draw from their own source, so that the levels' draws stay the same
     // whatever the home showed.
     Random m_random{std::random_device{}()};
