@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/SoundManager.h"
 #include "game/services/LeaderBoardManager.h"
 
 namespace bopli {
@@ -32,13 +33,18 @@ void PopupLeaderBoard::Awake() {
 
 void PopupLeaderBoard::OnEnable() {
     LeaderBoardManager::rankEvent.Add(this, &PopupLeaderBoard::OnRank);
+    LeaderBoardManager::loginEvent.Add(this, &PopupLeaderBoard::OnLogin);
+    LeaderBoardManager::loginFailedEvent.Add(this, &PopupLeaderBoard::OnLoginFailed);
     m_myRank->text = "0";
     m_myValue->text = "0";
+    m_own->SetActive(false);
     m_toggleLevel->SetIsOn(true);
 }
 
 void PopupLeaderBoard::OnDisable() {
     LeaderBoardManager::rankEvent.Remove(this, &PopupLeaderBoard::OnRank);
+    LeaderBoardManager::loginEvent.Remove(this, &PopupLeaderBoard::OnLogin);
+    LeaderBoardManager::loginFailedEvent.Remove(this, &PopupLeaderBoard::OnLoginFailed);
     m_toggleLevel->SetIsOnWithoutNotify(false);
     m_toggleCoin->SetIsOnWithoutNotify(false);
     StopAllRoutines();
@@ -61,11 +67,45 @@ void PopupLeaderBoard::OnToggleCoin(bool on) {
 void PopupLeaderBoard::SelectTab(LeaderBoard type) {
     const bool level = type == LeaderBoard::Level;
     (level ? m_toggleCoin : m_toggleLevel)->SetIsOnWithoutNotify(false);
-    m_loading->SetActive(true);
     m_tabLevel->SetActive(level);
     m_tabCoin->SetActive(!level);
+    m_shown = type;
+    Load();
+}
+
+void PopupLeaderBoard::Load() {
+    m_offline->SetActive(false);
+    m_loading->SetActive(true);
     if (LeaderBoardManager::api)
-        LeaderBoardManager::api->LoadBoard(type);
+        LeaderBoardManager::api->LoadBoard(m_shown);
+    else
+        ShowOffline();
+}
+
+void PopupLeaderBoard::ShowOffline() {
+    m_loading->SetActive(false);
+    m_offline->SetActive(true);
+}
+
+void PopupLeaderBoard::RetryOnclick() {
+    SoundManager::PlayClick();
+    LeaderBoardManager* client = LeaderBoardManager::api;
+    if (client && !client->m_login) {
+        m_offline->SetActive(false);
+        m_loading->SetActive(true);
+        client->Retry();  // the list follows the login (OnLogin), or the notice its failure
+        return;
+    }
+    Load();
+}
+
+void PopupLeaderBoard::OnLogin() {
+    Load();
+}
+
+void PopupLeaderBoard::OnLoginFailed() {
+    if (m_loading->activeSelf())
+        ShowOffline();
 }
 
 void PopupLeaderBoard::OnRank(LeaderBoard type, std::shared_ptr<const RankResponse> data) {
@@ -73,8 +113,16 @@ void PopupLeaderBoard::OnRank(LeaderBoard type, std::shared_ptr<const RankRespon
     if (type == LeaderBoard::Skin)
         return;
     StartRoutine(FillBoard(type, data));
-    if (!data)
+    if (!data) {
+        if (type == m_shown)
+            ShowOffline();
         return;
+    }
+    if (type == m_shown) {
+        m_offline->SetActive(false);
+        m_loading->SetActive(true);  // until its last row is drawn
+    }
+    m_own->SetActive(true);
     m_myRank->text = std::to_string(data->current_user.rank);
     const UserDataInfo& own = data->current_user.criteria;
     m_myValue->text = std::to_string(type == LeaderBoard::Level ? own.level : own.coin);
