@@ -547,6 +547,8 @@ void MainScene::PlayOnclick() {
         return;
     m_stop = true;
     SetMaskSize(m_mask, kMaskFullSize);
+    if (m_mask && m_ball)
+        PlaceAt(*m_mask, ScreenCentre(ui::RectTransform::Of(m_ball->gameObject())));
     SetActive(m_maskObject, true);
     AdsManager::HideBanner();
     ui::RectTransform* mask = m_mask;
