@@ -46,6 +46,13 @@ void Collect(const GameObject& object, std::vector<Selectable*>& out) {
 }  // namespace
 
 void FocusNavigator::Awake() {
+    Ring();
+}
+
+GameObject& FocusNavigator::Ring() {
+    if (GameObject* ring = m_ring.get())
+        return *ring;
+    // Made again when it went with the control it was on.
     GameObject& ring = gameObject().scene().CreateObject("focus", &gameObject());
     auto& rt = RectTransform::Of(ring);
     rt.SetAnchors({0, 0}, {1, 1});
@@ -55,13 +62,15 @@ void FocusNavigator::Awake() {
     graphic.raycastTarget = false;
     ring.SetActive(false);
     m_ring = &ring;
+    return ring;
 }
 
 void FocusNavigator::OnEnable() {
+    // A focus given while it was hidden stays; otherwise the first control is found on the
+    // first frame shown, once the controls are laid out.
     s_activeFrame = m_shownFrame = Time::frameCount();
     std::erase(s_shown, this);
     s_shown.push_back(this);
-    Focus(nullptr);  // found on the first frame shown, once the controls are laid out
 }
 
 void FocusNavigator::FocusFirst() {
@@ -83,6 +92,7 @@ void FocusNavigator::OnDisable() {
     std::erase(s_shown, this);
     if (wasOnTop && !s_shown.empty())
         s_shown.back()->m_shownFrame = Time::frameCount();
+    m_focused = nullptr;  // shown again, it starts afresh
     if (GameObject* ring = m_ring.get())
         ring->SetActive(false);
 }
@@ -102,10 +112,14 @@ Selectable* FocusNavigator::focused() const {
 
 void FocusNavigator::Focus(Selectable* selectable) {
     m_focused = selectable ? &selectable->gameObject() : nullptr;
-    GameObject* ring = m_ring.get();
-    if (!ring)
-        return;
-    ring->transform().SetParent(selectable ? &selectable->transform() : &transform(), false);
+    GameObject& ring = Ring();
+    // Around what the control shows: its target graphic when it has one (a small disc in a
+    // large touch area), else the control itself.
+    Transform* around = &transform();
+    if (selectable)
+        around = selectable->targetGraphic ? &selectable->targetGraphic->transform()
+                                           : &selectable->transform();
+    ring.transform().SetParent(around, false);
     ShowRing();
 }
 

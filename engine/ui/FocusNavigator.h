@@ -14,8 +14,9 @@ class Selectable;
 // Lets keys and gamepads work the controls of a panel: the arrows, the d-pad or the stick move
 // the focus to the nearest control that way, Return or the south button presses it (and Space
 // too, when spacePresses), Escape or the east button calls onBack. A ring marks the focused
-// control. Put it on the panel's root; it works while the panel is shown and starts on the
-// control nearest the top left. Controls that are not navigable are passed over.
+// control (its target graphic, when it has one). Put it on the panel's root; it works while the
+// panel is shown and starts on the control nearest the top left. Controls that are not navigable
+// are passed over.
 //
 // Navigators are modal: of those shown, only the one shown last works and shows its ring, so
 // a popup over a screen takes the keys until it is hidden. A navigator that gets the keys back
@@ -49,6 +50,8 @@ private:
     void FocusFirst();
     void Move(Vector2 direction);
 
+    // The ring, made again when it went with the control it was on.
+    GameObject& Ring();
     void ShowRing();
 
     ObjectRef m_focused;

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -85,6 +87,9 @@ void PopupLeaderBoard::Load() {
 void PopupLeaderBoard::ShowOffline() {
     m_loading->SetActive(false);
     m_offline->SetActive(true);
+    // The retry is what keys want next.
+    if (auto* navigator = gameObject().GetComponent<ui::FocusNavigator>())
+        navigator->Focus(m_buttonRetry);
 }
 
 void PopupLeaderBoard::RetryOnclick() {

@@ -11,6 +11,7 @@ namespace bopli {
 
 class UiBuilder;
 namespace ui {
+class Button;
 class Text;
 class Toggle;
 }  // namespace ui
@@ -40,6 +41,7 @@ public:
     GameObject* m_loading = nullptr;
     GameObject* m_own = nullptr;      // the player's rank and value
     GameObject* m_offline = nullptr;  // the notice with the retry button
+    ui::Button* m_buttonRetry = nullptr;
 
     void Awake() override;
     void OnEnable() override;

@@ -81,9 +81,9 @@ PopupLeaderBoard& BuildPopupLeaderBoard(UiBuilder& b, GameObject& canvas) {
            HudStyle::kInk, false);
     b.Text(offline, "hint", "Check the connection and try again", 26, kTop, {0, -56},
            {kListWidth, 40}, HudStyle::kGrey, false);
-    b.Button(offline, "button-retry", kBottom, {0, 20}, {280, 110}, HudStyle::kGreen,
-             HudIcon::Restart, "RETRY")
-        .onClick.Add(&popup, &PopupLeaderBoard::RetryOnclick);
+    popup.m_buttonRetry = &b.Button(offline, "button-retry", kBottom, {0, 20}, {280, 110},
+                                    HudStyle::kGreen, HudIcon::Restart, "RETRY");
+    popup.m_buttonRetry->onClick.Add(&popup, &PopupLeaderBoard::RetryOnclick);
     offline.SetActive(false);
     popup.m_offline = &offline;
     popup.m_toggleLevel->SetIsOnWithoutNotify(false);

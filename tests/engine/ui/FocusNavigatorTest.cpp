@@ -97,6 +97,24 @@ TEST_F(FocusNavigatorTest, PassesOverHiddenButtonsAndThoseOfANavigatorWithin) {
     EXPECT_STREQ(Name(screen), "store");
 }
 
+TEST_F(FocusNavigatorTest, TheRingOutlivesTheControlItWasOnAndAFocusGivenBeforeShowingStays) {
+    ui::FocusNavigator& panel = NewPanel("panel");
+    ui::Button& first = NewButton(panel, "first", 20);
+    ui::Button& second = NewButton(panel, "second", 300);
+    Show(panel);
+    ASSERT_STREQ(Name(panel), "first");
+    GameObject::Destroy(&first.gameObject());  // a list rebuilt under the focus
+    engine.RunFrames(2);
+    EXPECT_STREQ(Name(panel), "second");
+    EXPECT_TRUE(RingShown(panel));
+
+    Show(panel, false);
+    NewButton(panel, "third", 20);  // where the focus would start
+    panel.Focus(&second);           // by the panel's own set-up, before it is shown
+    Show(panel);
+    EXPECT_STREQ(Name(panel), "second");
+}
+
 TEST_F(FocusNavigatorTest, SpacePressesOnlyWhereItIsAsked) {
     ui::FocusNavigator& panel = NewPanel("panel");
     NewButton(panel, "play", 20);

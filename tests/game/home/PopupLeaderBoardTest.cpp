@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -171,6 +172,9 @@ TEST_F(PopupLeaderBoardTest, OfflineTheNoticeOffersARetryThatLogsInAtOnceAndFetc
     EXPECT_TRUE(offline());
     EXPECT_FALSE(loading());
     EXPECT_FALSE(ownShown());
+    EXPECT_EQ(popup->gameObject().GetComponent<ui::FocusNavigator>()->focused(),
+              popup->m_buttonRetry)
+        << "the keys' focus on the retry";
     EXPECT_TRUE(Rows(*popup->m_coinContainer).empty());
     EXPECT_TRUE(Logged("=========Leader Board - Login error::"));
 
