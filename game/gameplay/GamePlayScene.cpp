@@ -100,6 +100,7 @@ void GamePlayScene::Subscribe() {
     GameController::activeBossEvent.Add(this, &GamePlayScene::OnActiveBoss);
     GameController::updateTreasureKeyEvent.Add(this, &GamePlayScene::OnUpdateTreasureKey);
     GameController::showSkipLevelEvent.Add(this, &GamePlayScene::OnShowSkipLevel);
+    GameController::finishEvent.Add(this, &GamePlayScene::OnFinish);
     MainController::updateHeartEvent.Add(this, &GamePlayScene::OnUpdateHeart);
     MainController::noVideoRewardEvent.Add(this, &GamePlayScene::OnNoVideoAds);
     MainController::changeSkinEvent.Add(this, &GamePlayScene::OnChangeSkin);
@@ -119,6 +120,7 @@ void GamePlayScene::Unsubscribe() {
     GameController::activeBossEvent.Remove(this, &GamePlayScene::OnActiveBoss);
     GameController::updateTreasureKeyEvent.Remove(this, &GamePlayScene::OnUpdateTreasureKey);
     GameController::showSkipLevelEvent.Remove(this, &GamePlayScene::OnShowSkipLevel);
+    GameController::finishEvent.Remove(this, &GamePlayScene::OnFinish);
     MainController::updateHeartEvent.Remove(this, &GamePlayScene::OnUpdateHeart);
     MainController::noVideoRewardEvent.Remove(this, &GamePlayScene::OnNoVideoAds);
     MainController::changeSkinEvent.Remove(this, &GamePlayScene::OnChangeSkin);
@@ -270,11 +272,16 @@ void GamePlayScene::OnTreasureEffectComplete(const TrackEntry&) {
 
 void GamePlayScene::OnShowSkipLevel(bool active) {
     ui::RectTransform* button = RectOf(m_buttonSkipLevel);
-    if (!button)
+    if (!button || (active && m_finished))
         return;
     Engine::Current().System<TweenManager>().Kill(button);
     const float x = active ? m_startXButtonSkipLevel - kSkipSlide : m_startXButtonSkipLevel;
     MoveAnchored(*button, &Vector2::x, x, kSkipSeconds);
+}
+
+void GamePlayScene::OnFinish(Vector2) {
+    OnShowSkipLevel(false);
+    m_finished = true;
 }
 
 void GamePlayScene::OnNoVideoAds() {
