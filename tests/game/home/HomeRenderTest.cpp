@@ -106,8 +106,7 @@ TEST_F(HomeRenderTest, TheFocusRingOnPlayAndTheBallClearOfTheLabelInEveryWindow)
         const Rect label =
             ui::RectTransform::Of(home->m_textLevel->transform().parent()->gameObject())
                 .screenRect();
-        EXPECT_GE(ball.y, label.y + label.height)
-            << "the ball's top under the label's frame";
+        EXPECT_GE(ball.y, label.y + label.height) << "the ball's top under the label's frame";
         EXPECT_GT(ball.height, std::min(shot.size.x, shot.size.y) / 4) << "a large ball";
         const Rect avatar = ScreenRectOf("avatar");
         const Rect store = ScreenRectOf("button-store");
