@@ -546,6 +546,8 @@ void MainScene::PlayOnclick() {
     if (m_stop)
         return;
     m_stop = true;
+    if (m_focus)
+        m_focus->SetEnabled(false);  // the keys are done with the home too
     SetMaskSize(m_mask, kMaskFullSize);
     if (m_mask && m_ball)
         PlaceAt(*m_mask, ScreenCentre(ui::RectTransform::Of(m_ball->gameObject())));

@@ -75,5 +75,16 @@ TEST_F(HomeKeysTest, APopupTakesTheKeysAndEscapeGivesThemBackToTheButtonThatOpen
     EXPECT_TRUE(Open(popups->m_store));
 }
 
+TEST_F(HomeKeysTest, OncePlayIsPressedTheKeysLeaveTheHomeAlone) {
+    OpenHome(std::nullopt);
+    Frames(1);
+    Tap(Key::Enter);
+    EXPECT_TRUE(home->transitionStarted());
+    for (Key key : {Key::Left, Key::Up, Key::Up, Key::Enter})
+        Tap(key);
+    Frames(10);
+    EXPECT_TRUE(popups->openPopups().empty()) << "no store over the closing circle";
+}
+
 }  // namespace
 }  // namespace bopli::test
