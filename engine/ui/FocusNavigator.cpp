@@ -30,8 +30,8 @@ Vector2 CentreOf(const Selectable& selectable) {
 }
 
 void Collect(const GameObject& object, std::vector<Selectable*>& out) {
-    if (!object.activeInHierarchy())
-        return;
+    if (!object.activeInHierarchy() || object.isDestroyed())
+        return;  // one going at the end of the frame takes no focus, nor the ring with it
     for (Selectable* selectable : object.GetComponents<Selectable>()) {
         if (selectable->enabled() && selectable->interactable() && selectable->navigable)
             out.push_back(selectable);

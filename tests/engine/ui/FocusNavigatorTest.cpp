@@ -104,7 +104,7 @@ TEST_F(FocusNavigatorTest, TheRingOutlivesTheControlItWasOnAndAFocusGivenBeforeS
     Show(panel);
     ASSERT_STREQ(Name(panel), "first");
     GameObject::Destroy(&first.gameObject());  // a list rebuilt under the focus
-    engine.RunFrames(2);
+    engine.RunFrames(1);  // it goes at the end of the frame, and takes the focus no more
     EXPECT_STREQ(Name(panel), "second");
     EXPECT_TRUE(RingShown(panel));
 
