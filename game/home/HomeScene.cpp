@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -15,6 +16,7 @@
 #include "game/home/HomeBallPicture.h"
 #include "game/home/HomePopups.h"
 #include "game/home/MainScene.h"
+#include "game/home/OrientationCanvas.h"
 #include "game/home/OrientationPlacement.h"
 #include "game/home/PopupManager.h"
 #include "game/store/BallUi.h"
@@ -39,9 +41,11 @@ constexpr Color kHill = Color::Hex(0x7BD36A);
 constexpr Color kHillFar = Color::Hex(0x9FE08C);
 constexpr Color kGold = Color::Hex(0xFFC83D);
 // The large ball's place (from the screen's centre) and size.
-constexpr float kBallSize = 250;
-constexpr Vector2 kBallAt{0, 105};
+constexpr float kBallSize = 244;
+constexpr Vector2 kBallAt{0, 104};  // between the level label and a result card
 constexpr Vector2 kBallAtPortrait{0, 60};
+constexpr Vector2 kLevelFrameSize{380, 112};
+constexpr Vector2 kResultCardSize{660, 320};
 
 using Action = void (MainScene::*)();
 
@@ -92,7 +96,9 @@ void BuildCheatButtons(UiBuilder& b, GameObject& canvas, PopupManager& popups) {
                              Spot{"cheat-right", kBottomRight, &PopupManager::CheatRightOnclick}}) {
         GameObject& object = b.Node(canvas, spot.name, spot.anchor, {}, {kButton, kButton});
         UiBuilder::Fill(object, Color::Clear(), 0);
-        object.AddComponent<ui::Button>().onClick.Add(&popups, spot.action);
+        auto& button = object.AddComponent<ui::Button>();
+        button.onClick.Add(&popups, spot.action);
+        button.navigable = false;  // hidden from the keys too
     }
 }
 
@@ -130,7 +136,7 @@ void BuildCounters(UiBuilder& b, GameObject& panel, MainScene& home) {
         &UiBuilder::Label(b.Node(coins, "text", kRight, {-16, 0}, {160, 50}), "0", 36);
 
     // The level label with the boss progress under it.
-    GameObject& level = b.Node(panel, "level", kTop, {0, -kHomeMargin}, {380, 112});
+    GameObject& level = b.Node(panel, "level", kTop, {0, -kHomeMargin}, kLevelFrameSize);
     Place(level, {0, -kHomeMargin}, {0, -190});
     UiBuilder::Fill(level, HudStyle::kPill, 30);
     home.m_textLevel =
@@ -217,10 +223,10 @@ void BuildBall(UiBuilder& b, GameObject& canvas, MainScene& home) {
 // The card of a result: a coloured ribbon with the title over a light panel.
 GameObject& ResultCard(UiBuilder& b, GameObject& canvas, const char* name, const char* title,
                        Color ribbon) {
-    GameObject& card = b.Node(canvas, name, kBottom, {0, kHomeMargin}, {660, 320});
+    GameObject& card = b.Node(canvas, name, kBottom, {0, kHomeMargin}, kResultCardSize);
     Place(card, {0, kHomeMargin}, {0, 80});
     UiBuilder::Fill(card, HudStyle::kPanel, 40);
-    GameObject& head = b.Node(card, "title", kTop, {0, 0}, {660, 86});
+    GameObject& head = b.Node(card, "title", kTop, {0, 0}, {kResultCardSize.x, 86});
     UiBuilder::Fill(head, ribbon, 40).raycastTarget = false;
     UiBuilder::Label(head, title, 50);
     card.SetActive(false);
@@ -316,8 +322,7 @@ void BuildMask(UiBuilder& b, GameObject& canvas, MainScene& home) {
     GameObject& mask = b.Stretched(canvas, "mask");
     auto& cutout = mask.AddComponent<CutoutMaskUI>();
     cutout.color = HudStyle::kIris;
-    GameObject& hole = b.Node(mask, "hole", kCentre, {}, {0, 0});
-    Place(hole, kBallAt, kBallAtPortrait);
+    GameObject& hole = b.Node(mask, "hole", kCentre, {}, {0, 0});  // put on the ball by play
     cutout.hole = &ui::RectTransform::Of(hole);
     mask.SetActive(false);
     home.m_maskObject = &mask;
@@ -330,11 +335,13 @@ void BuildHomeScene(Scene& scene) {
     UiBuilder b(scene);
     GameObject& root = scene.CreateObject("Canvas");
     auto& canvas = root.AddComponent<ui::Canvas>();
-    canvas.scaleMode = ui::CanvasScaleMode::MatchWidthOrHeight;
     canvas.referenceResolution = {1280, 720};
-    canvas.matchWidthOrHeight = 0.5f;
+    root.AddComponent<OrientationCanvas>();  // a wide window keeps the layout's height
     auto& home = root.AddComponent<MainScene>();
     auto& popups = scene.CreateObject("PopupManager", &root).AddComponent<PopupManager>();
+    // Keys and gamepads work the home's buttons; each popup takes them while it is open.
+    home.m_focus = &root.AddComponent<ui::FocusNavigator>();
+    home.m_focus->spacePresses = true;
 
     // Drawn in this order: the backdrop, the hidden buttons, the ball, the home panel, the
     // result cards and the play button over them, the bonus panels, the popups, the notice and

@@ -86,20 +86,24 @@ WebRequest LeaderBoardManager::MakeRequest(const char* method, const std::string
 Routine LeaderBoardManager::Login() {
     Log::Info("=========Leader Board - Start login...");
     const LoginRequest login{m_user ? m_user->user_id : std::string()};
+    m_loggingIn = true;
     const WebResponse response =
         co_await Send(MakeRequest("POST", "/user/login", "", login.ToJson().dump()));
+    m_loggingIn = false;
     if (!response.received) {
         Log::Warning("=========Leader Board - Login error::{}", response.error);
-        StartRoutine(ReLogin());
+        LoginFailed(true);
         co_return;
     }
     Log::Info("=========Leader Board - Login result::{}", Redacted(response.body));
     const auto answer = ParseResponse<LoginInfo>(response.body);
-    if (!answer)
+    if (!answer) {
+        LoginFailed(false);
         co_return;
+    }
     if (!answer->accepted()) {
         m_login = false;
-        StartRoutine(ReLogin());
+        LoginFailed(true);
         co_return;
     }
     m_login = true;
@@ -116,6 +120,23 @@ Routine LeaderBoardManager::ReLogin() {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point due = Clock::now() + std::chrono::seconds(1);
     co_await WaitUntil{[due] { return Clock::now() >= due; }};
+    StartRoutine(Login());
+}
+
+void LeaderBoardManager::LoginFailed(bool retry) {
+    if (retry)
+        m_relogin = StartRoutine(ReLogin());
+    loginFailedEvent.Raise();
+}
+
+void LeaderBoardManager::Retry() {
+    if (m_login || m_loggingIn)
+        return;
+    if (!Settings::Current().onlineServices) {
+        loginFailedEvent.Raise();
+        return;
+    }
+    StopRoutine(m_relogin);
     StartRoutine(Login());
 }
 

@@ -305,6 +305,19 @@ TEST_F(GamePlaySceneTest, TheSkipButtonSlidesInWhenAskedAndBackOut) {
     EXPECT_GE(button.screenRect().x, screenWidth);
 }
 
+TEST_F(GamePlaySceneTest, AtTheFinishTheSkipButtonLeavesForGood) {
+    LoadLevel();
+    const float rest = Anchored(hud->m_buttonSkipLevel).x;
+    GameController::ShowSkipLevel(true);
+    Seconds(1.1f);
+    GameController::Finish({0, 0, 0});
+    Seconds(1.1f);
+    EXPECT_FLOAT_EQ(Anchored(hud->m_buttonSkipLevel).x, rest) << "off the home's way";
+    GameController::ShowSkipLevel(true);  // the level's timing asks again
+    Seconds(1.1f);
+    EXPECT_FLOAT_EQ(Anchored(hud->m_buttonSkipLevel).x, rest);
+}
+
 TEST_F(GamePlaySceneTest, TheNoVideoNoticeDropsInForTwoSecondsThenLeaves) {
     LoadLevel();
     GameObject* notice = hud->m_noVideoAds;

@@ -43,6 +43,8 @@ protected:
                 return popups->m_shop;
             case PopupType::RateUs:
                 return popups->m_rateUs;
+            case PopupType::LeaderBoard:
+                return popups->m_leaderBoard;
             default:
                 return popups->m_unlockSkin;
         }
@@ -61,7 +63,11 @@ TEST_F(PopupRenderTest, EveryPopupInBothOrientations) {
             treasure.ItemOnclick(*treasure.m_objectItems[i]);
     };
     auto win = [](GameObject& popup) { popup.GetComponent<PopupLuckySpin>()->ShowResult("6"); };
+    auto claim = [](GameObject&) { MainController::ClaimX2DailyReward(); };
+    // Without a leaderboard client the popup says the server is out of reach.
     const Shot shots[] = {{"daily-reward", PopupType::DailyReward, nullptr},
+                          {"daily-reward-claimed", PopupType::DailyReward, claim},
+                          {"leaderboard-offline", PopupType::LeaderBoard, nullptr},
                           {"lucky-spin", PopupType::LuckySpin, nullptr},
                           {"lucky-spin-result", PopupType::LuckySpin, win},
                           {"treasure", PopupType::Treasure, nullptr},
