@@ -17,12 +17,29 @@ AnalyticsQueue::AnalyticsQueue(std::filesystem::path file) : m_file(std::move(fi
     std::filesystem::create_directories(m_file.parent_path(), error);
 }
 
+namespace {
+
+// Whether the file is empty or its last line is whole.
+bool EndsWithWholeLine(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0)
+        return true;
+    in.seekg(-1, std::ios::end);
+    return in.get() == '\n';
+}
+
+}  // namespace
+
 void AnalyticsQueue::Append(const std::string& line) {
     if (m_file.empty()) {
         m_memory += line + '\n';
         return;
     }
+    // A line a crash cut short is ended first, so that it does not swallow this one.
+    const bool whole = EndsWithWholeLine(m_file);
     std::ofstream out(m_file, std::ios::app | std::ios::binary);
+    if (!whole)
+        out << '\n';
     out << line << '\n';
     out.flush();
     if (!out)

@@ -1,7 +1,5 @@
 #include "game/services/LeaderBoardManager.h"
 
-#include <regex>
-
 #include "engine/core/AsyncResult.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -12,12 +10,6 @@
 namespace bopli {
 
 namespace {
-
-// An answer body for the log: the user id is the login secret, so its value is hidden.
-std::string Redacted(const std::string& body) {
-    static const std::regex kUserId(R"re(("user_id"\s*:\s*)"(?:[^"\\]|\\.)*")re");
-    return std::regex_replace(body, kUserId, "$1\"[redacted]\"");
-}
 
 // Sends the request and waits for its response on the main thread.
 AsyncResult<WebResponse> Send(WebRequest request) {
@@ -92,7 +84,7 @@ Routine LeaderBoardManager::Login() {
         StartRoutine(ReLogin());
         co_return;
     }
-    Log::Info("=========Leader Board - Login result::{}", Redacted(response.body));
+    Log::Info("=========Leader Board - Login result::{}", leaderboard_json::LogText(response.body));
     const auto answer = ParseResponse<LoginInfo>(response.body);
     if (!answer)
         co_return;
@@ -136,7 +128,8 @@ Routine LeaderBoardManager::UploadProgress() {
         m_firsTime = true;
         Save();
     }
-    Log::Info("=========Leader Board - Update data result::{}", Redacted(response.body));
+    Log::Info("=========Leader Board - Update data result::{}",
+              leaderboard_json::LogText(response.body));
 }
 
 void LeaderBoardManager::LoadBoard(LeaderBoard type) {
@@ -157,7 +150,8 @@ Routine LeaderBoardManager::GetBoard(LeaderBoard type) {
         rankEvent.Raise(type, nullptr);
         co_return;
     }
-    Log::Info("=========Leader Board - Get board result::{}", Redacted(response.body));
+    Log::Info("=========Leader Board - Get board result::{}",
+              leaderboard_json::LogText(response.body));
     auto answer = ParseResponse<RankResponse>(response.body);
     if (!answer)
         co_return;

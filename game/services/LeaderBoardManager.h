@@ -13,7 +13,7 @@ namespace bopli {
 
 // The leaderboard client: logs in at start (retrying every second until accepted), uploads the
 // progress once after login, and fetches lists for the popup. Requests run on the engine's
-// workers; every step and event runs on the main thread. Lives on an object that survives
+// network thread; every step and event runs on the main thread. Lives on an object that survives
 // scene changes.
 class LeaderBoardManager : public Component {
 public:
