@@ -165,7 +165,9 @@ bool KeyValueStore::Save() {
     }
     pending_.clear();
     clearPending_ = false;
-    unsaved_ = false;
+    if (table_->lastCommitWrote()) {
+        unsaved_ = false;
+    }
     return true;
 }
 

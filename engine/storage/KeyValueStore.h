@@ -74,7 +74,7 @@ private:
     PendingChanges pending_;
     bool clearPending_ = false;  // DeleteAll() since the last Save()
     bool readOnly_ = false;      // the file is read, never written
-    bool unsaved_ = false;       // changes have not reached the file since the last failure
+    bool unsaved_ = false;       // no write has reached the file since the last failure
     bool setAside_ = false;      // the file found was moved aside
 };
 

@@ -255,6 +255,11 @@ int KeyValueTable::Write(const std::string& key, const std::optional<StoredValue
 
 bool KeyValueTable::Commit(bool clearFirst, const PendingChanges& changes, std::string& error) {
     sqlite3* db = db_.get();
+    int written = 0;
+    int highest = 0;
+    // Counts from here: what an earlier, failed commit wrote does not count.
+    sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_WRITE, &written, &highest, 1);
+    lastCommitWrote_ = false;
     int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && clearFirst) {
         rc = clear_.Execute();
@@ -266,6 +271,8 @@ bool KeyValueTable::Commit(bool clearFirst, const PendingChanges& changes, std::
         rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
     if (rc == SQLITE_OK) {
+        sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_WRITE, &written, &highest, 0);
+        lastCommitWrote_ = written > 0;
         return true;
     }
     error = sqlite3_errmsg(db);

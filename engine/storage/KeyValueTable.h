@@ -47,6 +47,9 @@ public:
     // Applies all changes in one durable transaction, first emptying the table if clearFirst.
     // On failure nothing is applied and error describes why.
     bool Commit(bool clearFirst, const PendingChanges& changes, std::string& error);
+    // Whether the last commit wrote pages to the file (or its log). One whose values equal the
+    // stored ones writes none, so a commit that worked does not show by itself that writes do.
+    bool lastCommitWrote() const { return lastCommitWrote_; }
 
 private:
     struct Closer {
@@ -67,6 +70,7 @@ private:
     SqliteStatement upsert_;
     SqliteStatement remove_;
     SqliteStatement clear_;
+    bool lastCommitWrote_ = false;
 };
 
 }  // namespace bopli

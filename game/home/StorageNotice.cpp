@@ -16,7 +16,7 @@ namespace {
 
 constexpr Vector2 kSize{620, 88};
 constexpr Vector2 kLandscape{0, -78};
-constexpr Vector2 kPortrait{0, -280};
+constexpr Vector2 kPortrait{0, -315};
 
 }  // namespace
 

@@ -69,8 +69,13 @@ TEST_F(KeyValueStoreFullDiskTest, SavedValuesAreReadAndChangesWaitForRoom) {
         EXPECT_EQ(store->state(), KeyValueStore::State::NotSaving);
         EXPECT_TRUE(ReadFile(path) == saved) << "the file is never written while full";
         EXPECT_EQ(store->GetInt("coins"), 5);
+        // The stored value again: its commit writes nothing, which proves nothing.
+        store->SetInt("coins", 777);
+        EXPECT_TRUE(store->Save());
+        EXPECT_EQ(store->state(), KeyValueStore::State::NotSaving);
 
         disk->Free();
+        store->SetInt("coins", 5);
         EXPECT_TRUE(store->Save());
         EXPECT_EQ(store->state(), KeyValueStore::State::Ok);
         store.reset();
