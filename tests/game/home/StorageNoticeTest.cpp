@@ -40,6 +40,7 @@ TEST_F(StorageNoticeTest, EachWayTheStoreIsNotKeptIsToldAndAWorkingOneIsNot) {
     ScratchDirectory folder("bopli-storage-notice");
     std::ofstream(folder.path() / "garbage.db") << std::string(5000, 'g');
     std::ofstream(folder.path() / "blocker") << "not a folder";
+    std::filesystem::create_directory(folder.path() / "a-folder.db");
     struct Case {
         std::function<std::unique_ptr<KeyValueStore>()> open;
         KeyValueStore::State state;
@@ -50,6 +51,8 @@ TEST_F(StorageNoticeTest, EachWayTheStoreIsNotKeptIsToldAndAWorkingOneIsNot) {
         {[&] { return KeyValueStore::Open(folder.path() / "garbage.db"); },
          KeyValueStore::State::SetAside},
         {[&] { return KeyValueStore::Open(folder.path() / "blocker" / "prefs.db"); },
+         KeyValueStore::State::Unavailable},
+        {[&] { return KeyValueStore::Open(folder.path() / "a-folder.db"); },
          KeyValueStore::State::Unavailable},
     };
     for (const Case& c : cases) {
