@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +34,7 @@
 #include "game/core/Settings.h"
 #include "game/services/AnalyticsUploader.h"
 #include "support/HostileServer.h"
+#include "support/ProcessMemory.h"
 
 namespace {
 
@@ -59,15 +59,6 @@ struct Scenario {
     std::optional<HostileServer::Behaviour> behaviour;  // none: online services off
     bool released = false;                              // a stalling server that answers at once
 };
-
-double PeakRssMb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:"))
-            return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
 
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -124,7 +115,7 @@ Figures Run(const Scenario& scenario) {
         }
         GameAssetManager::failedEvent.Remove(token);
     }
-    figures.peakRssMb = PeakRssMb();
+    figures.peakRssMb = test::PeakResidentMegabytes();
     return figures;
 }
 

@@ -1,5 +1,6 @@
 #include "game/services/AnalyticsQueue.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -7,6 +8,19 @@
 #include "engine/core/Log.h"
 
 namespace bopli {
+
+namespace {
+
+// Whether the file is empty or its last line is whole.
+bool EndsWithWholeLine(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0)
+        return true;
+    in.seekg(-1, std::ios::end);
+    return in.get() == '\n';
+}
+
+}  // namespace
 
 AnalyticsQueue::AnalyticsQueue(std::filesystem::path file) : m_file(std::move(file)) {
     if (m_file.empty())
@@ -21,19 +35,6 @@ AnalyticsQueue::AnalyticsQueue(std::filesystem::path file) : m_file(std::move(fi
     if (SentOffset() > (error ? 0 : size))
         WriteSentOffset(0);
 }
-
-namespace {
-
-// Whether the file is empty or its last line is whole.
-bool EndsWithWholeLine(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in || in.tellg() <= 0)
-        return true;
-    in.seekg(-1, std::ios::end);
-    return in.get() == '\n';
-}
-
-}  // namespace
 
 void AnalyticsQueue::Append(const std::string& line) {
     if (m_file.empty()) {

@@ -16,8 +16,8 @@ namespace bopli::test {
 
 namespace {
 
-constexpr int kPollMs = 20;
-constexpr std::size_t kBlock = 64 << 10;
+constexpr int kHoldPollMs = 20;
+constexpr std::size_t kHugeBlock = 64 << 10;
 
 bool SendAll(int connection, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -126,9 +126,9 @@ void HostileServer::SendHuge(int connection, bool declared) const {
                  : "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
     if (!SendAll(connection, head))
         return;
-    const std::string block(kBlock, 'x');
+    const std::string block(kHugeBlock, 'x');
     for (std::size_t sent = 0; sent < m_hugeBytes && !m_stopping;) {
-        const std::size_t bytes = std::min(kBlock, m_hugeBytes - sent);
+        const std::size_t bytes = std::min(kHugeBlock, m_hugeBytes - sent);
         char size[32];
         std::snprintf(size, sizeof size, "%zx\r\n", bytes);
         if ((!declared && !SendAll(connection, size)) ||
@@ -146,7 +146,7 @@ void HostileServer::Hold(int connection) {
     pollfd watched{connection, POLLIN, 0};
     while (!m_stopping && !m_released) {
         char byte = 0;
-        if (poll(&watched, 1, kPollMs) > 0 && recv(connection, &byte, 1, MSG_DONTWAIT) <= 0) {
+        if (poll(&watched, 1, kHoldPollMs) > 0 && recv(connection, &byte, 1, MSG_DONTWAIT) <= 0) {
             ++m_hangUps;
             --m_held;
             return;

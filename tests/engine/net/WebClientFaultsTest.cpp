@@ -3,7 +3,6 @@
 // engine that ends does not wait for them.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -12,21 +11,12 @@
 #include "engine/net/WebTransfers.h"
 #include "support/EngineRun.h"
 #include "support/HostileServer.h"
+#include "support/ProcessMemory.h"
 
 namespace bopli {
 namespace {
 
 using test::HostileServer;
-
-// The process's peak resident memory, in megabytes.
-double PeakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:"))
-            return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
 
 // Long enough that a stalled request outlives the test, unless the test waits for it.
 WebRequest RequestTo(const HostileServer& server) {
@@ -44,7 +34,7 @@ TEST(WebClientFaultsTest, AHugeAnswerIsRefusedAtTheLimitAndNeverHeld) {
         for (const bool blocking : {true, false}) {
             SCOPED_TRACE(::testing::Message() << static_cast<int>(behaviour) << blocking);
             HostileServer server(behaviour);
-            const double before = PeakMegabytes();
+            const double before = test::PeakResidentMegabytes();
             std::optional<WebResponse> response;
             if (blocking) {
                 response = WebClient::Perform(RequestTo(server));
@@ -58,7 +48,7 @@ TEST(WebClientFaultsTest, AHugeAnswerIsRefusedAtTheLimitAndNeverHeld) {
             EXPECT_FALSE(response->received);
             EXPECT_EQ(response->error, "the answer is longer than 4194304 bytes; refused");
             EXPECT_TRUE(response->body.empty());
-            EXPECT_LT(PeakMegabytes() - before, 50) << "of 200 MB sent";
+            EXPECT_LT(test::PeakResidentMegabytes() - before, 50) << "of 200 MB sent";
         }
     }
 }

@@ -3,23 +3,13 @@
 // line of its start, and memory stays where it was.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "LeaderBoardTestSupport.h"
 #include "engine/net/WebClient.h"
 #include "support/HostileServer.h"
+#include "support/ProcessMemory.h"
 
 namespace bopli::test {
 namespace {
-
-double PeakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:"))
-            return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
 
 TEST_F(LeaderBoardTest, AHostileAnswerIsOneShortLineOfTheLogAndFailuresRetry) {
     struct Case {
@@ -42,7 +32,7 @@ TEST_F(LeaderBoardTest, AHostileAnswerIsOneShortLineOfTheLogAndFailuresRetry) {
         HostileServer server(c.behaviour, c.bytes);
         Settings::Current().leaderboardAddress = server.address();
         logs.clear();
-        const double before = PeakMegabytes();
+        const double before = PeakResidentMegabytes();
         LeaderBoardManager& manager = AddManager();
         ASSERT_TRUE(RunUntil([&] { return Logged(c.logged); }));
         EXPECT_FALSE(manager.m_login);
@@ -51,7 +41,7 @@ TEST_F(LeaderBoardTest, AHostileAnswerIsOneShortLineOfTheLogAndFailuresRetry) {
         }
         for (const std::string& line : logs)
             EXPECT_LT(line.size(), 2 * WebClient::kLogExcerptBytes) << line.substr(0, 80);
-        EXPECT_LT(PeakMegabytes() - before, 50);
+        EXPECT_LT(PeakResidentMegabytes() - before, 50);
         GameObject::Destroy(&manager.gameObject());
         engine.RunFrames(1);
     }
