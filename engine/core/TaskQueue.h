@@ -21,7 +21,8 @@ private:
     std::vector<std::function<void()>> m_tasks;
 };
 
-// A few background threads for long work (decryption, decoding, web requests).
+// A few background threads for long work (reading, decryption, decoding); web requests have
+// a thread of their own (WebTransfers).
 class WorkerPool {
 public:
     explicit WorkerPool(unsigned threads = 2);

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 
 namespace bopli::ui {
@@ -181,7 +182,10 @@ void FocusNavigator::Update() {
         Move({0, -1});
     if (pressed(Key::Down, PadButton::Down))
         Move({0, 1});
-    if (pressed(Key::Enter, PadButton::South) || (spacePresses && input.GetKeyDown(Key::Space))) {
+    // A Return that ends the typing in a text field presses nothing else.
+    const bool enter = input.GetKeyDown(Key::Enter) && !InputField::TakesKeysThisFrame();
+    if (enter || input.GetButtonDown(PadButton::South) ||
+        (spacePresses && input.GetKeyDown(Key::Space))) {
         if (Selectable* control = focused())
             control->Submit();
     }

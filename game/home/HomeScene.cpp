@@ -19,6 +19,7 @@
 #include "game/home/OrientationCanvas.h"
 #include "game/home/OrientationPlacement.h"
 #include "game/home/PopupManager.h"
+#include "game/home/StorageNotice.h"
 #include "game/store/BallUi.h"
 #include "game/store/ChangeSkinUI.h"
 #include "game/store/StoreUiBuilder.h"
@@ -353,6 +354,7 @@ void BuildHomeScene(Scene& scene) {
     home.m_mainPanel = &panel;
     BuildCounters(b, panel, home);
     BuildButtons(b, panel, home);
+    BuildStorageNotice(b, root);
     BuildComplete(b, root, home);
     BuildFail(b, root, home);
     ui::Button& play = b.Button(root, "button-play", kBottom, {0, kPlayBottom}, {340, kButton},

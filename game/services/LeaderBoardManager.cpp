@@ -1,7 +1,6 @@
 #include "game/services/LeaderBoardManager.h"
 
 #include <chrono>
-#include <regex>
 
 #include "engine/core/AsyncResult.h"
 #include "engine/core/Engine.h"
@@ -13,12 +12,6 @@
 namespace bopli {
 
 namespace {
-
-// An answer body for the log: the user id is the login secret, so its value is hidden.
-std::string Redacted(const std::string& body) {
-    static const std::regex kUserId(R"re(("user_id"\s*:\s*)"(?:[^"\\]|\\.)*")re");
-    return std::regex_replace(body, kUserId, "$1\"[redacted]\"");
-}
 
 // Sends the request and waits for its response on the main thread.
 AsyncResult<WebResponse> Send(WebRequest request) {
@@ -95,7 +88,7 @@ Routine LeaderBoardManager::Login() {
         LoginFailed(true);
         co_return;
     }
-    Log::Info("=========Leader Board - Login result::{}", Redacted(response.body));
+    Log::Info("=========Leader Board - Login result::{}", leaderboard_json::LogText(response.body));
     const auto answer = ParseResponse<LoginInfo>(response.body);
     if (!answer) {
         LoginFailed(false);
@@ -162,7 +155,8 @@ Routine LeaderBoardManager::UploadProgress() {
         m_firsTime = true;
         Save();
     }
-    Log::Info("=========Leader Board - Update data result::{}", Redacted(response.body));
+    Log::Info("=========Leader Board - Update data result::{}",
+              leaderboard_json::LogText(response.body));
 }
 
 void LeaderBoardManager::LoadBoard(LeaderBoard type) {
@@ -183,7 +177,8 @@ Routine LeaderBoardManager::GetBoard(LeaderBoard type) {
         rankEvent.Raise(type, nullptr);
         co_return;
     }
-    Log::Info("=========Leader Board - Get board result::{}", Redacted(response.body));
+    Log::Info("=========Leader Board - Get board result::{}",
+              leaderboard_json::LogText(response.body));
     auto answer = ParseResponse<RankResponse>(response.body);
     if (!answer)
         co_return;
