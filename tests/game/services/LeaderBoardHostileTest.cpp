@@ -5,6 +5,7 @@
 
 #include "LeaderBoardTestSupport.h"
 #include "engine/net/WebClient.h"
+#include "support/EngineRun.h"
 #include "support/HostileServer.h"
 #include "support/ProcessMemory.h"
 
@@ -37,7 +38,10 @@ TEST_F(LeaderBoardTest, AHostileAnswerIsOneShortLineOfTheLogAndFailuresRetry) {
         ASSERT_TRUE(RunUntil([&] { return Logged(c.logged); }));
         EXPECT_FALSE(manager.m_login);
         if (c.retries) {
-            EXPECT_TRUE(RunUntil([&] { return server.requests() >= 2; })) << "logins retry";
+            // The retry waits a second of real time.
+            EXPECT_TRUE(RunPacedUntil(
+                engine, [&] { return server.requests() >= 2; }, 4000))
+                << "logins retry";
         }
         for (const std::string& line : logs)
             EXPECT_LT(line.size(), 2 * WebClient::kLogExcerptBytes) << line.substr(0, 80);
