@@ -238,6 +238,7 @@ void MainModel::ResetToDefaults() {
     remainPoint = levelCoin = levelTreasureKeys = 0;
     keys.clear();
     savePoint.reset();
+    levelWorld = World::Meadow;
     levelResult.reset();
 }
 

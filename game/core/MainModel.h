@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "game/core/LevelResult.h"
+#include "game/core/World.h"
 
 namespace bopli {
 
@@ -62,6 +63,8 @@ public:
     static inline int levelTreasureKeys = 0;
     static inline std::vector<std::string> keys;
     static inline std::optional<Vector2> savePoint;
+    // The world of the level built last; its music plays.
+    static inline World levelWorld = World::Meadow;
     // None until a level ends (and after a level is quit): the home then shows no result.
     static inline std::optional<LevelResult> levelResult;
 
