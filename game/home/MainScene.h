@@ -17,6 +17,7 @@
 
 namespace bopli {
 
+class HomeWorld;
 class SkeletonAnimation;
 
 namespace ui {
@@ -64,6 +65,7 @@ public:
     SkeletonAnimation* m_shop = nullptr;
     GameObject* m_trySkinUi = nullptr;
     GameObject* m_objectKeys = nullptr;
+    HomeWorld* m_world = nullptr;                               // shows the next level's world
     std::array<std::shared_ptr<const Sprite>, 2> m_spriteKeys;  // a key owned, an empty slot
     // The copies that fly: a reward coin (under the holder), a bonus panel's icon.
     Prefab m_coinTemplate;
@@ -116,6 +118,7 @@ private:
     // The ball's fixed animation for the rest of the visit (through its BallUi when it has one).
     void SetBallAnimation(const char* animation);
     void StartScheduledPopups(const LevelResult& result);
+    // The label and the world of the level that map level plays next.
     void SetLevelLabel(int mapLevel);
     void ShowCoins();
     GameObject* CompleteChild(const char* path) const;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "game/core/GameAssetManager.h"
+#include "game/core/LevelOrder.h"
+#include "game/level/LevelChoice.h"
 
 namespace bopli {
 
@@ -36,13 +38,17 @@ World ReadWorld(const TiledMap& map, std::vector<std::string>* problems) {
     return World::Meadow;
 }
 
-World WorldOfLevel(const std::string& name) {
-    const std::string* content =
-        GameAssetManager::api ? GameAssetManager::api->GetLevel(name) : nullptr;
-    if (!content)
+World WorldOfMapLevel(int mapLevel) {
+    const GameAssetManager* assets = GameAssetManager::api;
+    const std::string* sceneData =
+        assets ? assets->GetSceneData(GameAssetManager::kBundleSceneLevel) : nullptr;
+    const std::vector<std::string> order =
+        sceneData ? LevelOrder::Parse(*sceneData).names : std::vector<std::string>{};
+    const LevelChoice choice = ChooseLevel(mapLevel, order);
+    if (!choice.content)
         return World::Meadow;
     std::vector<std::string> problems;
-    const auto map = TiledMap::Parse(*content, "level-" + name, problems);
+    const auto map = TiledMap::Parse(*choice.content, "level-" + choice.loaded, problems);
     return map ? ReadWorld(*map) : World::Meadow;
 }
 

@@ -16,8 +16,8 @@ inline constexpr const char* kWorldProperty = "world";
 // reads as the meadow.
 World ReadWorld(const TiledMap& map, std::vector<std::string>* problems = nullptr);
 
-// The world of the game's level of this name (GameAssetManager's level content); the meadow
-// for a level that is missing or does not parse.
-World WorldOfLevel(const std::string& name);
+// The world of the level that map level `mapLevel` plays (ChooseLevel, over the level scene's
+// default order); the meadow for a level that is missing or does not parse.
+World WorldOfMapLevel(int mapLevel);
 
 }  // namespace bopli
