@@ -13,6 +13,7 @@
 #include "game/objects/ObjectBoss1.h"
 #include "game/objects/ObjectBoss2.h"
 #include "game/objects/ObjectFlaxFallChild.h"
+#include "game/objects/ObjectHome.h"
 #include "game/objects/ObjectMonsterFly1.h"
 #include "game/objects/ObjectMonsterFly3.h"
 #include "game/objects/ObjectMonsterMoveFlat.h"
@@ -111,7 +112,12 @@ void BallSetup(GameObject& root, World) {
 }
 
 void HomeSetup(GameObject& root, World) {
-    Paint<HomePainter>(Graphic(root));
+    if (auto* painter = Paint<HomePainter>(Graphic(root))) {
+        painter->SetShutSource([home = ComponentRef<ObjectHome>(root.GetComponent<ObjectHome>())] {
+            const ObjectHome* finish = home.get();
+            return finish && finish->shut();
+        });
+    }
     if (GameObject* icon = FindChild(root, "icon-star")) {
         if (auto* star = Paint<StarPainter>(*icon))
             star->m_radius = kIconRadius;

@@ -26,8 +26,8 @@ const TerrainLook& TerrainLookOf(World world) {
          C::Hex(0xB3A9CC), 0.2f, TerrainTuft::Blades, C::Hex(0x3F8C7A), TerrainProp::Crystal, 0.1f,
          0.32f, 0.6f},
         // Castle: brick under stone slabs, torches.
-        {C::Hex(0xB4614A), C::Hex(0x6E3628), TerrainDetail::Bricks, C::Hex(0xC9735A),
-         C::Hex(0xE59A7E, 0.8f), C::Hex(0x000000, 0), 0.35f, 0, C::Hex(0xB9B3C9), C::Hex(0xDCD7E8),
+        {C::Hex(0x95606A), C::Hex(0x553844), TerrainDetail::Bricks, C::Hex(0xAB7276),
+         C::Hex(0xD19A96, 0.8f), C::Hex(0x000000, 0), 0.35f, 0, C::Hex(0xB9B3C9), C::Hex(0xDCD7E8),
          0.3f, TerrainTuft::None, C::Hex(0x000000, 0), TerrainProp::Torch, 0.05f, 0.55f, 0.95f},
     };
     return kLooks[static_cast<int>(world)];
