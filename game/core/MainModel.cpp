@@ -202,6 +202,8 @@ bool MainModel::IsShowNoInternetGame() {
 }
 
 int MainModel::GetUnlockRescueSkin() {
+    if (!levelResult || !levelResult->isComplete || !levelResult->trappedBall)
+        return -1;  // only a rescue earns a rescue skin
     const StoreConfig config = StoreConfig::Parse(storeConfig);
     const int completed = GetMapLevel() - 1;
     for (const RescueSkinConfig& entry : config.rescue_skins) {

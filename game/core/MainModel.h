@@ -91,7 +91,7 @@ public:
     static bool IsShowNoInternetMain();
     static bool IsShowNoInternetGame();
     // The rescue skin reached by the level just completed (the first rescue entry whose level
-    // is GetMapLevel() - 1), or -1.
+    // is GetMapLevel() - 1) when that level held a trapped ball, or -1.
     static int GetUnlockRescueSkin();
 
     // Position in an order of `count` entries from which map level `mapLevel` is played:
