@@ -25,9 +25,9 @@ World ReadWorld(const TiledMap& map, std::vector<std::string>* problems) {
         return World::Meadow;
     if (property->type != TiledPropertyType::String) {
         if (problems)
-            problems->push_back(fmt::format("{}: map property \"{}\" is a {}, not a string",
-                                            map.source(), kWorldProperty,
-                                            TiledPropertyTypeName(property->type)));
+            problems->push_back(
+                fmt::format("{}: map property \"{}\" has type {}; it must be a string",
+                            map.source(), kWorldProperty, TiledPropertyTypeName(property->type)));
         return World::Meadow;
     }
     if (const auto world = ParseWorld(property->text))

@@ -388,6 +388,16 @@ TEST_F(GamePlaySceneTest, PlayResumesWhenTheConnectionReturns) {
     EXPECT_FALSE(Shown(hud->m_popupNoInternet));
 }
 
+TEST_F(GamePlaySceneTest, PlayBeginsWithTheMusicOfTheLevelsWorld) {
+    MainModel::levelWorld = World::Castle;  // as the level manager sets it
+    LoadLevel();
+    GameController::levelLoadedEvent.Raise();
+    Seconds(2.2f);
+    ASSERT_TRUE(hud->ready());
+    EXPECT_EQ(CountSounds(GameConstant::AUDIO_MUSIC_CASTLE), 1);
+    EXPECT_EQ(CountSounds(GameConstant::AUDIO_MUSIC_MEADOW), 0);
+}
+
 TEST_F(GamePlaySceneTest, TheOpeningIrisCentresOnTheBallThenPlayBegins) {
     int readies = 0;
     auto token = GameController::readyEvent.Add([&readies] { ++readies; });
