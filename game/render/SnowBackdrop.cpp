@@ -80,7 +80,7 @@ void DrawFlakes(DrawList& list, const View& view) {
             art::Hash(i, 47) * width - view.cameraWorld.x * 0.3f + 0.3f * std::sin(t * 0.8f + i);
         const float x = view.left() - 0.5f + (drift - width * std::floor(drift / width));
         const float y = view.top() + 0.5f - fall;
-        list.FillCircle({x, y}, 0.035f + 0.045f * art::Hash(i, 48), kFlake);
+        list.FillCircle({x, y}, 0.025f + 0.035f * art::Hash(i, 48), kFlake);
     }
 }
 
