@@ -4,14 +4,17 @@
 // ball with the world's backdrop on it, as the level scene holds it. The same objects, the
 // same view and the same frames on every side: only the look differs.
 //
-// Method: per world a fresh engine builds the level, runs kWarmFrames frames, then times
-// kFrames frames one by one (wall clock, update and drawing); the median frame is kept.
+// Method: a run is a fresh engine that builds the level, runs kWarmFrames frames, then times
+// kFrames frames one by one (wall clock, update and drawing) and keeps the median frame. Each
+// world is run kRuns times, the worlds alternating, and its median run is kept.
 //
 // world_frame_ms_WORLD: the median frame of the level in that world;
-// world_frame_ratio: the slowest world's over the meadow's.
+// world_frame_one_core_ms_WORLD: the same drawn on one thread (steadier on a busy machine);
+// world_frame_ratio: the slowest world's over the meadow's, on one thread.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -40,7 +43,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kWarmFrames = 10;
-constexpr int kFrames = 120;
+constexpr int kFrames = 60;
+constexpr int kRuns = 7;
 const char* const kLevel = BOPLI_SOURCE_DIR "/content/levels/stars-and-coins.tmj";
 
 std::string ReadFile(const char* path) {
@@ -51,7 +55,7 @@ std::string ReadFile(const char* path) {
 }
 
 // The median frame in milliseconds, or a negative value when the level does not build.
-double MedianFrame(const std::string& level, World world) {
+double MedianFrame(const std::string& level, World world, bool oneCore) {
     nlohmann::json map = nlohmann::json::parse(level);
     map["properties"] = nlohmann::json::array(
         {{{"name", "world"}, {"type", "string"}, {"value", std::string(WorldName(world))}}});
@@ -63,8 +67,10 @@ double MedianFrame(const std::string& level, World world) {
     Preferences::Use(KeyValueStore::InMemory());
     MainModel::ResetToDefaults();
     Engine engine;
-    engine.System<RenderSystem>().SetBackend(
+    auto& raster = engine.System<RenderSystem>().SetBackend(
         std::make_unique<RasterRenderBackend>(kWidth, kHeight));
+    if (oneCore)
+        raster.SetThreads(1);
     if (auto assets = BallAssets::LoadResources(); assets.ok())
         BallAssets::Shared() = std::move(assets).value();
     Scene& scene = engine.activeScene();
@@ -101,19 +107,29 @@ double MedianFrame(const std::string& level, World world) {
 int main() {
     Log::SetQuiet(true);
     const std::string level = ReadFile(kLevel);
-    double meadow = 0, slowest = 0;
-    for (World world : kWorlds) {
-        const double ms = MedianFrame(level, world);
-        if (ms < 0) {
-            std::fprintf(stderr, "%s could not be built\n", kLevel);
-            return 1;
+    std::map<std::pair<bool, int>, std::vector<double>> runs;  // (one core, world) → run medians
+    for (int run = 0; run < kRuns; ++run) {
+        for (bool oneCore : {false, true}) {
+            for (std::size_t w = 0; w < kWorlds.size(); ++w) {
+                const double ms = MedianFrame(level, kWorlds[w], oneCore);
+                if (ms < 0) {
+                    std::fprintf(stderr, "%s could not be built\n", kLevel);
+                    return 1;
+                }
+                runs[{oneCore, static_cast<int>(w)}].push_back(ms);
+            }
         }
-        if (world == World::Meadow)
-            meadow = ms;
-        slowest = std::max(slowest, ms);
-        std::printf("FIGURE world_frame_ms_%s %.2f ms\n", std::string(WorldName(world)).c_str(),
-                    ms);
     }
-    std::printf("FIGURE world_frame_ratio %.2f x\n", slowest / meadow);
+    double slowest = 0;
+    for (bool oneCore : {false, true}) {
+        for (std::size_t w = 0; w < kWorlds.size(); ++w) {
+            const double ms = Median(runs[{oneCore, static_cast<int>(w)}]);
+            if (oneCore)
+                slowest = std::max(slowest, ms);
+            std::printf("FIGURE world_frame_%sms_%s %.2f ms\n", oneCore ? "one_core_" : "",
+                        std::string(WorldName(kWorlds[w])).c_str(), ms);
+        }
+    }
+    std::printf("FIGURE world_frame_ratio %.2f x\n", slowest / Median(runs[{true, 0}]));
     return 0;
 }

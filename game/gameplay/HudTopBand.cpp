@@ -14,13 +14,13 @@ namespace bopli {
 
 namespace {
 
-struct Columns {
+struct BandColumns {
     Vector2 screen;
     float left, right;
 };
 
 // The deepest bottom edge below the object, its frame laid out in `frame`.
-float Deepest(const GameObject& object, const ui::RectFrame& outer, const Columns& columns) {
+float Deepest(const GameObject& object, const ui::RectFrame& outer, const BandColumns& columns) {
     if (!object.activeSelf())
         return 0;
     const auto* rect = object.GetComponent<ui::RectTransform>();

@@ -22,16 +22,16 @@ constexpr std::string_view kPickupClasses[] = {"ObjectStar",       "ObjectCoin",
                                                "ObjectAdsFree",    "ObjectAdsSkin"};
 constexpr float kPickupRadius = 0.5f;  // about the size of the biggest pickups
 
-struct Screen {
+struct BandScreen {
     const char* name;
     Vector2 size;
 };
-constexpr Screen kScreens[] = {{"at 16:9", {1280, 720}}, {"in portrait", {720, 1280}}};
+constexpr BandScreen kScreens[] = {{"at 16:9", {1280, 720}}, {"in portrait", {720, 1280}}};
 
-using Segment = std::pair<Vector2, Vector2>;
+using BandEdge = std::pair<Vector2, Vector2>;
 
 // The outline's edges in world units: a polygon's or polyline's points, a rectangle's corners.
-void AddEdges(const TiledMap& map, const TiledObject& object, std::vector<Segment>& edges) {
+void AddEdges(const TiledMap& map, const TiledObject& object, std::vector<BandEdge>& edges) {
     std::vector<Vector2> points = map.WorldPoints(object);
     const bool closed = object.shape != TiledShape::Polyline;
     if (object.shape == TiledShape::Rectangle) {
@@ -49,7 +49,7 @@ void AddEdges(const TiledMap& map, const TiledObject& object, std::vector<Segmen
 }
 
 // The heights at which the vertical line through x crosses the edges.
-std::vector<float> Crossings(const std::vector<Segment>& edges, float x) {
+std::vector<float> Crossings(const std::vector<BandEdge>& edges, float x) {
     std::vector<float> ys;
     for (const auto& [a, b] : edges) {
         if ((a.x <= x) == (b.x <= x))
@@ -78,13 +78,13 @@ std::optional<float> LowestAbove(const std::vector<float>& ys, float y) {
 }
 
 // The HUD's band for a screen in world units of the level's base view there.
-struct View {
+struct BandView {
     float halfHeight;
     float band;
 };
 
-View ViewOf(const Screen& screen) {
-    static std::map<const Screen*, View> measured;
+BandView BandViewOf(const BandScreen& screen) {
+    static std::map<const BandScreen*, BandView> measured;
     if (const auto found = measured.find(&screen); found != measured.end())
         return found->second;
     const float aspect = screen.size.x / screen.size.y;
@@ -98,8 +98,8 @@ View ViewOf(const Screen& screen) {
 }
 
 // Where the camera's view centre is, its height, when the ball reaches a pickup at `at`.
-std::optional<float> CameraHeight(Vector2 at, const std::vector<Segment>& ground,
-                                  const std::vector<Segment>& borders, float halfHeight) {
+std::optional<float> CameraHeight(Vector2 at, const std::vector<BandEdge>& ground,
+                                  const std::vector<BandEdge>& borders, float halfHeight) {
     const auto floor = HighestBelow(Crossings(ground, at.x), at.y);
     if (!floor)
         return std::nullopt;
@@ -119,7 +119,7 @@ std::optional<float> CameraHeight(Vector2 at, const std::vector<Segment>& ground
 }  // namespace
 
 void CheckHudBand(const TiledMap& map, std::vector<std::string>& warnings) {
-    std::vector<Segment> ground, borders;
+    std::vector<BandEdge> ground, borders;
     for (const TiledObject& object : map.objects()) {
         if (object.className == "Terrain")
             AddEdges(map, object, ground);
@@ -132,8 +132,8 @@ void CheckHudBand(const TiledMap& map, std::vector<std::string>& warnings) {
             continue;
         const Vector2 at = map.PoseOf(object).position;
         std::string under;
-        for (const Screen& screen : kScreens) {
-            const View view = ViewOf(screen);
+        for (const BandScreen& screen : kScreens) {
+            const BandView view = BandViewOf(screen);
             const auto camera = CameraHeight(at, ground, borders, view.halfHeight);
             if (!camera)
                 break;

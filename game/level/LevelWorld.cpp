@@ -10,7 +10,7 @@ namespace bopli {
 
 namespace {
 
-std::string WorldNames() {
+std::string WorldNameList() {
     std::string names;
     for (World world : kWorlds)
         names += (names.empty() ? "" : ", ") + std::string(WorldName(world));
@@ -34,7 +34,7 @@ World ReadWorld(const TiledMap& map, std::vector<std::string>* problems) {
         return *world;
     if (problems)
         problems->push_back(fmt::format("{}: world \"{}\" is not a world (the worlds: {})",
-                                        map.source(), property->text, WorldNames()));
+                                        map.source(), property->text, WorldNameList()));
     return World::Meadow;
 }
 

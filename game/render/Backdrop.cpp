@@ -54,8 +54,12 @@ std::vector<Vector2> DrawLayer(DrawList& list, const View& view, const Layer& la
     std::vector<Vector2> ridge = outline;
     outline.push_back({right, bottom});
     outline.push_back({left, bottom});
-    art::FillGradient(list, outline, {0, base + layer.amplitude}, layer.top,
-                      {0, base - 1.5f * kHalf}, layer.bottom);
+    if (layer.top == layer.bottom) {
+        list.FillPolygon(outline, layer.top);
+    } else {
+        art::FillGradient(list, outline, {0, base + layer.amplitude}, layer.top,
+                          {0, base - 1.5f * kHalf}, layer.bottom);
+    }
     list.StrokePolyline(ridge, {.width = art::kOutline, .color = art::Shade(layer.bottom, 0.2f)});
     return ridge;
 }

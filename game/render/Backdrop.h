@@ -47,8 +47,9 @@ using Profile = float (*)(const Layer& layer, float u);
 float Hills(const Layer& layer, float u);
 // The layer's u for a local x.
 float LayerU(const View& view, const Layer& layer, float x);
-// Fills the layer and strokes its ridge a shade darker than its bottom colour; returns the
-// ridge, left to right.
+// Fills the layer (flat when its top and bottom colours are the same, which draws faster than a
+// gradient) and strokes its ridge a shade darker than its bottom colour; returns the ridge,
+// left to right.
 std::vector<Vector2> DrawLayer(DrawList& list, const View& view, const Layer& layer,
                                Profile profile, float step = 0.25f);
 

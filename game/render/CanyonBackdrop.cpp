@@ -10,7 +10,7 @@ namespace bopli::backdrop {
 namespace {
 
 constexpr Color kCanyonSun = Color::Hex(0xFFF3C9);
-constexpr Color kCanyonHalo = Color::Hex(0xFFD27A, 0.16f);
+constexpr Color kCanyonHalo = Color::Hex(0xFFD27A, 0.22f);
 constexpr Color kCanyonHaze = Color::Hex(0xFFD9B0, 0.55f);
 constexpr float kHazeParallax = 0.04f;
 constexpr float kHazeDrift = 0.08f;
@@ -38,7 +38,7 @@ void PaintCanyon(DrawList& list, const View& view) {
              view.centre.y - 0.2f * kHalf);
 
     const Vector2 sun{view.centre.x + view.rect.width * 0.22f, view.centre.y + 0.18f * kHalf};
-    Glow(list, sun, 1.4f, kCanyonHalo);
+    Glow(list, sun, 1.4f, kCanyonHalo, 2);
     list.FillCircle(sun, 0.85f, kCanyonSun);
 
     // Long thin streaks of haze.
@@ -53,11 +53,11 @@ void PaintCanyon(DrawList& list, const View& view) {
         },
         [](int k) { return 0.7f * art::Hash(k, 34); });
 
+    // The far mesas in one hazy colour (a flat fill is cheaper than a gradient).
+    const Color far = Color::Mix(palette.farTop, palette.farBottom, 0.4f);
+    DrawLayer(list, view, {-0.12f * kHalf, 1.3f, 0.1f, 2.3f, 4.5f, far, far}, Mesa);
     DrawLayer(list, view,
-              {-0.12f * kHalf, 1.3f, 0.1f, 2.3f, 4.5f, palette.farTop, palette.farBottom}, Mesa);
-    DrawLayer(list, view,
-              {-0.4f * kHalf, 1.6f, 0.25f, 5.7f, 6.5f, palette.nearTop, palette.nearBottom}, Mesa,
-              0.2f);
+              {-0.4f * kHalf, 1.6f, 0.25f, 5.7f, 6.5f, palette.nearTop, palette.nearBottom}, Mesa);
 }
 
 }  // namespace bopli::backdrop

@@ -10,7 +10,6 @@ namespace bopli::backdrop {
 namespace {
 
 constexpr Color kVault = Color::Hex(0x120E19);
-constexpr Color kVaultLow = Color::Hex(0x2A2139);
 constexpr Color kCrystals[] = {Color::Hex(0x5CF0D6), Color::Hex(0xC48CFF)};
 constexpr float kCeilingParallax = 0.16f;
 constexpr float kSpikePeriod = 0.9f;
@@ -39,13 +38,13 @@ void DrawCeiling(DrawList& list, const View& view) {
     std::vector<Vector2> ridge = outline;
     outline.push_back({outline.back().x, above});
     outline.push_back({outline.front().x, above});
-    art::FillGradient(list, outline, {0, above}, kVault, {0, roof - 1.2f}, kVaultLow);
+    list.FillPolygon(outline, kVault);
     list.StrokePolyline(ridge, {.width = art::kOutline, .color = art::Shade(kVault, 0.3f)});
 }
 
 // A cluster of glowing crystals standing at a point.
 void DrawCrystals(DrawList& list, Vector2 at, float size, Color color) {
-    Glow(list, at + Vector2{0, 0.35f * size}, 0.9f * size, color.WithAlpha(0.05f), 2);
+    Glow(list, at + Vector2{0, 0.35f * size}, 0.8f * size, color.WithAlpha(0.08f), 1);
     const struct {
         float angle, length, width;
     } shards[] = {{-28, 0.7f, 0.16f}, {8, 1.0f, 0.2f}, {36, 0.6f, 0.14f}};
@@ -72,7 +71,9 @@ void PaintCaves(DrawList& list, const View& view) {
     FillView(list, view, palette.skyTop, view.centre.y + kHalf, palette.skyLow,
              view.centre.y - 0.4f * kHalf);
 
-    const Layer wall{-0.05f * kHalf, 1.3f, 0.08f, 1.9f, 0, palette.farTop, palette.farBottom};
+    // The far wall in one colour (a flat fill is cheaper than a gradient).
+    const Color rock = Color::Mix(palette.farTop, palette.farBottom, 0.4f);
+    const Layer wall{-0.05f * kHalf, 1.3f, 0.08f, 1.9f, 0, rock, rock};
     DrawLayer(list, view, wall, Rock);
     ForEachSite(
         view, view.cameraWorld.x * wall.parallax, kCrystalPeriod, 1.5f,
@@ -84,8 +85,8 @@ void PaintCaves(DrawList& list, const View& view) {
         },
         [](int k) { return 0.7f * art::Hash(k, 54); });
     DrawCeiling(list, view);
-    DrawLayer(list, view,
-              {-0.64f * kHalf, 0.55f, 0.26f, 6.2f, 0, palette.nearTop, palette.nearBottom}, Rock);
+    DrawLayer(list, view, {-0.64f * kHalf, 0.55f, 0.26f, 6.2f, 0, palette.nearTop, palette.nearTop},
+              Rock);
 }
 
 }  // namespace bopli::backdrop

@@ -13,8 +13,8 @@ namespace {
 constexpr Color kSnowSun = Color::Hex(0xFFFFFF, 0.75f);
 constexpr Color kSnowCap = Color::Hex(0xFFFFFF);
 constexpr Color kSnowHalo = Color::Hex(0xFFFFFF, 0.14f);
-constexpr Color kPine = Color::Hex(0x3E6B69);
-constexpr Color kPineSnow = Color::Hex(0xF4F8FC);
+constexpr Color kBackdropPine = Color::Hex(0x3E6B69);
+constexpr Color kBackdropPineSnow = Color::Hex(0xF4F8FC);
 constexpr Color kFlake = Color::Hex(0xFFFFFF, 0.85f);
 constexpr int kFlakes = 48;
 constexpr float kPinePeriod = 2.6f;
@@ -31,42 +31,53 @@ float Peaks(const Layer& layer, float u) {
     return layer.amplitude * (-0.4f + (height + 0.4f) * rise + notch);
 }
 
-// White over every stretch of the ridge above a wavy snow line.
+float SnowLine(float base, float x) {
+    return base + 0.18f * std::sin(x * 3.3f) + 0.1f * std::sin(x * 7.9f);
+}
+
+// White over every stretch of the ridge above a wavy snow line: each cap runs along the ridge
+// from where it crosses the line to where it crosses back, then back along the line.
 void DrawSnowCaps(DrawList& list, const std::vector<Vector2>& ridge, float snowLine) {
-    std::vector<Vector2> cap;
+    std::vector<Vector2> top, line;
     auto flush = [&] {
-        if (cap.size() >= 4)
-            list.FillPolygon(cap, kSnowCap);
-        cap.clear();
-    };
-    std::vector<Vector2> line;
-    for (Vector2 p : ridge) {
-        const float snow = snowLine + 0.18f * std::sin(p.x * 3.3f) + 0.1f * std::sin(p.x * 7.9f);
-        if (p.y <= snow) {
-            if (!line.empty()) {
-                cap.insert(cap.end(), line.rbegin(), line.rend());
-                line.clear();
-            }
-            flush();
-            continue;
+        if (top.size() >= 2) {
+            top.insert(top.end(), line.rbegin(), line.rend());
+            list.FillPolygon(top, kSnowCap);
         }
-        cap.push_back(p);
-        line.push_back({p.x, snow});
+        top.clear();
+        line.clear();
+    };
+    for (std::size_t i = 0; i < ridge.size(); ++i) {
+        const Vector2 p = ridge[i];
+        const float above = p.y - SnowLine(snowLine, p.x);
+        if (i > 0) {
+            const Vector2 q = ridge[i - 1];
+            const float before = q.y - SnowLine(snowLine, q.x);
+            if ((before > 0) != (above > 0)) {  // crosses the line between q and p
+                const Vector2 cross = q + (p - q) * (before / (before - above));
+                top.push_back(cross);
+                if (above <= 0)
+                    flush();
+            }
+        }
+        if (above > 0) {
+            top.push_back(p);
+            line.push_back({p.x, SnowLine(snowLine, p.x)});
+        }
     }
-    cap.insert(cap.end(), line.rbegin(), line.rend());
     flush();
 }
 
-void DrawPine(DrawList& list, Vector2 foot, float height) {
+void DrawBackdropPine(DrawList& list, Vector2 foot, float height) {
     for (int tier = 0; tier < 3; ++tier) {
         const float y = foot.y + height * (0.15f + 0.28f * tier);
         const float w = height * (0.42f - 0.1f * tier);
         const Vector2 tree[] = {{foot.x - w, y}, {foot.x + w, y}, {foot.x, y + height * 0.42f}};
-        list.FillPolygon(tree, kPine);
+        list.FillPolygon(tree, kBackdropPine);
         const Vector2 cap[] = {{foot.x - w * 0.45f, y + height * 0.23f},
                                {foot.x + w * 0.45f, y + height * 0.23f},
                                {foot.x, y + height * 0.42f}};
-        list.FillPolygon(cap, kPineSnow);
+        list.FillPolygon(cap, kBackdropPineSnow);
     }
 }
 
@@ -92,19 +103,23 @@ void PaintSnow(DrawList& list, const View& view) {
              view.centre.y - 0.3f * kHalf);
 
     const Vector2 sun{view.centre.x - view.rect.width * 0.12f, view.centre.y + 0.5f * kHalf};
-    Glow(list, sun, 1.2f, kSnowHalo);
+    Glow(list, sun, 1.2f, kSnowHalo, 2);
     list.FillCircle(sun, 0.5f, kSnowSun);
 
-    const Layer peaks{-0.1f * kHalf, 1.9f, 0.1f, 3.1f, 3.4f, palette.farTop, palette.farBottom};
-    DrawSnowCaps(list, DrawLayer(list, view, peaks, Peaks, 0.2f),
+    // Flat blue-grey peaks under white caps (flat fills are cheaper than gradients).
+    const Color rock = Color::Mix(palette.farTop, palette.farBottom, 0.45f);
+    const Layer peaks{-0.1f * kHalf, 1.9f, 0.1f, 3.1f, 3.4f, rock, rock};
+    DrawSnowCaps(list, DrawLayer(list, view, peaks, Peaks),
                  view.centre.y + peaks.baseline + 0.45f * peaks.amplitude);
-    const Layer hills{-0.45f * kHalf, 0.5f, 0.28f, 4.4f, 0, palette.nearTop, palette.nearBottom};
+    // The near hills, mostly behind the ground, in one colour too.
+    const Color snow = Color::Mix(palette.nearTop, palette.nearBottom, 0.4f);
+    const Layer hills{-0.45f * kHalf, 0.5f, 0.28f, 4.4f, 0, snow, snow};
     ForEachSite(
         view, view.cameraWorld.x * hills.parallax, kPinePeriod, 1,
         [&](int k, float x) {
             const float ground =
                 view.centre.y + hills.baseline + Hills(hills, LayerU(view, hills, x)) - 0.15f;
-            DrawPine(list, {x, ground}, 0.9f + 0.5f * art::Hash(k, 44));
+            DrawBackdropPine(list, {x, ground}, 0.9f + 0.5f * art::Hash(k, 44));
         },
         [](int k) { return 0.8f * art::Hash(k, 43); });
     DrawLayer(list, view, hills, Hills);

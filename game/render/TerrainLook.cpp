@@ -12,7 +12,7 @@ const TerrainLook& TerrainLookOf(World world) {
          0.2f, 0.5f},
         // Canyon: layered red rock under sand, dry tufts and cacti.
         {C::Hex(0xE07A45), C::Hex(0x8F3A22), TerrainDetail::Pebbles, C::Hex(0xA8462A, 0.7f),
-         C::Hex(0xF5B58A, 0.7f), C::Hex(0x7A2E1A, 0.4f), 0.12f, 0.35f, C::Hex(0xE8B45A),
+         C::Hex(0xF5B58A, 0.7f), C::Hex(0x7A2E1A, 0.4f), 0.12f, 0.26f, C::Hex(0xE8B45A),
          C::Hex(0xF8DC8E), 0.22f, TerrainTuft::Blades, C::Hex(0xC9A03A), TerrainProp::Cactus, 0.07f,
          0.45f, 0.75f},
         // Snow: icy rock under a thick cap of snow, snow lumps and little pines.

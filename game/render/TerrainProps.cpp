@@ -17,7 +17,7 @@ constexpr Color kPineSnow = Color::Hex(0xF4F8FC);
 constexpr Color kTrunk = Color::Hex(0x7A4A2C);
 constexpr Color kCaveCrystals[] = {Color::Hex(0x5CF0D6), Color::Hex(0xC48CFF),
                                    Color::Hex(0x8FD8FF)};
-constexpr Color kIron = Color::Hex(0x4A4458);
+constexpr Color kTorchIron = Color::Hex(0x4A4458);
 constexpr Color kFlame = Color::Hex(0xFF8A2A);
 constexpr Color kFlameCore = Color::Hex(0xFFE27A);
 
@@ -91,11 +91,11 @@ void DrawCrystal(DrawList& list, Vector2 at, Vector2 up, float height, int varia
 void DrawTorch(DrawList& list, Vector2 at, Vector2 up, float height, int variant) {
     const Vector2 bowl = at + up * (height * 0.62f);
     const Vector2 post[] = {at, bowl};
-    art::Tube(list, post, 0.07f, kIron);
+    art::Tube(list, post, 0.07f, kTorchIron);
     const Vector2 side{up.y, -up.x};
     const Vector2 cup[] = {bowl - side * 0.12f, bowl + side * 0.12f,
                            bowl + side * 0.08f - up * 0.08f, bowl - side * 0.08f - up * 0.08f};
-    list.FillPolygon(cup, kIron);
+    list.FillPolygon(cup, kTorchIron);
     art::Outline(list, cup, 0.03f);
     const float flicker = 1 + 0.12f * std::sin(Time::time() * 9 + variant * 2.1f);
     const float flame = height * 0.38f * flicker;

@@ -14,7 +14,7 @@ namespace bopli::test {
 namespace {
 
 // A map in a world; "" leaves the property out.
-std::string MapInWorld(const std::string& world) {
+std::string HomeLevelInWorld(const std::string& world) {
     const std::string properties =
         world.empty() ? ""
                       : R"("properties": [{"name": "world", "type": "string", "value": ")" + world +
@@ -31,9 +31,9 @@ protected:
         main.AddScene("scenes/Main.scene");
         scene.AddScene("scenes/Level.scene");
         scene.AddAsset("scene-data", R"({"levelsSortDefault": ["first", "cave", "keep"]})");
-        levels.AddAsset("level-first", MapInWorld(""));
-        levels.AddAsset("level-cave", MapInWorld("caves"));
-        levels.AddAsset("level-keep", MapInWorld("castle"));
+        levels.AddAsset("level-first", HomeLevelInWorld(""));
+        levels.AddAsset("level-cave", HomeLevelInWorld("caves"));
+        levels.AddAsset("level-keep", HomeLevelInWorld("castle"));
         GameAssetManager::api->SetBundles(main, scene, levels);
     }
     HomeWorld& World() { return *home->m_world; }

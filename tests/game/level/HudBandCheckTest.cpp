@@ -34,7 +34,7 @@ std::string MapWithStars(int height, const std::vector<float>& starHeights) {
                        height, objects);
 }
 
-std::vector<std::string> Warnings(const std::string& json) {
+std::vector<std::string> HudWarnings(const std::string& json) {
     std::vector<std::string> problems, warnings;
     const auto map = TiledMap::Parse(json, "test.tmj", problems);
     EXPECT_TRUE(map) << testing::PrintToString(problems);
@@ -59,7 +59,7 @@ TEST_F(HudBandCheckTest, TheBandIsTheLowestEdgeOfTheTopCountersOverTheColumns) {
 
 TEST_F(HudBandCheckTest, PickupsUnderTheCeilingAreUnderTheHud) {
     // 12 units tall: at 16:9 the camera keeps 4.2 units under the ceiling, in portrait 8.
-    const auto warnings = Warnings(MapWithStars(12, {4.5f, 10.2f, 11.5f}));
+    const auto warnings = HudWarnings(MapWithStars(12, {4.5f, 10.2f, 11.5f}));
     ASSERT_EQ(warnings.size(), 2u) << testing::PrintToString(warnings);
     EXPECT_EQ(warnings[0],
               "test.tmj: object 11 (ObjectStar): at (20.0, 10.2) lies under the HUD in portrait "
@@ -71,7 +71,7 @@ TEST_F(HudBandCheckTest, PickupsUnderTheCeilingAreUnderTheHud) {
 
 TEST_F(HudBandCheckTest, UnderAnOpenSkyTheCameraFollowsTheBallUp) {
     // Far under the ceiling the camera stays within four units under the ball.
-    EXPECT_THAT(Warnings(MapWithStars(40, {4.5f, 9, 14, 30})), testing::IsEmpty());
+    EXPECT_THAT(HudWarnings(MapWithStars(40, {4.5f, 9, 14, 30})), testing::IsEmpty());
 }
 
 }  // namespace

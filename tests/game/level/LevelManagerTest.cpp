@@ -40,7 +40,7 @@ std::string MapWith(const std::string& objects = "") {
 }
 
 // A map in a world, with the objects given.
-std::string MapInWorld(const std::string& world, const std::string& objects = "") {
+std::string LevelInWorld(const std::string& world, const std::string& objects = "") {
     return R"({"type": "map", "orientation": "orthogonal", "width": 10, "height": 5,
                "tilewidth": 32, "tileheight": 32,
                "properties": [{"name": "world", "type": "string", "value": ")" +
@@ -224,7 +224,7 @@ TEST_F(LevelManagerTest, ALevelThatCannotBePlayedQuitsToTheHomeScreen) {
     const Case cases[] = {
         {"missing", std::nullopt, {"map level 1: no level \"2\""}},
         {"not a map", "{\"type\": \"map\",", {"level-2: not valid JSON"}},
-        {"no world", MapInWorld("lava"), {"level-2: world \"lava\" is not a world"}},
+        {"no world", LevelInWorld("lava"), {"level-2: world \"lava\" is not a world"}},
         {"unknown classes",
          MapWith(R"({"id": 1, "type": "Nope", "x": 0, "y": 0},
                     {"id": 2, "type": "Nope", "x": 0, "y": 0})"),
@@ -252,7 +252,7 @@ TEST_F(LevelManagerTest, ALevelThatCannotBePlayedQuitsToTheHomeScreen) {
 }
 
 TEST_F(LevelManagerTest, TheLevelsWorldDrawsTheCamerasBackdropAndPlaysItsMusic) {
-    levels["1"] = MapInWorld("caves");
+    levels["1"] = LevelInWorld("caves");
     InstallBundles();
     for (const auto& [mapLevel, world] :
          {std::pair{0, World::Caves}, std::pair{1, World::Meadow}}) {  // level 2 names none
