@@ -16,6 +16,7 @@
 #include "game/objects/ObjectKey.h"
 #include "game/objects/ObjectTestWorld.h"
 #include "game/objects/ObjectZoomCamera.h"
+#include "support/LevelTestSupport.h"
 
 namespace bopli {
 namespace {
@@ -87,9 +88,7 @@ LevelBuild BuildMap(Scene& scene, GameObject& parent, const std::string& classNa
     return parsed ? LevelBuilder().Build(*parsed, scene, &parent) : LevelBuild{};
 }
 
-json Property(std::string name, std::string type, json value) {
-    return {{"name", name}, {"type", type}, {"value", value}};
-}
+using test::Property;
 
 template <typename T>
 T& MainOf(const LevelBuild& build) {
