@@ -151,7 +151,8 @@ Samples CastleMusic() {
         . Bb3+D4+F4 . Bb3+D4+F4 . Bb3+D4+F4 . Bb3+D4+F4
         . G3+B3+D4 . G3+B3+D4 . G3+B3+D4 . G3+B3+D4)";
     constexpr const char* kBass = R"(
-        C2 . C3 . C2 . C3 .   Ab1 . Ab2 . Ab1 . Ab2 .   Bb1 . Bb2 . Bb1 . Bb2 .   G1 . G2 . G1 . G2 .)";
+        C2 . C3 . C2 . C3 .   Ab1 . Ab2 . Ab1 . Ab2 .
+        Bb1 . Bb2 . Bb1 . Bb2 .   G1 . G2 . G1 . G2 .)";
     constexpr const char* kDrums = "k . s . k k s .";
     return RenderSong({.tempo = 112,
                        .stepsPerBeat = 2,
