@@ -303,7 +303,7 @@ void GamePlayScene::ShowMask() {
 }
 
 void GamePlayScene::OpeningDone() {
-    SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_GAME, true, true);
+    SoundManager::PlaySound(WorldMusic(MainModel::levelWorld), true, true);
     SetActive(m_maskObject, false);
     m_ready = true;
     GameController::Ready();

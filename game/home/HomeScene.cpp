@@ -15,6 +15,7 @@
 #include "game/home/CircleLoading.h"
 #include "game/home/HomeBallPicture.h"
 #include "game/home/HomePopups.h"
+#include "game/home/HomeWorld.h"
 #include "game/home/MainScene.h"
 #include "game/home/OrientationCanvas.h"
 #include "game/home/OrientationPlacement.h"
@@ -36,10 +37,6 @@ constexpr float kButton = 140;  // the side of every round home button: a comfor
 constexpr float kHomeMargin = 20;
 // The play button and the buttons of a result card share a row.
 constexpr float kPlayBottom = 36;
-constexpr Color kSky = Color::Hex(0x7CC8F8);
-constexpr Color kSkyLow = Color::Hex(0xBDE6FF);
-constexpr Color kHill = Color::Hex(0x7BD36A);
-constexpr Color kHillFar = Color::Hex(0x9FE08C);
 constexpr Color kGold = Color::Hex(0xFFC83D);
 // The large ball's place (from the screen's centre) and size.
 constexpr float kBallSize = 244;
@@ -71,18 +68,26 @@ ui::Button& RoundButton(UiBuilder& b, GameObject& parent, const std::string& nam
     return button;
 }
 
-void BuildBackground(UiBuilder& b, GameObject& canvas) {
-    UiBuilder::Fill(b.Stretched(canvas, "sky"), kSky, 0).raycastTarget = false;
+// The sky and hills, which HomeWorld paints in the colours of the next level's world.
+void BuildBackground(UiBuilder& b, GameObject& canvas, HomeWorld& world) {
+    ui::Image& sky = UiBuilder::Fill(b.Stretched(canvas, "sky"), Color::White(), 0);
+    sky.raycastTarget = false;
+    world.m_sky = &sky;
     GameObject& low = b.Stretched(canvas, "sky-low");
     ui::RectTransform::Of(low).SetAnchors({0, 0}, {1, 0.55f});
-    UiBuilder::Fill(low, kSkyLow.WithAlpha(0.6f), 0).raycastTarget = false;
-    for (auto [x, y, w, color] :
-         {std::tuple{-0.2f, -0.05f, 0.9f, kHillFar}, std::tuple{0.45f, -0.08f, 0.8f, kHillFar},
-          std::tuple{0.05f, -0.14f, 1.1f, kHill}}) {
+    ui::Image& skyLow = UiBuilder::Fill(low, Color::White(), 0);
+    skyLow.raycastTarget = false;
+    world.m_skyLow = &skyLow;
+    for (auto [x, y, w, far] :
+         {std::tuple{-0.2f, -0.05f, 0.9f, true}, std::tuple{0.45f, -0.08f, 0.8f, true},
+          std::tuple{0.05f, -0.14f, 1.1f, false}}) {
         GameObject& hill = b.Stretched(canvas, "hill");
         ui::RectTransform::Of(hill).SetAnchors({x, y}, {x + w, y + 0.34f});
-        UiBuilder::Fill(hill, color, 400).raycastTarget = false;
+        ui::Image& image = UiBuilder::Fill(hill, Color::White(), 400);
+        image.raycastTarget = false;
+        (far ? world.m_farHills : world.m_nearHills).push_back(&image);
     }
+    world.Show(World::Meadow);
 }
 
 // Hidden buttons for the level jump: left, top centre, right.
@@ -103,7 +108,7 @@ void BuildCheatButtons(UiBuilder& b, GameObject& canvas, PopupManager& popups) {
     }
 }
 
-void BuildCounters(UiBuilder& b, GameObject& panel, MainScene& home) {
+void BuildCounters(UiBuilder& b, GameObject& panel, MainScene& home, HomeWorld& world) {
     GameObject& frame =
         b.Node(panel, "avatar", kTopLeft, {kHomeMargin, -kHomeMargin}, {kButton, kButton});
     UiBuilder::Fill(frame, HudStyle::kPanel, kButton / 2);
@@ -152,6 +157,10 @@ void BuildCounters(UiBuilder& b, GameObject& panel, MainScene& home) {
     home.m_levelProgress = &slider;
     UiBuilder::Picture(b.Node(level, "boss", kBottomRight, {-12, 6}, {52, 52}),
                        HudIcons::Get(HudIcon::Star));
+    // The next level's world on a badge across the label's lower edge.
+    GameObject& badge = b.Node(level, "world", kBottom, kCentre, {0, -2}, {168, 34});
+    world.m_badge = &UiBuilder::Fill(badge, Color::White(), 17);
+    world.m_badgeText = &UiBuilder::Label(b.Stretched(badge, "text"), "", 24);
 }
 
 void BuildButtons(UiBuilder& b, GameObject& panel, MainScene& home) {
@@ -339,6 +348,8 @@ void BuildHomeScene(Scene& scene) {
     canvas.referenceResolution = {1280, 720};
     root.AddComponent<OrientationCanvas>();  // a wide window keeps the layout's height
     auto& home = root.AddComponent<MainScene>();
+    auto& world = root.AddComponent<HomeWorld>();
+    home.m_world = &world;
     auto& popups = scene.CreateObject("PopupManager", &root).AddComponent<PopupManager>();
     // Keys and gamepads work the home's buttons; each popup takes them while it is open.
     home.m_focus = &root.AddComponent<ui::FocusNavigator>();
@@ -347,12 +358,12 @@ void BuildHomeScene(Scene& scene) {
     // Drawn in this order: the backdrop, the hidden buttons, the ball, the home panel, the
     // result cards and the play button over them, the bonus panels, the popups, the notice and
     // the closing circle over everything.
-    BuildBackground(b, root);
+    BuildBackground(b, root, world);
     BuildCheatButtons(b, root, popups);
     BuildBall(b, root, home);
     GameObject& panel = b.Stretched(root, "main-panel");
     home.m_mainPanel = &panel;
-    BuildCounters(b, panel, home);
+    BuildCounters(b, panel, home, world);
     BuildButtons(b, panel, home);
     BuildStorageNotice(b, root);
     BuildComplete(b, root, home);

@@ -29,6 +29,8 @@
 #include "game/core/MainModel.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TrackingManager.h"
+#include "game/home/HomeWorld.h"
+#include "game/level/LevelWorld.h"
 #include "game/services/AdsManager.h"
 #include "game/store/BallUi.h"
 #include "game/ui/UiMotion.h"
@@ -488,6 +490,8 @@ std::string MainScene::LevelLabel(int mapLevel) {
 }
 
 void MainScene::SetLevelLabel(int mapLevel) {
+    if (m_world)
+        m_world->Show(WorldOfMapLevel(mapLevel));
     if (!m_textLevel)
         return;
     if (Transform* frame = m_textLevel->transform().parent())

@@ -17,6 +17,7 @@
 
 namespace bopli {
 
+class HomeWorld;
 class SkeletonAnimation;
 
 namespace ui {
@@ -65,6 +66,7 @@ public:
     SkeletonAnimation* m_shop = nullptr;
     GameObject* m_trySkinUi = nullptr;
     GameObject* m_objectKeys = nullptr;
+    HomeWorld* m_world = nullptr;                               // shows the next level's world
     std::array<std::shared_ptr<const Sprite>, 2> m_spriteKeys;  // a key owned, an empty slot
     // Moves the keys' and gamepads' focus over the home's buttons; put on what each state
     // offers first (play, the doubling, retry).
@@ -119,7 +121,8 @@ private:
     // The ball's fixed animation for the rest of the visit (through its BallUi when it has one).
     void SetBallAnimation(const char* animation);
     void StartScheduledPopups(const LevelResult& result);
-    // The label of a map level; at map level 0 (nothing completed yet) its frame is hidden.
+    // The label and the world of the level that map level plays next; at map level 0 (nothing
+    // completed yet) the label's frame is hidden.
     void SetLevelLabel(int mapLevel);
     void FocusOn(GameObject* control);
     void ShowCoins();

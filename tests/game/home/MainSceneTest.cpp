@@ -102,7 +102,9 @@ TEST_F(MainSceneTest, TheRescueSkinOfTheLevelJustCompletedComesFirst) {
     MainModel::storeConfig = R"({"rescue_skins": [{"id": 1, "skin": 90, "level": 6}]})";
     MainModel::SaveMapLevel(6);  // map level 7: level 6 was just completed
     MainModel::keyQuantity = 3;
-    OpenHome(Completed(7, 2, 0));
+    LevelResult rescue = Completed(7, 2, 0);
+    rescue.trappedBall = true;
+    OpenHome(rescue);
     Seconds(0.6f);
     ASSERT_EQ(popups->openPopups().size(), 1u);
     EXPECT_EQ(popups->openPopups().front(), popups->m_unlockSkin);
@@ -132,6 +134,17 @@ TEST_F(MainSceneTest, TheResultSchedulesEachPopupByTheMapLevel) {
             scheduled.push_back(request.pType);
         EXPECT_EQ(scheduled, c.popups) << "map level " << c.mapLevel;
     }
+}
+
+TEST_F(MainSceneTest, ALevelWithoutATrappedBallEarnsNoRescueSkin) {
+    MainModel::storeConfig = R"({"rescue_skins": [{"id": 1, "skin": 90, "level": 6}]})";
+    MainModel::SaveMapLevel(6);
+    MainModel::keyQuantity = 3;
+    OpenHome(Completed(7, 2, 0));
+    Seconds(0.6f);
+    ASSERT_EQ(popups->openPopups().size(), 1u);
+    EXPECT_EQ(popups->openPopups().front(), popups->m_treasure);
+    EXPECT_TRUE(popups->queue().empty());
 }
 
 TEST_F(MainSceneTest, PlayPressedTwiceStartsTheTransitionOnce) {

@@ -86,6 +86,8 @@ TEST_F(PopupRenderTest, EveryPopupInBothOrientations) {
             MainModel::spinQuatity = 1;
             Preferences::Store().SetInt(GameConstant::PLAYER_PREF_MAP_LEVEL, 5);  // rescue skin
             OpenHome(std::nullopt);
+            if (shot.type == PopupType::UnlockSkin)  // after a rescue
+                MainModel::levelResult = LevelResult{.isComplete = true, .trappedBall = true};
             MainController::OpenPopup(shot.type);
             RunPaced(engine, 60);
             if (shot.act) {
