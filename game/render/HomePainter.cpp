@@ -29,11 +29,6 @@ constexpr float kWheelRadius = 0.62f;
 constexpr float kDoorLeft = -0.36f, kDoorRight = 0.36f, kDoorTop = 0.22f;
 constexpr float kWheelSpeed = 90;  // degrees per second, clockwise
 
-Vector2 Polar(float degrees, float length) {
-    const float a = degrees * kDegToRad;
-    return {std::cos(a) * length, std::sin(a) * length};
-}
-
 // A paddle wheel: boards around a rim, spokes and a hub.
 void DrawWheel(DrawList& list, float turn) {
     const Vector2 c = kWheelCentre;
