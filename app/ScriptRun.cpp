@@ -41,6 +41,7 @@ std::string ScriptRunResult::ToJson() const {
     json["levelsFailed"] = levelsFailed;
     json["coins"] = coins;
     json["hearts"] = hearts;
+    json["skin"] = skin;
     return json.dump();
 }
 
@@ -96,6 +97,7 @@ ScriptRunResult RunGameScript(Settings settings, const std::string& scriptPath,
     result.mapLevel = MainModel::GetMapLevel();
     result.coins = MainModel::totalCoin;
     result.hearts = MainModel::totalHeart;
+    result.skin = MainModel::currentSkin;
     return result;
 }
 

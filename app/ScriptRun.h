@@ -23,6 +23,7 @@ struct ScriptRunResult {
     int levelsFailed = 0;
     int coins = 0;
     int hearts = 0;
+    int skin = 0;  // the skin worn at the end
 
     // One line: {"outcome", "time", "scene", "mapLevel", "levelStarts", "levelsCompleted", ...}.
     std::string ToJson() const;

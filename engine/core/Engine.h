@@ -43,7 +43,8 @@ public:
     }
 
     // Headless runs: each frame first waits for the background work of earlier frames, so a
-    // run is the same whatever the machine's speed.
+    // run is the same whatever the machine's speed. Web requests are not such work: their
+    // answers come when the server gives them (WebTransfers).
     void SetWaitForBackgroundWork(bool wait) { m_waitForBackground = wait; }
 
     // The system of type T, created on first use.

@@ -35,6 +35,12 @@ struct Vector2 {
     static float Distance(Vector2 a, Vector2 b) { return (a - b).Length(); }
 };
 
+// The point at an angle (degrees, counter-clockwise from +x) and a distance from the origin.
+inline Vector2 Polar(float degrees, float length) {
+    const float a = degrees * kDegToRad;
+    return {std::cos(a) * length, std::sin(a) * length};
+}
+
 struct Vector3 {
     float x = 0;
     float y = 0;

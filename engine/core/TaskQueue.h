@@ -21,9 +21,9 @@ private:
     std::vector<std::function<void()>> m_tasks;
 };
 
-// A few background threads for long work (decryption, decoding, web requests). Where the
-// platform has no threads (a page without shared memory) the pool has none, and each piece of
-// work runs within Submit.
+// A few background threads for long work (reading, decryption, decoding); web requests have
+// a thread of their own (WebTransfers). Where the platform has no threads (a page without
+// shared memory) the pool has none, and each piece of work runs within Submit.
 class WorkerPool {
 public:
     static constexpr bool kThreadsAvailable =

@@ -25,7 +25,8 @@ struct Control {
     std::optional<Key> key;
 };
 constexpr Control kControls[] = {
-    {"left", Key::Left}, {"right", Key::Right}, {"jump", Key::Space}, {"none", std::nullopt}};
+    {"left", Key::Left}, {"right", Key::Right}, {"jump", Key::Space},    {"up", Key::Up},
+    {"down", Key::Down}, {"enter", Key::Enter}, {"escape", Key::Escape}, {"none", std::nullopt}};
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -60,8 +61,10 @@ std::optional<KeySet> ParseControls(const std::vector<std::string_view>& words,
         const Control* control = std::find_if(std::begin(kControls), std::end(kControls),
                                               [&](const Control& c) { return c.name == words[i]; });
         if (control == std::end(kControls)) {
-            error =
-                fmt::format("unknown control '{}' (expected left, right, jump or none)", words[i]);
+            error = fmt::format(
+                "unknown control '{}' (expected left, right, jump, up, down, enter, "
+                "escape or none)",
+                words[i]);
             return std::nullopt;
         }
         if (control->key)

@@ -17,10 +17,10 @@ struct ScriptParseResult;
 
 // Replays an input timeline (content/levels/NAME.script). One instruction a line,
 // "<time-seconds> <control>...": from that time on, hold exactly these controls
-// (left, right, jump = Space, or none). "<time-seconds> tap|hold|release NAME" works the
-// on-screen object NAME with a finger at its centre: a tap presses and lifts it on the next
-// frame, a hold presses it until the release of the same name. "wait NAME" (no time) waits,
-// once the lines before it have played, until the object NAME is shown or the runner signals
+// (left, right, jump = Space, up, down, enter, escape, or none). "<time-seconds> tap|hold|release
+// NAME" works the on-screen object NAME with a finger at its centre: a tap presses and lifts it on
+// the next frame, a hold presses it until the release of the same name. "wait NAME" (no time)
+// waits, once the lines before it have played, until the object NAME is shown or the runner signals
 // NAME (Signal); the times of the lines after it count from that frame. '#' starts a comment; blank
 // lines are skipped. Times increase from line to line between waits.
 //   # roll right, jump the gap

@@ -3,6 +3,7 @@
 // the next frame, as on the desktop. The browser checks TLS peers against its own trust store,
 // so WebRequest::caFile plays no part here.
 #include <emscripten/fetch.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstring>
@@ -21,13 +22,18 @@ struct Exchange {
     std::vector<std::string> headerTexts;
     std::vector<const char*> headers;  // name, value, ..., null
     std::string body;
+    std::size_t maxAnswerBytes = 0;
 };
 
 void Finish(emscripten_fetch_t* fetch) {
     std::unique_ptr<Exchange> exchange(static_cast<Exchange*>(fetch->userData));
     WebResponse response;
     // Status 0: nothing came back (no connection, refused by the page's rules, timeout).
-    if (fetch->status != 0) {
+    // The browser reads an answer whole: one longer than the request allows is refused after.
+    if (fetch->status != 0 && fetch->numBytes > exchange->maxAnswerBytes) {
+        response.error =
+            fmt::format("the answer is longer than {} bytes; refused", exchange->maxAnswerBytes);
+    } else if (fetch->status != 0) {
         response.received = true;
         response.status = fetch->status;
         if (fetch->data && fetch->numBytes > 0)
@@ -63,6 +69,7 @@ void WebClient::Send(WebRequest request, std::function<void(WebResponse)> done) 
         exchange->headers.push_back(text.c_str());
     exchange->headers.push_back(nullptr);
     exchange->body = std::move(request.body);
+    exchange->maxAnswerBytes = request.maxAnswerBytes;
 
     emscripten_fetch_attr_t attr;
     emscripten_fetch_attr_init(&attr);

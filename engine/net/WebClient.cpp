@@ -1,7 +1,10 @@
+// WebClient's parts that do not depend on the platform's transport (CurlWebClient.cpp on the
+// desktop, FetchWebClient.cpp in the browser).
 #include "engine/net/WebClient.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 
 namespace bopli {
@@ -15,6 +18,22 @@ std::string WebClient::EscapeQueryValue(const std::string& value) {
             escaped += fmt::format("%{:02X}", c);
     }
     return escaped;
+}
+
+std::string WebClient::LogExcerpt(std::string_view body) {
+    std::size_t length = std::min(body.size(), kLogExcerptBytes);
+    // Not in the middle of a UTF-8 sequence.
+    while (length > 0 && length < body.size() &&
+           (static_cast<unsigned char>(body[length]) & 0xC0) == 0x80)
+        --length;
+    std::string excerpt(body.substr(0, length));
+    for (char& c : excerpt) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    }
+    if (length < body.size())
+        excerpt += fmt::format("... ({} bytes)", body.size());
+    return excerpt;
 }
 
 }  // namespace bopli

@@ -13,6 +13,7 @@ namespace bopli {
 namespace {
 
 using Status = KeyValueTable::OpenStatus;
+using Sharing = KeyValueTable::Sharing;
 
 }  // namespace
 
@@ -49,6 +50,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
         Log::Warning("preferences file {} is empty; starting from defaults", name);
     }
     KeyValueTable::OpenResult result = KeyValueTable::Open(name);
+    bool setAside = false;
     if (result.status == Status::BadFile) {
         std::error_code error;
         const std::filesystem::path moved = MoveAsideBadFile(file, error);
@@ -64,8 +66,21 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
             "defaults",
             name, result.error, moved.string());
         result = KeyValueTable::Open(name);
+        setAside = true;
     }
     if (result.status == Status::Failed && std::filesystem::exists(file, ignored)) {
+        KeyValueTable::OpenResult alone = KeyValueTable::Open(name, Sharing::Exclusive);
+        if (alone.status == Status::Ok) {
+            Log::Warning(
+                "preferences file {} cannot be shared ({}); opened for this process alone, "
+                "changes are saved once the file takes them",
+                name, result.error);
+            auto store =
+                std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(alone.table), file));
+            store->unsaved_ = true;
+            store->setAside_ = setAside;
+            return store;
+        }
         KeyValueTable::OpenResult reading = KeyValueTable::OpenReadOnly(name);
         if (reading.status == Status::Ok) {
             Log::Warning(
@@ -75,6 +90,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
             auto store =
                 std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(reading.table), file));
             store->readOnly_ = true;
+            store->setAside_ = setAside;
             return store;
         }
     }
@@ -82,7 +98,9 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
         Log::Error("could not open preferences file {} ({}); changes will not be saved", name,
                    result.error);
     }
-    return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(result.table), file));
+    auto store = std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(result.table), file));
+    store->setAside_ = setAside;
+    return store;
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() {
@@ -146,14 +164,28 @@ bool KeyValueStore::Save() {
     if (!table_->Commit(clearPending_, pending_, error)) {
         Log::Error("could not save preferences to {}: {}",
                    file_.empty() ? std::string("memory") : file_.string(), error);
+        unsaved_ = true;
         return false;
     }
     pending_.clear();
     clearPending_ = false;
+    if (table_->lastCommitWrote()) {
+        unsaved_ = false;
+    }
 #ifdef __EMSCRIPTEN__
     BrowserFolder::Persist();  // the page's files reach the browser's storage
 #endif
     return true;
+}
+
+KeyValueStore::State KeyValueStore::state() const {
+    if (!table_) {
+        return State::Unavailable;
+    }
+    if (readOnly_ || unsaved_) {
+        return State::NotSaving;
+    }
+    return setAside_ ? State::SetAside : State::Ok;
 }
 
 }  // namespace bopli

@@ -17,10 +17,20 @@ class KeyValueTable;
 // A key read as another type than it was stored with gives the default. Main thread only.
 class KeyValueStore {
 public:
+    // What became of the saved file, for the player to be told.
+    enum class State {
+        Ok,           // read from its file, and saving to it
+        SetAside,     // the file was unreadable: moved aside intact, a fresh store in its place
+        NotSaving,    // read from its file, but changes do not reach it (yet)
+        Unavailable,  // no file could be used: the store lives in memory only
+    };
+
     // Opens or creates the store file, creating parent directories. A bad file is moved aside
-    // and a fresh store created; a file that can be read but not written is read as it is; if
-    // no file can be used, the store lives in memory only. In the last two cases Save() fails
-    // (the open said so once in the log). Never returns null.
+    // and a fresh store created. A file whose shared memory cannot be made (a full disk) is
+    // opened for this process alone: read, and saved to once the disk takes the changes. A file
+    // that can be read but not written is read as it is; if no file can be used, the store
+    // lives in memory only. In the last two cases Save() fails. Each fallback is said once in
+    // the log. Never returns null.
     static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file);
     // A store without a file, for tests.
     static std::unique_ptr<KeyValueStore> InMemory();
@@ -50,6 +60,8 @@ public:
     // pending writes for a later retry and returns false.
     bool Save();
 
+    State state() const;
+
 private:
     KeyValueStore(std::unique_ptr<KeyValueTable> table, std::filesystem::path file);
 
@@ -62,6 +74,8 @@ private:
     PendingChanges pending_;
     bool clearPending_ = false;  // DeleteAll() since the last Save()
     bool readOnly_ = false;      // the file is read, never written
+    bool unsaved_ = false;       // no write has reached the file since the last failure
+    bool setAside_ = false;      // the file found was moved aside
 };
 
 }  // namespace bopli

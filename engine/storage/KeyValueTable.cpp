@@ -93,22 +93,27 @@ void KeyValueTable::Closer::operator()(sqlite3* db) const {
     sqlite3_close_v2(db);
 }
 
-int KeyValueTable::Connect(const std::string& uri, int flags, std::string& error) {
+int KeyValueTable::Connect(const std::string& uri, int flags, Sharing sharing, std::string& error) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(uri.c_str(), &db, flags | SQLITE_OPEN_URI, nullptr);
     db_.reset(db);
     // Until the file is known to be a store, closing must not checkpoint and delete its WAL.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Only before the first access does this keep the WAL index out of shared memory.
+    if (rc == SQLITE_OK && sharing == Sharing::Exclusive) {
+        rc = sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
     if (rc == SQLITE_OK) {
         rc = CheckIntegrity(error);
     }
     return rc;
 }
 
-KeyValueTable::OpenResult KeyValueTable::Open(const std::string& name) {
+KeyValueTable::OpenResult KeyValueTable::Open(const std::string& name, Sharing sharing) {
     std::unique_ptr<KeyValueTable> table(new KeyValueTable);
     std::string error;
-    int rc = table->Connect(FileUri(name, ""), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
+    int rc = table->Connect(FileUri(name, ""), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, sharing,
+                            error);
     sqlite3* db = table->db_.get();
     if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {
         if (IsReadOnlyByHeader(db, name)) {
@@ -142,12 +147,13 @@ KeyValueTable::OpenResult KeyValueTable::Open(const std::string& name) {
 KeyValueTable::OpenResult KeyValueTable::OpenReadOnly(const std::string& name) {
     std::unique_ptr<KeyValueTable> table(new KeyValueTable);
     std::string error;
-    int rc = table->Connect(FileUri(name, "mode=ro"), SQLITE_OPEN_READONLY, error);
+    int rc = table->Connect(FileUri(name, "mode=ro"), SQLITE_OPEN_READONLY, Sharing::Shared, error);
     // A WAL file needs its shared-memory index beside it; in a folder where it cannot be made,
     // the file is read as it is (immutable), which is complete once the writer closed cleanly.
     if ((rc & 0xff) == SQLITE_CANTOPEN && !std::filesystem::exists(name + "-wal")) {
         error.clear();
-        rc = table->Connect(FileUri(name, "immutable=1"), SQLITE_OPEN_READONLY, error);
+        rc = table->Connect(FileUri(name, "immutable=1"), SQLITE_OPEN_READONLY, Sharing::Shared,
+                            error);
     }
     if (rc == SQLITE_OK) {
         rc = table->PrepareStatements();
@@ -249,6 +255,11 @@ int KeyValueTable::Write(const std::string& key, const std::optional<StoredValue
 
 bool KeyValueTable::Commit(bool clearFirst, const PendingChanges& changes, std::string& error) {
     sqlite3* db = db_.get();
+    int written = 0;
+    int highest = 0;
+    // Counts from here: what an earlier, failed commit wrote does not count.
+    sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_WRITE, &written, &highest, 1);
+    lastCommitWrote_ = false;
     int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && clearFirst) {
         rc = clear_.Execute();
@@ -260,6 +271,8 @@ bool KeyValueTable::Commit(bool clearFirst, const PendingChanges& changes, std::
         rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
     if (rc == SQLITE_OK) {
+        sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_WRITE, &written, &highest, 0);
+        lastCommitWrote_ = written > 0;
         return true;
     }
     error = sqlite3_errmsg(db);

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 
 namespace bopli::ui {
@@ -30,19 +31,29 @@ Vector2 CentreOf(const Selectable& selectable) {
 }
 
 void Collect(const GameObject& object, std::vector<Selectable*>& out) {
-    if (!object.activeInHierarchy())
-        return;
+    if (!object.activeInHierarchy() || object.isDestroyed())
+        return;  // one going at the end of the frame takes no focus, nor the ring with it
     for (Selectable* selectable : object.GetComponents<Selectable>()) {
-        if (selectable->enabled() && selectable->interactable())
+        if (selectable->enabled() && selectable->interactable() && selectable->navigable)
             out.push_back(selectable);
     }
-    for (const Transform* child : object.transform().children())
-        Collect(child->gameObject(), out);
+    for (const Transform* child : object.transform().children()) {
+        // Controls under a navigator of their own are that one's.
+        if (!child->gameObject().GetComponent<FocusNavigator>())
+            Collect(child->gameObject(), out);
+    }
 }
 
 }  // namespace
 
 void FocusNavigator::Awake() {
+    Ring();
+}
+
+GameObject& FocusNavigator::Ring() {
+    if (GameObject* ring = m_ring.get())
+        return *ring;
+    // Made again when it went with the control it was on.
     GameObject& ring = gameObject().scene().CreateObject("focus", &gameObject());
     auto& rt = RectTransform::Of(ring);
     rt.SetAnchors({0, 0}, {1, 1});
@@ -52,11 +63,15 @@ void FocusNavigator::Awake() {
     graphic.raycastTarget = false;
     ring.SetActive(false);
     m_ring = &ring;
+    return ring;
 }
 
 void FocusNavigator::OnEnable() {
+    // A focus given while it was hidden stays; otherwise the first control is found on the
+    // first frame shown, once the controls are laid out.
     s_activeFrame = m_shownFrame = Time::frameCount();
-    Focus(nullptr);  // found on the first frame shown, once the controls are laid out
+    std::erase(s_shown, this);
+    s_shown.push_back(this);
 }
 
 void FocusNavigator::FocusFirst() {
@@ -74,6 +89,17 @@ void FocusNavigator::FocusFirst() {
 
 void FocusNavigator::OnDisable() {
     s_activeFrame = Time::frameCount();
+    const bool wasOnTop = onTop();
+    std::erase(s_shown, this);
+    if (wasOnTop && !s_shown.empty())
+        s_shown.back()->m_shownFrame = Time::frameCount();
+    m_focused = nullptr;  // shown again, it starts afresh
+    if (GameObject* ring = m_ring.get())
+        ring->SetActive(false);
+}
+
+bool FocusNavigator::onTop() const {
+    return !s_shown.empty() && s_shown.back() == this;
 }
 
 bool FocusNavigator::ActiveThisFrame() {
@@ -87,11 +113,20 @@ Selectable* FocusNavigator::focused() const {
 
 void FocusNavigator::Focus(Selectable* selectable) {
     m_focused = selectable ? &selectable->gameObject() : nullptr;
-    GameObject* ring = m_ring.get();
-    if (!ring)
-        return;
-    ring->transform().SetParent(selectable ? &selectable->transform() : &transform(), false);
-    ring->SetActive(selectable != nullptr);
+    GameObject& ring = Ring();
+    // Around what the control shows: its target graphic when it has one (a small disc in a
+    // large touch area), else the control itself.
+    Transform* around = &transform();
+    if (selectable)
+        around = selectable->targetGraphic ? &selectable->targetGraphic->transform()
+                                           : &selectable->transform();
+    ring.transform().SetParent(around, false);
+    ShowRing();
+}
+
+void FocusNavigator::ShowRing() {
+    if (GameObject* ring = m_ring.get())
+        ring->SetActive(m_focused.get() != nullptr && onTop());
 }
 
 std::vector<Selectable*> FocusNavigator::Controls() const {
@@ -124,12 +159,16 @@ void FocusNavigator::Move(Vector2 direction) {
 }
 
 void FocusNavigator::Update() {
+    ShowRing();
+    if (!onTop())
+        return;
     s_activeFrame = Time::frameCount();
     const Selectable* current = focused();
-    if (!current || !current->gameObject().activeInHierarchy() || !current->interactable())
+    if (!current || !current->gameObject().activeInHierarchy() || !current->interactable() ||
+        !current->navigable)
         FocusFirst();
     if (m_shownFrame == Time::frameCount())
-        return;  // the press that showed the panel is not for it
+        return;  // the press that showed the panel, or closed the one above, is not for it
     const Input& input = Engine::Current().System<Input>();
     auto pressed = [&input](Key key, PadButton button) {
         return input.GetKeyDown(key) || input.GetButtonDown(button);
@@ -143,7 +182,10 @@ void FocusNavigator::Update() {
         Move({0, -1});
     if (pressed(Key::Down, PadButton::Down))
         Move({0, 1});
-    if (pressed(Key::Enter, PadButton::South)) {
+    // A Return that ends the typing in a text field presses nothing else.
+    const bool enter = input.GetKeyDown(Key::Enter) && !InputField::TakesKeysThisFrame();
+    if (enter || input.GetButtonDown(PadButton::South) ||
+        (spacePresses && input.GetKeyDown(Key::Space))) {
         if (Selectable* control = focused())
             control->Submit();
     }

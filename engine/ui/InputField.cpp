@@ -82,9 +82,19 @@ void InputField::OnEnable() {
 }
 
 void InputField::Update() {
-    if (m_focused)
+    if (m_focused) {
+        s_typingFrame = Time::frameCount();
         TakeTyped();
+    }
     Blink();
+}
+
+bool InputField::TakesKeysThisFrame() {
+    if (s_typingFrame == Time::frameCount())
+        return true;
+    const auto* system = Engine::Current().FindSystem<UiSystem>();
+    const auto* field = system ? dynamic_cast<const InputField*>(system->selected()) : nullptr;
+    return field && field->isFocused();
 }
 
 bool InputField::Accepts(const std::string& text, unsigned char lead) const {

@@ -32,6 +32,9 @@ public:
     // Cut to maxLength; raises onValueChanged when the text changes.
     void SetText(std::string text);
     bool isFocused() const { return m_focused; }
+    // Whether a field takes the keys of this frame: one is focused, or was until Return ended
+    // its typing in this frame. Return is then the field's, not a press of another control.
+    static bool TakesKeysThisFrame();
 
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onSubmit;
@@ -51,6 +54,7 @@ private:
     std::string m_text;
     bool m_focused = false;
     float m_blinkStart = 0;
+    static inline long s_typingFrame = -1;  // the last frame a focused field took keys
 };
 
 }  // namespace bopli::ui

@@ -24,6 +24,8 @@ public:
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};  // while a pointer is over it
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // Whether keys and gamepads may move the focus to it (FocusNavigator).
+    bool navigable = true;
 
     bool interactable() const { return m_interactable; }
     void SetInteractable(bool interactable);

@@ -12,12 +12,12 @@
 #include "engine/ui/Text.h"
 #include "game/boot/LoadingScene.h"
 #include "game/core/GameAssetManager.h"
-#include "game/core/LevelOrder.h"
 #include "game/core/Settings.h"
 #include "game/gameplay/CameraMovement.h"
 #include "game/gameplay/GamePlayHud.h"
 #include "game/gameplay/Layers.h"
 #include "game/home/HomeScene.h"
+#include "game/level/LevelChoice.h"
 #include "game/level/LevelManager.h"
 #include "game/render/BackgroundPainter.h"
 #include "game/services/AdsManager.h"
@@ -81,22 +81,6 @@ void BuildLoading(Scene& scene) {
     text.outlineWidth = 2;
     text.outlineColor = Color{0.1f, 0.15f, 0.3f, 1};
     loading.m_message = &text;
-}
-
-// The default level order of the level scene's data.
-std::vector<std::string> DefaultLevelOrder() {
-    const std::string* data =
-        GameAssetManager::api
-            ? GameAssetManager::api->GetSceneData(GameAssetManager::kBundleSceneLevel)
-            : nullptr;
-    if (!data) {
-        Log::Warning("level scene: no scene data, so no default level order");
-        return {};
-    }
-    LevelOrder order = LevelOrder::Parse(*data);
-    for (const std::string& problem : order.problems)
-        Log::Error("{}", problem);
-    return std::move(order.names);
 }
 
 // The level camera's depth: in front of everything the level places at depth 0 or behind it.

@@ -62,7 +62,12 @@ struct GameConstant {
 
     // Clips.
     static constexpr const char* AUDIO_MUSIC_HOME = "music-main";
-    static constexpr const char* AUDIO_MUSIC_GAME = "music-game-2";
+    // The level music, one loop per world (World.h).
+    static constexpr const char* AUDIO_MUSIC_MEADOW = "music-meadow";
+    static constexpr const char* AUDIO_MUSIC_CANYON = "music-canyon";
+    static constexpr const char* AUDIO_MUSIC_SNOW = "music-snow";
+    static constexpr const char* AUDIO_MUSIC_CAVES = "music-caves";
+    static constexpr const char* AUDIO_MUSIC_CASTLE = "music-castle";
     static constexpr const char* AUDIO_CLICK = "click";
     static constexpr const char* AUDIO_OBJECT_BULLET = "object-bullet";
     static constexpr const char* AUDIO_OBJECT_DOOR_SWITCH = "object-door-switch";

@@ -46,6 +46,8 @@ void GameController::UpdateCoin(int value) {
 }
 
 void GameController::UpdateTarget(TargetType type) {
+    if (type == TargetType::Ball && MainModel::levelResult)
+        MainModel::levelResult->trappedBall = true;
     updateTargetEvent.Raise(type);
 }
 

@@ -10,6 +10,7 @@ struct LevelResult {
     int oldCoin = 0;
     int coin = 0;
     int heart = 0;
+    bool trappedBall = false;  // the level held a trapped ball (one announced its target)
 };
 
 }  // namespace bopli

@@ -207,6 +207,8 @@ bool MainModel::IsShowNoInternetGame() {
 }
 
 int MainModel::GetUnlockRescueSkin() {
+    if (!levelResult || !levelResult->isComplete || !levelResult->trappedBall)
+        return -1;  // only a rescue earns a rescue skin
     const StoreConfig config = StoreConfig::Parse(storeConfig);
     const int completed = GetMapLevel() - 1;
     for (const RescueSkinConfig& entry : config.rescue_skins) {
@@ -243,6 +245,7 @@ void MainModel::ResetToDefaults() {
     remainPoint = levelCoin = levelTreasureKeys = 0;
     keys.clear();
     savePoint.reset();
+    levelWorld = World::Meadow;
     levelResult.reset();
 }
 

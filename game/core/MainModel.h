@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "game/core/LevelResult.h"
+#include "game/core/World.h"
 
 namespace bopli {
 
@@ -62,6 +63,8 @@ public:
     static inline int levelTreasureKeys = 0;
     static inline std::vector<std::string> keys;
     static inline std::optional<Vector2> savePoint;
+    // The world of the level built last; its music plays.
+    static inline World levelWorld = World::Meadow;
     // None until a level ends (and after a level is quit): the home then shows no result.
     static inline std::optional<LevelResult> levelResult;
 
@@ -90,7 +93,7 @@ public:
     static bool IsShowNoInternetMain();
     static bool IsShowNoInternetGame();
     // The rescue skin reached by the level just completed (the first rescue entry whose level
-    // is GetMapLevel() - 1), or -1.
+    // is GetMapLevel() - 1) when that level held a trapped ball, or -1.
     static int GetUnlockRescueSkin();
 
     // Position in an order of `count` entries from which map level `mapLevel` is played:

@@ -92,6 +92,10 @@ void CameraMovement::LateUpdate() {
     } else if (x > m_lockMaxX) {
         x = m_lockMaxX;
     }
+    if (m_stop) {
+        const float reach = kFinishOffCentre * h;
+        x = std::clamp(x, m_finishPoint.x - reach, m_finishPoint.x + reach);
+    }
     transform().SetPosition(
         SmoothDamp(transform().position(), {x, y, aim.z}, velocity, smoothTime, Time::deltaTime()));
 }

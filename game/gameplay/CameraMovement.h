@@ -17,10 +17,11 @@ class Rigidbody2D;
 // one, follows it at once horizontally and in steps vertically (it aims at the height the ball
 // last stood at, follows it down at once, and up once it rose 4 units), keeps the view inside
 // the borders it finds by casting rays from the camera against m_borderLayerMask, glides to the
-// home at the finish, zooms on request (scaling m_background so that it fills the view) and
-// shakes on heavy impacts. It moves the Camera2D of its object (added when there is none).
-// When the screen's shape changes (a window resized or turned), the base size changes as
-// BaseSizeFor does, and any zoom keeps its ratio to it.
+// home at the finish (keeping it near the middle of the view, clear of the HUD's buttons along
+// the edges, even where a border would hold the view short of it), zooms on request (scaling
+// m_background so that it fills the view) and shakes on heavy impacts. It moves the Camera2D of
+// its object (added when there is none). When the screen's shape changes (a window resized or
+// turned), the base size changes as BaseSizeFor does, and any zoom keeps its ratio to it.
 // Horizontally it aims ahead of a rolling ball: by the smoothing's lag at the ball's speed, so
 // that the ball does not trail towards the edge, and by a lead that shows more of the way ahead.
 class CameraMovement : public Component {
@@ -40,6 +41,9 @@ public:
     // The narrowest half-width of the level view, in world units: a portrait screen gets a
     // larger base size than DESIGN_SIZE so that it still shows the way ahead.
     static constexpr float kMinHalfWidth = 4.5f;
+    // At the finish the home's finish point lies at most this share of the view's half-width
+    // from its centre.
+    static constexpr float kFinishOffCentre = 0.25f;
 
     // The level camera's base orthographic size for a screen of this width over height.
     static float BaseSizeFor(float aspect);

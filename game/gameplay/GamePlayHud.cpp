@@ -238,6 +238,11 @@ void BuildBoost(Builder& b, GameObject& canvas, GamePlayScene& hud) {
         b.Button(item, "button-get", kBottom, {0, 16}, {240, 70}, HudStyle::kGreen, HudIcon::Video,
                  "FREE")
             .onClick.Add(&boost, offer.get);
+        // Takes the buttons' place once the boost is taken.
+        GameObject& active = b.Node(item, "active", kBottom, {0, 56}, {240, 70});
+        Builder::Fill(active, HudStyle::kGreen, 35).raycastTarget = false;
+        Builder::Label(active, "ACTIVE", 34);
+        active.SetActive(false);
         boost.*offer.field = &item;
     }
     b.Button(card, "button-close", kTopRight, {-16, -16}, {64, 64}, HudStyle::kRed, HudIcon::Close)

@@ -97,6 +97,7 @@ void GamePlayScene::Subscribe() {
     Listen(GameController::activeBossEvent, this, &GamePlayScene::OnActiveBoss);
     Listen(GameController::updateTreasureKeyEvent, this, &GamePlayScene::OnUpdateTreasureKey);
     Listen(GameController::showSkipLevelEvent, this, &GamePlayScene::OnShowSkipLevel);
+    Listen(GameController::finishEvent, this, &GamePlayScene::OnFinish);
     Listen(MainController::updateHeartEvent, this, &GamePlayScene::OnUpdateHeart);
     Listen(MainController::noVideoRewardEvent, this, &GamePlayScene::OnNoVideoAds);
     Listen(MainController::changeSkinEvent, this, &GamePlayScene::OnChangeSkin);
@@ -248,11 +249,16 @@ void GamePlayScene::OnTreasureEffectComplete(const TrackEntry&) {
 
 void GamePlayScene::OnShowSkipLevel(bool active) {
     ui::RectTransform* button = RectOf(m_buttonSkipLevel);
-    if (!button)
+    if (!button || (active && m_finished))
         return;
     Engine::Current().System<TweenManager>().Kill(button);
     const float x = active ? m_startXButtonSkipLevel - kSkipSlide : m_startXButtonSkipLevel;
     MoveAnchored(*button, &Vector2::x, x, kSkipSeconds);
+}
+
+void GamePlayScene::OnFinish(Vector2) {
+    OnShowSkipLevel(false);
+    m_finished = true;
 }
 
 void GamePlayScene::OnNoVideoAds() {
@@ -297,7 +303,7 @@ void GamePlayScene::ShowMask() {
 }
 
 void GamePlayScene::OpeningDone() {
-    SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_GAME, true, true);
+    SoundManager::PlaySound(WorldMusic(MainModel::levelWorld), true, true);
     SetActive(m_maskObject, false);
     m_ready = true;
     GameController::Ready();

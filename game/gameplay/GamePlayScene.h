@@ -93,6 +93,8 @@ public:
     void OnActiveBoss(const Sprite* avatar, bool activeItem);
     void OnUpdateTreasureKey(int value);
     void OnShowSkipLevel(bool active);
+    // The level is finished: the skip button leaves, so that the home it glides to is clear.
+    void OnFinish(Vector2 finishPoint);
     void OnUpdateHeart(int value);
     void OnNoVideoAds();
     void OnChangeSkin(int oldSkin, int skin);
@@ -127,6 +129,7 @@ private:
     bool m_treasureEffectSubscribed = false;
     Vector3 m_startPosNoVideo;
     float m_startXButtonSkipLevel = 0;
+    bool m_finished = false;
 };
 
 }  // namespace bopli

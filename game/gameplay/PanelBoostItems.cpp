@@ -81,6 +81,7 @@ void PanelBoostItems::OnUseItem(BoostItem* item) {
         return;
     SetChildActive(*card.object, "button-buy", false);
     SetChildActive(*card.object, "button-get", false);
+    SetChildActive(*card.object, "active", true);
     if (m_count <= 0)
         StartRoutine(StartFightLater());
 }

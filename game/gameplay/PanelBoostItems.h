@@ -10,7 +10,8 @@ namespace bopli {
 // The boost panel of a boss level: a card per boost the boss offers (its multiplier and price),
 // each bought with coins or earned with a rewarded video. Once every offered boost is taken,
 // or the player closes the panel, the boss fight starts (GameController::ReadyPlay). Each card
-// has the children "title", "button-buy" (with the price label "text") and "button-get".
+// has the children "title", "button-buy" (with the price label "text"), "button-get" and the
+// hidden mark "active", which takes the buttons' place once the boost is taken.
 class PanelBoostItems : public Component {
 public:
     static constexpr float kReadyDelaySeconds = 0.5f;

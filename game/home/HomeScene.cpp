@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -14,9 +15,12 @@
 #include "game/home/CircleLoading.h"
 #include "game/home/HomeBallPicture.h"
 #include "game/home/HomePopups.h"
+#include "game/home/HomeWorld.h"
 #include "game/home/MainScene.h"
+#include "game/home/OrientationCanvas.h"
 #include "game/home/OrientationPlacement.h"
 #include "game/home/PopupManager.h"
+#include "game/home/StorageNotice.h"
 #include "game/store/BallUi.h"
 #include "game/store/ChangeSkinUI.h"
 #include "game/store/StoreUiBuilder.h"
@@ -33,15 +37,13 @@ constexpr float kButton = 140;  // the side of every round home button: a comfor
 constexpr float kHomeMargin = 20;
 // The play button and the buttons of a result card share a row.
 constexpr float kPlayBottom = 36;
-constexpr Color kSky = Color::Hex(0x7CC8F8);
-constexpr Color kSkyLow = Color::Hex(0xBDE6FF);
-constexpr Color kHill = Color::Hex(0x7BD36A);
-constexpr Color kHillFar = Color::Hex(0x9FE08C);
 constexpr Color kGold = Color::Hex(0xFFC83D);
 // The large ball's place (from the screen's centre) and size.
-constexpr float kBallSize = 250;
-constexpr Vector2 kBallAt{0, 105};
+constexpr float kBallSize = 244;
+constexpr Vector2 kBallAt{0, 104};  // between the level label and a result card
 constexpr Vector2 kBallAtPortrait{0, 60};
+constexpr Vector2 kLevelFrameSize{380, 112};
+constexpr Vector2 kResultCardSize{660, 320};
 
 using Action = void (MainScene::*)();
 
@@ -66,18 +68,26 @@ ui::Button& RoundButton(UiBuilder& b, GameObject& parent, const std::string& nam
     return button;
 }
 
-void BuildBackground(UiBuilder& b, GameObject& canvas) {
-    UiBuilder::Fill(b.Stretched(canvas, "sky"), kSky, 0).raycastTarget = false;
+// The sky and hills, which HomeWorld paints in the colours of the next level's world.
+void BuildBackground(UiBuilder& b, GameObject& canvas, HomeWorld& world) {
+    ui::Image& sky = UiBuilder::Fill(b.Stretched(canvas, "sky"), Color::White(), 0);
+    sky.raycastTarget = false;
+    world.m_sky = &sky;
     GameObject& low = b.Stretched(canvas, "sky-low");
     ui::RectTransform::Of(low).SetAnchors({0, 0}, {1, 0.55f});
-    UiBuilder::Fill(low, kSkyLow.WithAlpha(0.6f), 0).raycastTarget = false;
-    for (auto [x, y, w, color] :
-         {std::tuple{-0.2f, -0.05f, 0.9f, kHillFar}, std::tuple{0.45f, -0.08f, 0.8f, kHillFar},
-          std::tuple{0.05f, -0.14f, 1.1f, kHill}}) {
+    ui::Image& skyLow = UiBuilder::Fill(low, Color::White(), 0);
+    skyLow.raycastTarget = false;
+    world.m_skyLow = &skyLow;
+    for (auto [x, y, w, far] :
+         {std::tuple{-0.2f, -0.05f, 0.9f, true}, std::tuple{0.45f, -0.08f, 0.8f, true},
+          std::tuple{0.05f, -0.14f, 1.1f, false}}) {
         GameObject& hill = b.Stretched(canvas, "hill");
         ui::RectTransform::Of(hill).SetAnchors({x, y}, {x + w, y + 0.34f});
-        UiBuilder::Fill(hill, color, 400).raycastTarget = false;
+        ui::Image& image = UiBuilder::Fill(hill, Color::White(), 400);
+        image.raycastTarget = false;
+        (far ? world.m_farHills : world.m_nearHills).push_back(&image);
     }
+    world.Show(World::Meadow);
 }
 
 // Hidden buttons for the level jump: left, top centre, right.
@@ -92,11 +102,13 @@ void BuildCheatButtons(UiBuilder& b, GameObject& canvas, PopupManager& popups) {
                              Spot{"cheat-right", kBottomRight, &PopupManager::CheatRightOnclick}}) {
         GameObject& object = b.Node(canvas, spot.name, spot.anchor, {}, {kButton, kButton});
         UiBuilder::Fill(object, Color::Clear(), 0);
-        object.AddComponent<ui::Button>().onClick.Add(&popups, spot.action);
+        auto& button = object.AddComponent<ui::Button>();
+        button.onClick.Add(&popups, spot.action);
+        button.navigable = false;  // hidden from the keys too
     }
 }
 
-void BuildCounters(UiBuilder& b, GameObject& panel, MainScene& home) {
+void BuildCounters(UiBuilder& b, GameObject& panel, MainScene& home, HomeWorld& world) {
     GameObject& frame =
         b.Node(panel, "avatar", kTopLeft, {kHomeMargin, -kHomeMargin}, {kButton, kButton});
     UiBuilder::Fill(frame, HudStyle::kPanel, kButton / 2);
@@ -130,7 +142,7 @@ void BuildCounters(UiBuilder& b, GameObject& panel, MainScene& home) {
         &UiBuilder::Label(b.Node(coins, "text", kRight, {-16, 0}, {160, 50}), "0", 36);
 
     // The level label with the boss progress under it.
-    GameObject& level = b.Node(panel, "level", kTop, {0, -kHomeMargin}, {380, 112});
+    GameObject& level = b.Node(panel, "level", kTop, {0, -kHomeMargin}, kLevelFrameSize);
     Place(level, {0, -kHomeMargin}, {0, -190});
     UiBuilder::Fill(level, HudStyle::kPill, 30);
     home.m_textLevel =
@@ -145,6 +157,10 @@ void BuildCounters(UiBuilder& b, GameObject& panel, MainScene& home) {
     home.m_levelProgress = &slider;
     UiBuilder::Picture(b.Node(level, "boss", kBottomRight, {-12, 6}, {52, 52}),
                        HudIcons::Get(HudIcon::Star));
+    // The next level's world on a badge across the label's lower edge.
+    GameObject& badge = b.Node(level, "world", kBottom, kCentre, {0, -2}, {168, 34});
+    world.m_badge = &UiBuilder::Fill(badge, Color::White(), 17);
+    world.m_badgeText = &UiBuilder::Label(b.Stretched(badge, "text"), "", 24);
 }
 
 void BuildButtons(UiBuilder& b, GameObject& panel, MainScene& home) {
@@ -217,10 +233,10 @@ void BuildBall(UiBuilder& b, GameObject& canvas, MainScene& home) {
 // The card of a result: a coloured ribbon with the title over a light panel.
 GameObject& ResultCard(UiBuilder& b, GameObject& canvas, const char* name, const char* title,
                        Color ribbon) {
-    GameObject& card = b.Node(canvas, name, kBottom, {0, kHomeMargin}, {660, 320});
+    GameObject& card = b.Node(canvas, name, kBottom, {0, kHomeMargin}, kResultCardSize);
     Place(card, {0, kHomeMargin}, {0, 80});
     UiBuilder::Fill(card, HudStyle::kPanel, 40);
-    GameObject& head = b.Node(card, "title", kTop, {0, 0}, {660, 86});
+    GameObject& head = b.Node(card, "title", kTop, {0, 0}, {kResultCardSize.x, 86});
     UiBuilder::Fill(head, ribbon, 40).raycastTarget = false;
     UiBuilder::Label(head, title, 50);
     card.SetActive(false);
@@ -316,8 +332,7 @@ void BuildMask(UiBuilder& b, GameObject& canvas, MainScene& home) {
     GameObject& mask = b.Stretched(canvas, "mask");
     auto& cutout = mask.AddComponent<CutoutMaskUI>();
     cutout.color = HudStyle::kIris;
-    GameObject& hole = b.Node(mask, "hole", kCentre, {}, {0, 0});
-    Place(hole, kBallAt, kBallAtPortrait);
+    GameObject& hole = b.Node(mask, "hole", kCentre, {}, {0, 0});  // put on the ball by play
     cutout.hole = &ui::RectTransform::Of(hole);
     mask.SetActive(false);
     home.m_maskObject = &mask;
@@ -330,22 +345,27 @@ void BuildHomeScene(Scene& scene) {
     UiBuilder b(scene);
     GameObject& root = scene.CreateObject("Canvas");
     auto& canvas = root.AddComponent<ui::Canvas>();
-    canvas.scaleMode = ui::CanvasScaleMode::MatchWidthOrHeight;
     canvas.referenceResolution = {1280, 720};
-    canvas.matchWidthOrHeight = 0.5f;
+    root.AddComponent<OrientationCanvas>();  // a wide window keeps the layout's height
     auto& home = root.AddComponent<MainScene>();
+    auto& world = root.AddComponent<HomeWorld>();
+    home.m_world = &world;
     auto& popups = scene.CreateObject("PopupManager", &root).AddComponent<PopupManager>();
+    // Keys and gamepads work the home's buttons; each popup takes them while it is open.
+    home.m_focus = &root.AddComponent<ui::FocusNavigator>();
+    home.m_focus->spacePresses = true;
 
     // Drawn in this order: the backdrop, the hidden buttons, the ball, the home panel, the
     // result cards and the play button over them, the bonus panels, the popups, the notice and
     // the closing circle over everything.
-    BuildBackground(b, root);
+    BuildBackground(b, root, world);
     BuildCheatButtons(b, root, popups);
     BuildBall(b, root, home);
     GameObject& panel = b.Stretched(root, "main-panel");
     home.m_mainPanel = &panel;
-    BuildCounters(b, panel, home);
+    BuildCounters(b, panel, home, world);
     BuildButtons(b, panel, home);
+    BuildStorageNotice(b, root);
     BuildComplete(b, root, home);
     BuildFail(b, root, home);
     ui::Button& play = b.Button(root, "button-play", kBottom, {0, kPlayBottom}, {340, kButton},

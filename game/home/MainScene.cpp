@@ -15,8 +15,10 @@
 #include "engine/storage/Preferences.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameAssetManager.h"
@@ -27,6 +29,8 @@
 #include "game/core/MainModel.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TrackingManager.h"
+#include "game/home/HomeWorld.h"
+#include "game/level/LevelWorld.h"
 #include "game/services/AdsManager.h"
 #include "game/store/BallUi.h"
 #include "game/ui/UiMotion.h"
@@ -149,16 +153,14 @@ void MainScene::OnUpdateLevelResult(std::optional<LevelResult> result) {
     InitBossInfo(MainModel::GetMapLevel());
     if (!result) {
         SoundManager::PlaySound(GC::AUDIO_MUSIC_HOME, true, true);
-        const int mapLevel = MainModel::mapLevel;
-        if (m_textLevel && m_textLevel->transform().parent())
-            m_textLevel->transform().parent()->gameObject().SetActive(mapLevel > 0);
-        SetLevelLabel(mapLevel);
+        SetLevelLabel(MainModel::mapLevel);
         SetActive(m_objComplete, false);
         SetActive(m_objFail, false);
         SetActive(m_buttonPlay, true);
         m_currentCoins = MainModel::totalCoin;
         ShowCoins();
         SetActive(m_trySkinUi, true);
+        FocusOn(m_buttonPlay);
         return;
     }
     SetActive(m_buttonPlay, false);
@@ -172,6 +174,7 @@ void MainScene::OnUpdateLevelResult(std::optional<LevelResult> result) {
         ShowLevelComplete(*result);
     } else {
         ShowLevelFail();
+        FocusOn(Child(m_objFail, "button-retry"));
     }
 }
 
@@ -184,16 +187,24 @@ void MainScene::ShowLevelComplete(const LevelResult& result) {
     }
     GameObject* free = CompleteChild("button-x2-reward");
     GameObject* byVideo = CompleteChild("button-x2-reward-ads");
-    if (MainModel::levelShowX2Reward <= result.mapLevel) {
+    if (result.coin <= 0) {
+        // Nothing to double: no offer, and the next level is one press away.
+        SetActive(byVideo, false);
+        SetActive(free, false);
+        SetActive(m_buttonPlay, true);
+        FocusOn(m_buttonPlay);
+    } else if (MainModel::levelShowX2Reward <= result.mapLevel) {
         SetActive(byVideo, true);
         SetActive(free, false);
         StartRoutine(ScheduleShowNoThanks());
+        FocusOn(byVideo);
     } else {
         SetActive(byVideo, false);
         SetActive(free, true);
         SetActive(Child(free, "hand"), result.mapLevel < 3);
         if (result.mapLevel > 1)
             StartRoutine(ScheduleShowNoThanks());
+        FocusOn(free);
     }
     StartRoutine(SchedulePlaySoundBG(kMusicAfterWinSeconds));
     SetChildText(m_objComplete, "level-reward/text-level-value",
@@ -259,6 +270,7 @@ void MainScene::OnResetUi() {
     SetActive(CompleteChild("button-x2-reward"), false);
     SetActive(CompleteChild("button-x2-reward-ads"), false);
     SetActive(m_buttonPlay, true);
+    FocusOn(m_buttonPlay);
 }
 
 GameObject* MainScene::CompleteChild(const char* path) const {
@@ -478,8 +490,18 @@ std::string MainScene::LevelLabel(int mapLevel) {
 }
 
 void MainScene::SetLevelLabel(int mapLevel) {
-    if (m_textLevel)
-        m_textLevel->text = LevelLabel(mapLevel);
+    if (m_world)
+        m_world->Show(WorldOfMapLevel(mapLevel));
+    if (!m_textLevel)
+        return;
+    if (Transform* frame = m_textLevel->transform().parent())
+        frame->gameObject().SetActive(mapLevel > 0);
+    m_textLevel->text = LevelLabel(mapLevel);
+}
+
+void MainScene::FocusOn(GameObject* control) {
+    if (m_focus && control)
+        m_focus->Focus(control->GetComponent<ui::Selectable>());
 }
 
 void MainScene::OnNoVideoAds() {
@@ -489,6 +511,8 @@ void MainScene::OnNoVideoAds() {
 }
 
 void MainScene::OnOpenPopup(PopupType, std::optional<std::string>) {
+    if (m_mainPanel && m_mainPanel->activeSelf() && m_focus && m_focus->focused())
+        m_focusBeforePopup = &m_focus->focused()->gameObject();
     SetActive(m_mainPanel, false);
     AdsManager::HideBanner();
 }
@@ -496,6 +520,9 @@ void MainScene::OnOpenPopup(PopupType, std::optional<std::string>) {
 void MainScene::OnShow() {
     SetActive(m_mainPanel, true);
     AdsManager::ShowBanner();
+    // Back from the popups, the focus is where it was (the button that opened the first).
+    FocusOn(m_focusBeforePopup.get());
+    m_focusBeforePopup = nullptr;
 }
 
 // Buttons.
@@ -505,7 +532,11 @@ void MainScene::PlayOnclick() {
     if (m_stop)
         return;
     m_stop = true;
+    if (m_focus)
+        m_focus->SetEnabled(false);  // the keys are done with the home too
     SetMaskSize(m_mask, kMaskFullSize);
+    if (m_mask && m_ball)
+        PlaceAt(*m_mask, ScreenCentre(ui::RectTransform::Of(m_ball->gameObject())));
     SetActive(m_maskObject, true);
     AdsManager::HideBanner();
     ui::RectTransform* mask = m_mask;

@@ -17,9 +17,11 @@
 
 namespace bopli {
 
+class HomeWorld;
 class SkeletonAnimation;
 
 namespace ui {
+class FocusNavigator;
 class Image;
 class RectTransform;
 class Slider;
@@ -64,7 +66,11 @@ public:
     SkeletonAnimation* m_shop = nullptr;
     GameObject* m_trySkinUi = nullptr;
     GameObject* m_objectKeys = nullptr;
+    HomeWorld* m_world = nullptr;                               // shows the next level's world
     std::array<std::shared_ptr<const Sprite>, 2> m_spriteKeys;  // a key owned, an empty slot
+    // Moves the keys' and gamepads' focus over the home's buttons; put on what each state
+    // offers first (play, the doubling, retry).
+    ui::FocusNavigator* m_focus = nullptr;
     // The copies that fly: a reward coin (under the holder), a bonus panel's icon.
     Prefab m_coinTemplate;
     Prefab m_heartTemplate;
@@ -115,7 +121,10 @@ private:
     // The ball's fixed animation for the rest of the visit (through its BallUi when it has one).
     void SetBallAnimation(const char* animation);
     void StartScheduledPopups(const LevelResult& result);
+    // The label and the world of the level that map level plays next; at map level 0 (nothing
+    // completed yet) the label's frame is hidden.
     void SetLevelLabel(int mapLevel);
+    void FocusOn(GameObject* control);
     void ShowCoins();
     GameObject* CompleteChild(const char* path) const;
     // The centre of a rect in the reward coins' holder, where they fly.
@@ -139,6 +148,7 @@ private:
     Tween m_coinTween;
     Vector2 m_startPosNoVideo;
     RoutineId m_luckySpinCountdown = 0;
+    ObjectRef m_focusBeforePopup;  // the home's focused button when the first popup opened
     // The home's looks draw from their own source, so that the levels' draws stay the same
     // whatever the home showed.
     Random m_random{std::random_device{}()};

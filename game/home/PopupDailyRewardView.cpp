@@ -27,7 +27,8 @@ std::string AmountText(const PopupDailyReward::DayReward& reward) {
     return reward.coin ? PopupParts::CoinText(reward.coin) : fmt::format("x{}", reward.heart);
 }
 
-// A day's tile: the glow behind, the card with its day, picture and amount, the tick on top.
+// A day's tile: the glow behind, the card with its day, picture and amount, the tick on top of
+// the picture's right side, clear of the day's name above it and the amount below it.
 GameObject& BuildTile(UiBuilder& b, GameObject& content, int index, Vector2 position) {
     GameObject& tile = b.Node(content, fmt::format("day-{}", index + 1), kTop, position, kTileSize);
     UiBuilder::Fill(b.Node(tile, "glow", kCentre, {}, kTileSize + Vector2{16, 16}),
@@ -46,7 +47,7 @@ GameObject& BuildTile(UiBuilder& b, GameObject& content, int index, Vector2 posi
         UiBuilder::Picture(icon, HudIcons::Get(reward.coin ? HudIcon::Coin : HudIcon::Heart));
         b.Text(card, "amount", AmountText(reward), 22, kBottom, {0, 8}, {124, 30});
     }
-    GameObject& check = b.Node(tile, "check", kTopRight, {8, 8}, {48, 48});
+    GameObject& check = b.Node(tile, "check", kCentre, {36, -10}, {48, 48});
     UiBuilder::Fill(check, HudStyle::kGreen, 24);
     UiBuilder::Picture(b.Node(check, "tick", kCentre, {}, {36, 36}), HudIcons::Get(HudIcon::Star));
     return tile;

@@ -2,10 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/SoundManager.h"
 #include "game/services/LeaderBoardManager.h"
 
 namespace bopli {
@@ -32,8 +35,11 @@ void PopupLeaderBoard::Awake() {
 
 void PopupLeaderBoard::OnEnable() {
     m_whileShown.Add(LeaderBoardManager::rankEvent, this, &PopupLeaderBoard::OnRank);
+    m_whileShown.Add(LeaderBoardManager::loginEvent, this, &PopupLeaderBoard::OnLogin);
+    m_whileShown.Add(LeaderBoardManager::loginFailedEvent, this, &PopupLeaderBoard::OnLoginFailed);
     m_myRank->text = "0";
     m_myValue->text = "0";
+    m_own->SetActive(false);
     m_toggleLevel->SetIsOn(true);
 }
 
@@ -61,11 +67,48 @@ void PopupLeaderBoard::OnToggleCoin(bool on) {
 void PopupLeaderBoard::SelectTab(LeaderBoard type) {
     const bool level = type == LeaderBoard::Level;
     (level ? m_toggleCoin : m_toggleLevel)->SetIsOnWithoutNotify(false);
-    m_loading->SetActive(true);
     m_tabLevel->SetActive(level);
     m_tabCoin->SetActive(!level);
+    m_shown = type;
+    Load();
+}
+
+void PopupLeaderBoard::Load() {
+    m_offline->SetActive(false);
+    m_loading->SetActive(true);
     if (LeaderBoardManager::api)
-        LeaderBoardManager::api->LoadBoard(type);
+        LeaderBoardManager::api->LoadBoard(m_shown);
+    else
+        ShowOffline();
+}
+
+void PopupLeaderBoard::ShowOffline() {
+    m_loading->SetActive(false);
+    m_offline->SetActive(true);
+    // The retry is what keys want next.
+    if (auto* navigator = gameObject().GetComponent<ui::FocusNavigator>())
+        navigator->Focus(m_buttonRetry);
+}
+
+void PopupLeaderBoard::RetryOnclick() {
+    SoundManager::PlayClick();
+    LeaderBoardManager* client = LeaderBoardManager::api;
+    if (client && !client->m_login) {
+        m_offline->SetActive(false);
+        m_loading->SetActive(true);
+        client->Retry();  // the list follows the login (OnLogin), or the notice its failure
+        return;
+    }
+    Load();
+}
+
+void PopupLeaderBoard::OnLogin() {
+    Load();
+}
+
+void PopupLeaderBoard::OnLoginFailed() {
+    if (m_loading->activeSelf())
+        ShowOffline();
 }
 
 void PopupLeaderBoard::OnRank(LeaderBoard type, std::shared_ptr<const RankResponse> data) {
@@ -73,8 +116,16 @@ void PopupLeaderBoard::OnRank(LeaderBoard type, std::shared_ptr<const RankRespon
     if (type == LeaderBoard::Skin)
         return;
     StartRoutine(FillBoard(type, data));
-    if (!data)
+    if (!data) {
+        if (type == m_shown)
+            ShowOffline();
         return;
+    }
+    if (type == m_shown) {
+        m_offline->SetActive(false);
+        m_loading->SetActive(true);  // until its last row is drawn
+    }
+    m_own->SetActive(true);
     m_myRank->text = std::to_string(data->current_user.rank);
     const UserDataInfo& own = data->current_user.criteria;
     m_myValue->text = std::to_string(type == LeaderBoard::Level ? own.level : own.coin);

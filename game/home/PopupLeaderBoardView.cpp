@@ -1,4 +1,5 @@
 // The leaderboard popup's controls, in the shared popup frame.
+#include "engine/ui/Button.h"
 #include "engine/ui/DragScroll.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -64,6 +65,7 @@ PopupLeaderBoard& BuildPopupLeaderBoard(UiBuilder& b, GameObject& canvas) {
     popup.m_coinItem = RowTemplate("coin");
 
     GameObject& own = b.Node(content, "own", kBottom, {}, {kListWidth, 56});
+    popup.m_own = &own;
     UiBuilder::Fill(own, HudStyle::kBlue, 16);
     b.Text(own, "caption", "YOUR RANK", 26, kLeft, {16, 0}, {180, 44});
     popup.m_myRank =
@@ -73,6 +75,17 @@ PopupLeaderBoard& BuildPopupLeaderBoard(UiBuilder& b, GameObject& canvas) {
 
     popup.m_loading = &b.Text(content, "loading", "LOADING...", 36, kCentre, {0, 0}, {400, 60},
                               HudStyle::kInk, false);
+
+    GameObject& offline = b.Node(content, "offline", kCentre, {0, -10}, {kListWidth, 260});
+    b.Text(offline, "text", "CAN'T REACH THE SERVER", 34, kTop, {0, 0}, {kListWidth, 50},
+           HudStyle::kInk, false);
+    b.Text(offline, "hint", "Check the connection and try again", 26, kTop, {0, -56},
+           {kListWidth, 40}, HudStyle::kGrey, false);
+    popup.m_buttonRetry = &b.Button(offline, "button-retry", kBottom, {0, 20}, {280, 110},
+                                    HudStyle::kGreen, HudIcon::Restart, "RETRY");
+    popup.m_buttonRetry->onClick.Add(&popup, &PopupLeaderBoard::RetryOnclick);
+    offline.SetActive(false);
+    popup.m_offline = &offline;
     popup.m_toggleLevel->SetIsOnWithoutNotify(false);
     popup.m_toggleCoin->SetIsOnWithoutNotify(false);
     return popup;

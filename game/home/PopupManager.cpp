@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/net/Network.h"
+#include "engine/ui/FocusNavigator.h"
 #include "game/core/MainController.h"
 #include "game/core/MainModel.h"
 #include "game/ui/Popup.h"
@@ -14,6 +15,13 @@ namespace {
 
 Popup* PopupComponent(GameObject* object) {
     return object ? object->GetComponent<Popup>() : nullptr;
+}
+
+// A closing popup lets go of the keys at once, so that a press meant for what lies below is not
+// taken by a popup on its way out.
+void TakeKeys(GameObject& popup, bool take) {
+    if (auto* navigator = popup.GetComponent<ui::FocusNavigator>())
+        navigator->SetEnabled(take);
 }
 
 }  // namespace
@@ -68,6 +76,7 @@ void PopupManager::OpenPopup(PopupType type, const std::optional<std::string>& d
     if (!object)
         return;
     object->SetActive(true);
+    TakeKeys(*object, true);
     Popup::Open(*object);
     m_prev.push_back(object);
 }
@@ -79,6 +88,7 @@ void PopupManager::OnClosePopup(PopupType type) {
         std::ranges::count(m_closing, object) > 0)
         return;
     m_closing.push_back(object);
+    TakeKeys(*object, false);
     Popup::Close(*object, [this, object] {
         object->SetActive(false);
         std::erase(m_prev, object);

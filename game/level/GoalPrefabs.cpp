@@ -9,6 +9,7 @@
 #include "game/objects/ObjectHint.h"
 #include "game/objects/ObjectHome.h"
 #include "game/objects/ObjectHomeChild.h"
+#include "game/objects/ObjectHomeDoorChild.h"
 #include "game/objects/ObjectLevel.h"
 #include "game/objects/ObjectSavePoint.h"
 #include "game/objects/ObjectZoomCamera.h"
@@ -33,6 +34,9 @@ PrefabBuild BuildObjectHome(const PrefabContext& context) {
     GameObject& root = context.CreateRoot();
     auto& home = root.AddComponent<ObjectHome>();
     home.m_hitBox = &TriggerBox(root, {1.5f, 2});
+    GameObject& door = Child(root, "door");
+    TriggerBox(door, {1.5f, 2});
+    door.AddComponent<ObjectHomeDoorChild>().m_home = &home;
     GameObject& area = Child(root, "area");
     TriggerBox(area, {8, 5});
     area.AddComponent<ObjectHomeChild>();
@@ -42,6 +46,7 @@ PrefabBuild BuildObjectHome(const PrefabContext& context) {
     home.m_starIcon = &Child(root, "icon-star", {-0.6f, 2});
     home.m_ballIcon = &Child(root, "icon-ball", {-0.6f, 2});
     home.m_ballIcon->SetActive(false);
+    home.m_textShut = &Child(root, "text-shut", {0, 3.1f}).AddComponent<ui::Text>();
     return {&root, &home};
 }
 

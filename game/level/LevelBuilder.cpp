@@ -6,6 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/level/LevelBuildState.h"
+#include "game/level/LevelWorld.h"
 #include "game/level/PropertyFieldVisitor.h"
 #include "game/objects/ILevelChecked.h"
 #include "game/render/LevelArt.h"
@@ -121,6 +122,7 @@ LevelBuild LevelBuilder::BuildObjects(const TiledMap& map, Scene& scene, GameObj
     LevelBuild build;
     LevelBuildState state{map, parent ? &parent->transform() : nullptr, {}, {}, {}, {}};
     CollectReferenced(map, state);
+    build.world = ReadWorld(map, &state.problems);
 
     std::vector<CheckedObject> checked;
     std::vector<GameObject*> layers;
@@ -161,7 +163,7 @@ LevelBuild LevelBuilder::BuildObjects(const TiledMap& map, Scene& scene, GameObj
         visitor.ReportUnused();
         if (const auto* self = dynamic_cast<const ILevelChecked*>(built.main))
             checked.push_back({self, where});
-        AttachArt(object.className, *built.root);
+        AttachArt(object.className, *built.root, build.world);
     }
 
     for (const TiledObject& object : map.objects()) {

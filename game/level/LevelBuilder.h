@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/TiledMap.h"
+#include "game/core/World.h"
 #include "game/level/PrefabRegistry.h"
 
 namespace bopli {
@@ -16,12 +17,14 @@ struct LevelBuild {
     std::vector<std::string> problems;             // one line each; empty when built
     std::vector<std::string> warnings;             // one line each; they do not stop a build
     std::unordered_map<int, GameObject*> objects;  // map object id → built root
+    World world = World::Meadow;                   // the map's (LevelWorld.h)
     bool ok() const { return problems.empty(); }
 };
 
 // Builds a parsed map into a scene. Each layer becomes an object (inactive when hidden)
 // under the parent, and each map object the prefab of its class under its layer's object, at
-// its pose (positions are in the parent's space), inactive when the object is hidden. The
+// its pose (positions are in the parent's space), inactive when the object is hidden, drawn
+// in the look of the map's world (its property "world", the meadow without one). The
 // properties of a map object set the fields of its prefab's main component (see
 // PropertyFieldVisitor); references between objects are resolved once all are built, and
 // Awake runs after that, for the whole level at once.

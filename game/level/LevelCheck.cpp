@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "game/level/HudBandCheck.h"
 #include "game/level/LevelBuilder.h"
 #include "game/level/MoverCheck.h"
 
@@ -45,6 +46,8 @@ std::vector<std::string> CheckLevel(const std::string& path, const PrefabRegistr
     CheckCount(*map, kLevelBorderClass, false, problems);
     std::vector<std::string> unwanted;
     CheckMovers(*map, problems, warnings ? *warnings : unwanted);
+    if (warnings)
+        CheckHudBand(*map, *warnings);
     return problems;
 }
 

@@ -4,21 +4,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/core/GameAssetManager.h"
 #include "game/core/GameController.h"
 #include "game/core/MainModel.h"
 #include "game/core/TrackingManager.h"
 #include "game/level/LevelBuilder.h"
+#include "game/level/LevelChoice.h"
+#include "game/render/BackgroundPainter.h"
 
 namespace bopli {
-
-namespace {
-
-const std::string* LevelContent(const std::string& name) {
-    return GameAssetManager::api ? GameAssetManager::api->GetLevel(name) : nullptr;
-}
-
-}  // namespace
 
 void LevelManager::Awake() {
     Listen(GameController::loadMapEvent, this, &LevelManager::OnLoad);
@@ -38,27 +31,18 @@ void LevelManager::StartLevel() {
     }
     if (MainModel::mapSortOrder.empty())
         MainModel::mapSortOrder = m_levelsSortDefault;
-    const std::vector<std::string>& order = MainModel::mapSortOrder;
 
-    const int p = MainModel::OrderPosition(m_levelStart, static_cast<int>(order.size()));
+    const LevelChoice choice = ChooseLevel(m_levelStart, m_levelsSortDefault);
     if (!MainModel::levelResult)
         MainModel::levelResult = LevelResult{};
-    MainModel::levelResult->realMapLevel = p;
+    MainModel::levelResult->realMapLevel = choice.position;
 
-    const std::string name = NameAt(p, order);
-    const auto substitute = MainModel::testLevels.find(name);
-    std::string loaded = substitute != MainModel::testLevels.end() ? substitute->second : name;
-    const std::string* content = LevelContent(loaded);
-    if (!content && loaded != name) {
-        loaded = name;
-        content = LevelContent(name);
-    }
-    if (!content) {
-        Log::Error("map level {}: no level \"{}\"", m_levelStart, name);
+    if (!choice.content) {
+        Log::Error("map level {}: no level \"{}\"", m_levelStart, choice.name);
         GameController::QuitLevel();
         return;
     }
-    if (!BuildLevel(loaded, *content)) {
+    if (!BuildLevel(choice.loaded, *choice.content)) {
         GameController::QuitLevel();
         return;
     }
@@ -73,12 +57,10 @@ void LevelManager::OnFinish(Vector2) {
     MainModel::FindNextBossLevel(m_levelsSortDefault);
 }
 
-std::string LevelManager::NameAt(int p, const std::vector<std::string>& order) const {
-    if (p >= 0 && p < static_cast<int>(order.size()))
-        return order[p];
-    if (p >= 0 && p < static_cast<int>(m_levelsSortDefault.size()))
-        return m_levelsSortDefault[p];
-    return std::to_string(p);
+void LevelManager::DressInWorld(World world) {
+    MainModel::levelWorld = world;
+    for (BackgroundPainter* backdrop : gameObject().scene().FindObjectsOfType<BackgroundPainter>())
+        backdrop->m_world = world;
 }
 
 bool LevelManager::BuildLevel(const std::string& name, const std::string& content) {
@@ -89,10 +71,13 @@ bool LevelManager::BuildLevel(const std::string& name, const std::string& conten
     GameObject* root = nullptr;
     if (map) {
         root = &scene.CreateObject(asset, &gameObject());
-        problems = LevelBuilder().Build(*map, scene, root).problems;
+        const LevelBuild build = LevelBuilder().Build(*map, scene, root);
+        problems = build.problems;
+        if (problems.empty()) {
+            DressInWorld(build.world);
+            return true;
+        }
     }
-    if (problems.empty())
-        return true;
     for (const std::string& problem : problems)
         Log::Error("{}", problem);
     if (root)

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/core/World.h"
 
 namespace bopli {
 
@@ -15,7 +16,8 @@ namespace bopli {
 // The order is MainModel::mapSortOrder (the remote order), or m_levelsSortDefault when that is
 // empty; the map level's position in it follows MainModel::OrderPosition. MainModel::testLevels
 // may substitute a level name; a substitute without content falls back to the name itself. A
-// level that has no content or does not build quits to the home scene.
+// level that has no content or does not build quits to the home scene. The level's world
+// (MainModel::levelWorld) sets the music and the look of the scene's backdrops.
 class LevelManager : public Component {
 public:
     // The map level played; taken from the saved progress when m_loadFromCache.
@@ -33,10 +35,10 @@ public:
     void OnFinish(Vector2 finishPoint);
 
 private:
-    // The name at position p of the order, else of the default order, else p itself.
-    std::string NameAt(int p, const std::vector<std::string>& order) const;
     // Builds the content under a new child object; false (problems logged) when it fails.
     bool BuildLevel(const std::string& name, const std::string& content);
+    // The level's world plays its music and draws every backdrop of the scene.
+    void DressInWorld(World world);
 };
 
 }  // namespace bopli

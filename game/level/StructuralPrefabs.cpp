@@ -8,7 +8,6 @@
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/MapConfig.h"
 #include "game/level/PrefabRegistry.h"
-#include "game/render/BackgroundPainter.h"
 
 namespace bopli {
 
@@ -62,9 +61,7 @@ PrefabBuild BuildMapConfig(const PrefabContext& context) {
 }
 
 PrefabBuild BuildBackground(const PrefabContext& context) {
-    GameObject& root = context.CreateRoot();
-    root.AddComponent<BackgroundPainter>();
-    return {&root, nullptr};
+    return {&context.CreateRoot(), nullptr};
 }
 
 }  // namespace bopli

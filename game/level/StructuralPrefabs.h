@@ -16,8 +16,9 @@ PrefabBuild BuildBorder(const PrefabContext& context);
 // the component's fields.
 PrefabBuild BuildMapConfig(const PrefabContext& context);
 
-// "Background": the sky, clouds and hills behind the level (BackgroundPainter, drawn behind
-// everything), at any shape; drawn centred on the camera, which scales it with its zoom.
+// "Background": the backdrop of the level's world behind everything, at any shape; its art
+// (BackgroundPainter, from AttachArt) is drawn centred on the camera, which scales it with its
+// zoom.
 PrefabBuild BuildBackground(const PrefabContext& context);
 
 }  // namespace bopli

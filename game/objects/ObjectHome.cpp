@@ -16,6 +16,13 @@ namespace bopli {
 using LevelObjects::IsPlayer;
 using LevelObjects::Show;
 
+std::string ObjectHome::ShutLabel(int missing, TargetType target) {
+    const bool one = missing == 1;
+    if (target == TargetType::Ball)
+        return std::to_string(missing) + (one ? " ball to rescue" : " balls to rescue");
+    return std::to_string(missing) + (one ? " star missing" : " stars missing");
+}
+
 void ObjectHome::Fields(FieldVisitor& v) {
     v.Field("m_finishPoint", m_finishPoint);
     v.Field("m_starIcon", m_starIcon);
@@ -31,10 +38,13 @@ void ObjectHome::Awake() {
         Listen(m_animation->state().completeEvent, this, &ObjectHome::OnOpenComplete);
     if (m_hitBox)
         m_hitBox->SetEnabled(false);
+    if (m_textShut)
+        m_textShut->gameObject().SetActive(false);
     m_stop = false;
     m_complete = false;
     m_area = false;
     m_opened = false;
+    m_boss = false;
 }
 
 void ObjectHome::OnDestroy() {
@@ -42,11 +52,14 @@ void ObjectHome::OnDestroy() {
 }
 
 void ObjectHome::OnStarUpdate(int value) {
+    m_remaining = value;
     if (m_textStar)
         m_textStar->text = std::to_string(value);
     if (value > 0)
         return;
     m_complete = true;
+    if (m_textShut)
+        m_textShut->gameObject().SetActive(false);
     if (m_area)
         Open();
 }
@@ -92,13 +105,30 @@ void ObjectHome::OnTriggerEnter2D(Collider2D& other) {
                                          : transform().position());
 }
 
+void ObjectHome::OnBump() {
+    if (!shut() || m_boss || !m_textShut)
+        return;
+    m_textShut->text = ShutLabel(m_remaining, m_target);
+    m_textShut->gameObject().SetActive(true);
+    StopRoutine(m_hideShutLabel);
+    m_hideShutLabel = StartRoutine(HideShutLabel());
+}
+
+Routine ObjectHome::HideShutLabel() {
+    co_await WaitForSeconds{kShutLabelSeconds};
+    if (m_textShut)
+        m_textShut->gameObject().SetActive(false);
+}
+
 void ObjectHome::OnTargetUpdate(TargetType type) {
+    m_target = type;
     Show(m_starIcon, false);
     Show(m_ballIcon, false);
     Show(type == TargetType::Ball ? m_ballIcon : m_starIcon, true);
 }
 
 void ObjectHome::OnActiveBoss(const Sprite*, bool) {
+    m_boss = true;
     Show(m_starIcon, false);
     Show(m_ballIcon, false);
     if (m_textStar)

@@ -11,11 +11,6 @@ namespace {
 constexpr int kBodySegments = 48;
 constexpr Color kTearBlue = Color::Hex(0x7FD3FF);
 
-Vector2 Polar(float degrees, float length) {
-    const float a = degrees * kDegToRad;
-    return {std::cos(a) * length, std::sin(a) * length};
-}
-
 // The ball's geometry: its radius inside the outline and the width of the face's strokes.
 struct Body {
     float r;      // outer radius

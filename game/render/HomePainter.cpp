@@ -29,11 +29,6 @@ constexpr float kWheelRadius = 0.62f;
 constexpr float kDoorLeft = -0.36f, kDoorRight = 0.36f, kDoorTop = 0.22f;
 constexpr float kWheelSpeed = 90;  // degrees per second, clockwise
 
-Vector2 Polar(float degrees, float length) {
-    const float a = degrees * kDegToRad;
-    return {std::cos(a) * length, std::sin(a) * length};
-}
-
 // A paddle wheel: boards around a rim, spokes and a hub.
 void DrawWheel(DrawList& list, float turn) {
     const Vector2 c = kWheelCentre;
@@ -114,6 +109,17 @@ void DrawDoor(DrawList& list, float open) {
     list.FillCircle({kDoorLeft + width * 0.82f, kGround + 0.55f}, 0.05f, art::kGold);
 }
 
+// A padlock hanging on the closed door.
+void DrawPadlock(DrawList& list) {
+    const Vector2 body{0, kGround + 0.62f};
+    list.StrokeArc(body + Vector2{0, 0.1f}, 0.12f, 0, 180, 0.1f, art::kInk, LineCap::Round);
+    list.StrokeArc(body + Vector2{0, 0.1f}, 0.12f, 0, 180, 0.05f, kStone, LineCap::Round);
+    const auto lock = art::RoundedRectPoints({body.x - 0.2f, body.y - 0.18f, 0.4f, 0.3f}, 0.07f, 3);
+    art::Shape(list, lock, art::kGold, false);
+    list.FillCircle(body + Vector2{0, -0.01f}, 0.05f, art::kInk);
+    list.StrokeLine(body + Vector2{0, -0.03f}, body + Vector2{0, -0.12f}, 0.04f, art::kInk);
+}
+
 void DrawGarden(DrawList& list) {
     for (const Vector2 at : {Vector2{-1.08f, kGround + 0.14f}, Vector2{-0.82f, kGround + 0.1f}})
         art::Circle(list, at, 0.2f, kBush);
@@ -157,6 +163,8 @@ void HomePainter::Paint(DrawList& list, const RenderContext&) {
     DrawWheel(list, WheelTurn(pose.name, pose.trackTime));
     DrawHouse(list, Clamp01(open));
     DrawDoor(list, open);
+    if (open <= 0 && shut())
+        DrawPadlock(list);
     DrawGarden(list);
     if (pose.name == kOpened)
         DrawSmoke(list, pose.trackTime);

@@ -13,9 +13,11 @@
 #include "game/objects/ObjectBoss1.h"
 #include "game/objects/ObjectBoss2.h"
 #include "game/objects/ObjectFlaxFallChild.h"
+#include "game/objects/ObjectHome.h"
 #include "game/objects/ObjectMonsterFly1.h"
 #include "game/objects/ObjectMonsterFly3.h"
 #include "game/objects/ObjectMonsterMoveFlat.h"
+#include "game/render/BackgroundPainter.h"
 #include "game/render/BallPainter.h"
 #include "game/render/BossMarkPainter.h"
 #include "game/render/BossPainter.h"
@@ -99,7 +101,7 @@ Prefab WithArt(std::string className, Prefab prefab) {
     };
 }
 
-void BallSetup(GameObject& root) {
+void BallSetup(GameObject& root, World) {
     Paint<BallPainter>(root);
     if (auto* player = root.GetComponent<Player>()) {
         if (player->m_magnet)
@@ -109,8 +111,13 @@ void BallSetup(GameObject& root) {
     }
 }
 
-void HomeSetup(GameObject& root) {
-    Paint<HomePainter>(Graphic(root));
+void HomeSetup(GameObject& root, World) {
+    if (auto* painter = Paint<HomePainter>(Graphic(root))) {
+        painter->SetShutSource([home = ComponentRef<ObjectHome>(root.GetComponent<ObjectHome>())] {
+            const ObjectHome* finish = home.get();
+            return finish && finish->shut();
+        });
+    }
     if (GameObject* icon = FindChild(root, "icon-star")) {
         if (auto* star = Paint<StarPainter>(*icon))
             star->m_radius = kIconRadius;
@@ -123,7 +130,7 @@ void HomeSetup(GameObject& root) {
     }
 }
 
-void SavePointSetup(GameObject& root) {
+void SavePointSetup(GameObject& root, World) {
     GameObject* off = FindChild(root, "off");
     GameObject* on = FindChild(root, "on");
     if (!off && !on) {
@@ -136,7 +143,7 @@ void SavePointSetup(GameObject& root) {
         Paint<SavePointPainter>(*on, true);
 }
 
-void AdsSetup(GameObject& root) {
+void AdsSetup(GameObject& root, World) {
     auto* painter = Paint<PickupPainter>(Graphic(root), PickupKind::Heart, true);
     if (!painter)
         return;
@@ -163,7 +170,7 @@ void PaintChild(GameObject& root, std::string_view name, Args&&... args) {
         Paint<T>(*child, std::forward<Args>(args)...);
 }
 
-void FlaxFallSetup(GameObject& root) {
+void FlaxFallSetup(GameObject& root, World) {
     PaintChild<FlaxFallPainter>(root, "render");
     if (GameObject* tip = FindChild(root, "tip")) {
         if (auto* child = tip->GetComponent<ObjectFlaxFallChild>())
@@ -203,41 +210,41 @@ void BossSetup(GameObject& root, BossKind kind) {
     }
 }
 
-void SawSetup(GameObject& root) {
+void SawSetup(GameObject& root, World) {
     Paint<SawRailPainter>(root);
     if (GameObject* blade = FindChild(root, "blade"))
         Paint<SawBladePainter>(*blade);
 }
 
-void LeverSetup(GameObject& root) {
+void LeverSetup(GameObject& root, World) {
     PaintChild<LeverPainter>(root, "base", LeverPainter::Part::Base);
     PaintChild<LeverPainter>(root, "arm", LeverPainter::Part::Arm);
     PaintChild<LeverPainter>(root, "icon", LeverPainter::Part::Icon);
 }
 
-void PressPlateSetup(GameObject& root) {
+void PressPlateSetup(GameObject& root, World) {
     Paint<PressPlatePainter>(root, PressPlatePainter::Part::Tray);
     PaintChild<PressPlatePainter>(root, "button", PressPlatePainter::Part::Button);
 }
 
-void DoorSetup(GameObject& root) {
+void DoorSetup(GameObject& root, World) {
     PaintChild<DoorPainter>(root, "door", DoorPainter::Part::Slab);
     PaintChild<DoorPainter>(root, "top", DoorPainter::Part::TopHalf);
     PaintChild<DoorPainter>(root, "bot", DoorPainter::Part::BottomHalf);
     PaintChild<DoorPainter>(root, "frame", DoorPainter::Part::Frame);
 }
 
-void ElevatorSetup(GameObject& root) {
+void ElevatorSetup(GameObject& root, World) {
     Paint<ElevatorPainter>(root, ElevatorPainter::Part::Shaft);
     PaintChild<ElevatorPainter>(root, "floor", ElevatorPainter::Part::Platform);
 }
 
-void MirrorSetup(GameObject& root) {
+void MirrorSetup(GameObject& root, World) {
     PaintChild<MirrorPainter>(root, "mount", MirrorPainter::Part::Mount);
     PaintChild<MirrorPainter>(root, "mirror", MirrorPainter::Part::Glass);
 }
 
-void IslandSetup(GameObject& root) {
+void IslandSetup(GameObject& root, World) {
     constexpr std::pair<const char*, Season> kLooks[] = {{"spring", Season::Spring},
                                                          {"summer", Season::Summer},
                                                          {"autumn", Season::Autumn},
@@ -248,7 +255,7 @@ void IslandSetup(GameObject& root) {
     }
 }
 
-void CarSetup(GameObject& root) {
+void CarSetup(GameObject& root, World) {
     PaintChild<TrackPainter>(root, "line");
     GameObject* truckle = FindChild(root, "truckle");
     if (!truckle)
@@ -260,77 +267,90 @@ void CarSetup(GameObject& root) {
     }
 }
 
-using ArtSetup = std::function<void(GameObject& root)>;
+using ArtSetup = std::function<void(GameObject& root, World world)>;
 
 // Class name → how its objects are drawn.
 const std::map<std::string, ArtSetup, std::less<>>& Table() {
     static const std::map<std::string, ArtSetup, std::less<>> table = {
-        {"Terrain", [](GameObject& root) { Paint<TerrainPainter>(root); }},
+        {"Terrain", [](GameObject& root, World world) { Paint<TerrainPainter>(root, world); }},
+        {"Background",
+         [](GameObject& root, World world) { Paint<BackgroundPainter>(root, world); }},
         {"Ball", BallSetup},
-        {"EffectDead", [](GameObject& root) { Paint<DeadEffectPainter>(root); }},
-        {"EffectJump", [](GameObject& root) { Paint<DustEffectPainter>(root); }},
+        {"EffectDead", [](GameObject& root, World) { Paint<DeadEffectPainter>(root); }},
+        {"EffectJump", [](GameObject& root, World) { Paint<DustEffectPainter>(root); }},
         {"ObjectHome", HomeSetup},
         {"ObjectSavePoint", SavePointSetup},
-        {"ObjectStar", [](GameObject& root) { Paint<StarPainter>(Graphic(root)); }},
-        {"ObjectCoin", [](GameObject& root) { Paint<CoinPainter>(Graphic(root)); }},
-        {"ObjectKey", [](GameObject& root) { Paint<KeyPainter>(Graphic(root), KeyKind::Door); }},
+        {"ObjectStar", [](GameObject& root, World) { Paint<StarPainter>(Graphic(root)); }},
+        {"ObjectCoin", [](GameObject& root, World) { Paint<CoinPainter>(Graphic(root)); }},
+        {"ObjectKey",
+         [](GameObject& root, World) { Paint<KeyPainter>(Graphic(root), KeyKind::Door); }},
         {"ObjectKeySpecial",
-         [](GameObject& root) { Paint<KeyPainter>(Graphic(root), KeyKind::Treasure); }},
+         [](GameObject& root, World) { Paint<KeyPainter>(Graphic(root), KeyKind::Treasure); }},
         {"ObjectAds", AdsSetup},
         {"ObjectAdsFree",
-         [](GameObject& root) { Paint<PickupPainter>(Graphic(root), PickupKind::Heart, false); }},
+         [](GameObject& root, World) {
+             Paint<PickupPainter>(Graphic(root), PickupKind::Heart, false);
+         }},
         {"ObjectAdsSkin",
-         [](GameObject& root) {
+         [](GameObject& root, World) {
              Paint<PickupPainter>(Graphic(root), PickupKind::SkinToken, true);
          }},
-        {"ObjectBall", [](GameObject& root) { Paint<TrappedBallPainter>(Graphic(root)); }},
+        {"ObjectBall", [](GameObject& root, World) { Paint<TrappedBallPainter>(Graphic(root)); }},
         {"ObjectSwitch", LeverSetup},
         {"ObjectSwitchPress", PressPlateSetup},
         {"ObjectDoor", DoorSetup},
         {"ObjectDoorKey", DoorSetup},
         {"ObjectElevator", ElevatorSetup},
         {"ObjectElevatorPath",
-         [](GameObject& root) { Paint<ElevatorPainter>(root, ElevatorPainter::Part::Platform); }},
+         [](GameObject& root, World) {
+             Paint<ElevatorPainter>(root, ElevatorPainter::Part::Platform);
+         }},
         {"ObjectMirror", MirrorSetup},
         {"ObjectLaserProjecter",
-         [](GameObject& root) { Paint<LaserPainter>(root, LaserPainter::Part::Projector); }},
+         [](GameObject& root, World) { Paint<LaserPainter>(root, LaserPainter::Part::Projector); }},
         {"ObjectLaserReceiver",
-         [](GameObject& root) {
+         [](GameObject& root, World) {
              Paint<LaserPainter>(Graphic(root), LaserPainter::Part::Receiver);
          }},
         {"ObjectHint",
-         [](GameObject& root) {
+         [](GameObject& root, World) {
              if (GameObject* hint = FindChild(root, "hint"))
                  Paint<HintPainter>(*hint);
          }},
-        {"ObjectCloud", [](GameObject& root) { Paint<CloudPainter>(Graphic(root)); }},
-        {"ObjectSprings", [](GameObject& root) { Paint<SpringPainter>(Graphic(root)); }},
-        {"ObjectBox", [](GameObject& root) { Paint<BoxPainter>(root); }},
-        {"ObjecPillar", [](GameObject& root) { Paint<PillarPainter>(root); }},
-        {"ObjectFlax", [](GameObject& root) { PaintChild<FlaxPainter>(root, "item"); }},
+        {"ObjectCloud", [](GameObject& root, World) { Paint<CloudPainter>(Graphic(root)); }},
+        {"ObjectSprings", [](GameObject& root, World) { Paint<SpringPainter>(Graphic(root)); }},
+        {"ObjectBox", [](GameObject& root, World) { Paint<BoxPainter>(root); }},
+        {"ObjecPillar", [](GameObject& root, World) { Paint<PillarPainter>(root); }},
+        {"ObjectFlax", [](GameObject& root, World) { PaintChild<FlaxPainter>(root, "item"); }},
         {"ObjectFlaxFall", FlaxFallSetup},
-        {"ObjectTeleport", [](GameObject& root) { Paint<TeleportPainter>(Graphic(root)); }},
+        {"ObjectTeleport", [](GameObject& root, World) { Paint<TeleportPainter>(Graphic(root)); }},
         {"ObjectMonsterFly1",
-         [](GameObject& root) {
+         [](GameObject& root, World) {
              MonsterSetup<ObjectMonsterFly1, FlyerPainter>(root, FlyerKind::Bee);
          }},
-        {"ObjectMonsterFly2", [](GameObject& root) { Paint<FlyerPainter>(root, FlyerKind::Bat); }},
+        {"ObjectMonsterFly2",
+         [](GameObject& root, World) { Paint<FlyerPainter>(root, FlyerKind::Bat); }},
         {"ObjectMonsterFly3",
-         [](GameObject& root) {
+         [](GameObject& root, World) {
              MonsterSetup<ObjectMonsterFly3, FlyerPainter>(root, FlyerKind::Gunner);
          }},
-        {"ObjectMonsterFire", MonsterSetup<MonsterShooter, ShooterPainter>},
-        {"ObjectMonsterFireBullet", [](GameObject& root) { Paint<BulletPainter>(root); }},
-        {"ObjectMonsterMoveFlat", MonsterSetup<ObjectMonsterMoveFlat, WalkerPainter>},
-        {"ObjectMonsterMoveUpDown", [](GameObject& root) { Paint<HangingMonsterPainter>(root); }},
-        {"ObjectMonsterFollow", [](GameObject& root) { Paint<FollowerPainter>(root); }},
-        {"ObjectMonsterStatic", [](GameObject& root) { Paint<SpikyMonsterPainter>(root); }},
+        {"ObjectMonsterFire",
+         [](GameObject& root, World) { MonsterSetup<MonsterShooter, ShooterPainter>(root); }},
+        {"ObjectMonsterFireBullet", [](GameObject& root, World) { Paint<BulletPainter>(root); }},
+        {"ObjectMonsterMoveFlat",
+         [](GameObject& root, World) { MonsterSetup<ObjectMonsterMoveFlat, WalkerPainter>(root); }},
+        {"ObjectMonsterMoveUpDown",
+         [](GameObject& root, World) { Paint<HangingMonsterPainter>(root); }},
+        {"ObjectMonsterFollow", [](GameObject& root, World) { Paint<FollowerPainter>(root); }},
+        {"ObjectMonsterStatic", [](GameObject& root, World) { Paint<SpikyMonsterPainter>(root); }},
         {"ObjectSaw", SawSetup},
-        {"ObjectMace", [](GameObject& root) { Paint<MacePainter>(root); }},
+        {"ObjectMace", [](GameObject& root, World) { Paint<MacePainter>(root); }},
         {"ObjectIsland", IslandSetup},
         {"ObjectCar", CarSetup},
-        {"ObjectBoss1", [](GameObject& root) { BossSetup<ObjectBoss1>(root, BossKind::Brute); }},
-        {"ObjectBoss2", [](GameObject& root) { BossSetup<ObjectBoss2>(root, BossKind::Gunner); }},
+        {"ObjectBoss1",
+         [](GameObject& root, World) { BossSetup<ObjectBoss1>(root, BossKind::Brute); }},
+        {"ObjectBoss2",
+         [](GameObject& root, World) { BossSetup<ObjectBoss2>(root, BossKind::Gunner); }},
     };
     return table;
 }
@@ -347,10 +367,10 @@ void PaintDetails(GameObject& object) {
 
 }  // namespace
 
-void AttachArt(const std::string& className, GameObject& root) {
+void AttachArt(const std::string& className, GameObject& root, World world) {
     const auto& table = Table();
     if (const auto found = table.find(className); found != table.end())
-        found->second(root);
+        found->second(root, world);
     PaintDetails(root);
 }
 

@@ -19,11 +19,6 @@ constexpr Color kSack = Color::Hex(0xE2A75E);
 constexpr Color kRope = Color::Hex(0x8A4F2A);
 constexpr Color kBadge = Color::Hex(0xFF4468);
 
-Vector2 Polar(float degrees, float length) {
-    const float a = degrees * kDegToRad;
-    return {std::cos(a) * length, std::sin(a) * length};
-}
-
 void DrawHeart(DrawList& list) {
     const auto heart = art::HeartPoints({0, -0.03f}, 0.62f);
     art::Shape(list, heart, art::kRed);

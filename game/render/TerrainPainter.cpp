@@ -8,25 +8,19 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "game/render/ArtStyle.h"
 #include "game/render/SortingLayers.h"
+#include "game/render/TerrainLook.h"
+#include "game/render/TerrainProps.h"
 
 namespace bopli {
 
 namespace {
 
-constexpr Color kEarthTop = Color::Hex(0xDDA062);
-constexpr Color kEarthDeep = Color::Hex(0x9E6136);
-constexpr Color kPebble = Color::Hex(0x8E5630, 0.75f);
-constexpr Color kPebbleLight = Color::Hex(0xF0C08A, 0.7f);
-constexpr Color kStrata = Color::Hex(0x7E4A2A, 0.35f);
-constexpr Color kGrass = Color::Hex(0x6FD04B);
-constexpr Color kGrassLight = Color::Hex(0xBDF483);
-constexpr Color kFlowers[] = {Color::Hex(0xFFFFFF), Color::Hex(0xFFD93B), Color::Hex(0xFF8FB8)};
-
 constexpr float kGrassSink = 0.07f;     // the grass line lies this far inside the edge
 constexpr float kDetailMargin = 0.42f;  // pebbles keep this far from the outline
 constexpr float kDetailSpacing = 0.8f;
 constexpr int kMaxDetails = 600;
-constexpr float kReach = 0.5f;  // tufts and flowers above the outline
+constexpr float kBrickRow = 0.3f;  // bricks lie in rows this high
+constexpr float kBrickLength = 0.6f;
 
 float SignedArea(const std::vector<Vector2>& points) {
     float area = 0;
@@ -76,23 +70,21 @@ std::vector<Vector2> TuftOutline(Vector2 at, Vector2 up, float height) {
     return art::RoundCorners(blades, 0.02f, 3);
 }
 
-void DrawFlower(DrawList& list, Vector2 at, Vector2 up, float height, Color petals) {
-    const Vector2 head = at + up * height;
-    list.StrokeLine(at, head, 0.04f, Color::Hex(0x3E9A35));
-    for (int i = 0; i < 5; ++i) {
-        const float a = (90 + 72 * i) * kDegToRad;
-        list.FillCircle(head + Vector2{std::cos(a), std::sin(a)} * 0.055f, 0.058f, art::kInk);
+// A low mound of snow sitting on the surface.
+std::vector<Vector2> LumpOutline(Vector2 at, Vector2 up, float height) {
+    const Vector2 side{up.y, -up.x};
+    std::vector<Vector2> lump;
+    for (int i = 0; i <= 8; ++i) {
+        const float a = kPi * i / 8;
+        lump.push_back(at + side * (std::cos(a) * height * 0.9f) +
+                       up * (std::sin(a) * height * 0.55f));
     }
-    for (int i = 0; i < 5; ++i) {
-        const float a = (90 + 72 * i) * kDegToRad;
-        list.FillCircle(head + Vector2{std::cos(a), std::sin(a)} * 0.055f, 0.038f, petals);
-    }
-    list.FillCircle(head, 0.035f, art::kGold);
+    return lump;
 }
 
 }  // namespace
 
-TerrainPainter::TerrainPainter() {
+TerrainPainter::TerrainPainter(World world) : m_look(&TerrainLookOf(world)) {
     SetSorting(SortingLayers::Terrain, 0);
 }
 
@@ -141,12 +133,13 @@ void TerrainPainter::Rebuild(std::vector<Vector2> outline) {
     }
     std::vector<Color> colors;
     for (Vector2 p : m_outline)
-        colors.push_back(Color::Mix(kEarthDeep, kEarthTop, (p.y - low) / (high - low + 1e-6f)));
+        colors.push_back(
+            Color::Mix(m_look->fillDeep, m_look->fillTop, (p.y - low) / (high - low + 1e-6f)));
     m_mesh = PolygonMesh::FromOutline(m_outline, std::move(colors));
     PlaceGrass();
     PlaceDetails();
-    SetLocalBounds(
-        {left - kReach, low - kReach, right - left + 2 * kReach, high - low + 2 * kReach});
+    const float reach = m_look->reach;
+    SetLocalBounds({left - reach, low - reach, right - left + 2 * reach, high - low + 2 * reach});
 }
 
 void TerrainPainter::PlaceGrass() {
@@ -176,7 +169,8 @@ void TerrainPainter::PlaceGrass() {
         const std::size_t last = (run.back() + 1) % n;
         line.push_back(m_outline[last] - normals[run.back()] * kGrassSink);
 
-        // Tufts and flowers at irregular steps along the line.
+        // Tufts and props at irregular steps along the line.
+        const TerrainLook& look = *m_look;
         int site = static_cast<int>(m_grass.size()) * 1000;
         for (std::size_t k = 0; k + 1 < line.size(); ++k) {
             const Vector2 a = line[k], b = line[k + 1];
@@ -184,12 +178,13 @@ void TerrainPainter::PlaceGrass() {
             const Vector2 up = (normals[run[k]] + Vector2{0, 1}).Normalized();
             for (float at = 0.25f; at < length - 0.15f; ++site) {
                 const float pick = art::Hash(site, 1);
-                const Vector2 p = a + (b - a) * (at / length) + up * (kGrassWidth / 2 - 0.07f);
-                if (pick < 0.12f) {
-                    m_tufts.push_back({p, up, 0.2f + 0.08f * art::Hash(site, 2),
-                                       1 + static_cast<int>(art::Hash(site, 3) * 3)});
-                } else if (pick < 0.6f) {
-                    m_tufts.push_back({p, up, 0.2f + 0.1f * art::Hash(site, 2), 0});
+                const Vector2 p =
+                    a + (b - a) * (at / length) + up * (look.surfaceWidth / 2 - 0.07f);
+                if (pick < look.propShare) {
+                    m_tufts.push_back({p, up, look.propHeight * (1 + 0.4f * art::Hash(site, 2)),
+                                       static_cast<int>(art::Hash(site, 3) * 3)});
+                } else if (pick < 0.6f && look.tuft != TerrainTuft::None) {
+                    m_tufts.push_back({p, up, 0.2f + 0.1f * art::Hash(site, 2), -1});
                 }
                 at += 0.45f + 0.4f * art::Hash(site, 4);
             }
@@ -197,8 +192,11 @@ void TerrainPainter::PlaceGrass() {
         m_grass.push_back(std::move(line));
     }
     for (const Tuft& tuft : m_tufts) {
-        if (tuft.kind == 0)
-            m_tuftOutlines.push_back(TuftOutline(tuft.at, tuft.up, tuft.height));
+        if (tuft.prop >= 0)
+            continue;
+        m_tuftOutlines.push_back(m_look->tuft == TerrainTuft::Lumps
+                                     ? LumpOutline(tuft.at, tuft.up, tuft.height)
+                                     : TuftOutline(tuft.at, tuft.up, tuft.height));
     }
 }
 
@@ -216,12 +214,16 @@ void TerrainPainter::PlaceDetails() {
             const Vector2 c{x + art::Hash(site, 5) * kDetailSpacing,
                             y + art::Hash(site, 6) * kDetailSpacing};
             const float pick = art::Hash(site, 7);
-            if (pick < 0.3f) {
+            if (pick < m_look->pebbleShare) {
+                if (m_look->detail == TerrainDetail::Bricks) {
+                    PlaceBricks(c, site);
+                    continue;
+                }
                 if (!DeepInside(m_outline, c))
                     continue;
                 const float size = 0.07f + 0.08f * art::Hash(site, 8);
                 m_pebbles.push_back({c, {size * 1.3f, size}, art::Hash(site, 9)});
-            } else if (pick < 0.42f) {
+            } else if (pick < m_look->pebbleShare + m_look->strataShare) {
                 const float half = 0.25f + 0.2f * art::Hash(site, 8);
                 const Vector2 from = c - Vector2{half, 0}, to = c + Vector2{half, 0};
                 if (!DeepInside(m_outline, from) || !DeepInside(m_outline, to))
@@ -229,6 +231,20 @@ void TerrainPainter::PlaceDetails() {
                 m_strata.push_back({from, c + Vector2{0, 0.04f}, to});
             }
         }
+    }
+}
+
+// A pair of bricks where the site falls, in the rows of a wall (every other row shifted by
+// half a brick).
+void TerrainPainter::PlaceBricks(Vector2 site, int salt) {
+    const float row = std::round(site.y / kBrickRow);
+    const float shift = std::fmod(std::fabs(row), 2.0f) * kBrickLength / 2;
+    const float x = std::round((site.x - shift) / kBrickLength) * kBrickLength + shift;
+    const Vector2 half{kBrickLength / 2 - 0.03f, kBrickRow / 2 - 0.03f};
+    for (int i = 0; i < 2; ++i) {
+        const Vector2 at{x + i * kBrickLength, row * kBrickRow};
+        if (DeepInside(m_outline, at))
+            m_pebbles.push_back({at, half, art::Hash(salt, 10 + i)});
     }
 }
 
@@ -241,34 +257,56 @@ void TerrainPainter::Paint(DrawList& list, const RenderContext&) {
     if (m_outline.empty())
         return;
     list.FillMesh(m_mesh);
-    for (const auto& stratum : m_strata)
-        list.StrokePolyline(stratum, {.width = 0.06f, .color = kStrata});
-    for (const Pebble& pebble : m_pebbles) {
-        list.FillEllipse(pebble.at, pebble.radii, art::Shade(kPebble, pebble.shade * 0.2f));
-        list.FillEllipse(pebble.at + Vector2{-0.3f, 0.35f} * pebble.radii.y, pebble.radii * 0.35f,
-                         kPebbleLight);
-    }
+    PaintDetails(list);
     art::Outline(list, m_outline, 0.06f);
-    for (const Tuft& tuft : m_tufts) {
-        if (tuft.kind > 0)
-            DrawFlower(list, tuft.at, tuft.up, tuft.height, kFlowers[tuft.kind - 1]);
+    PaintSurface(list);
+}
+
+void TerrainPainter::PaintDetails(DrawList& list) const {
+    const TerrainLook& look = *m_look;
+    for (const auto& stratum : m_strata)
+        list.StrokePolyline(stratum, {.width = 0.06f, .color = look.strata});
+    if (look.detail == TerrainDetail::Bricks) {
+        for (const Pebble& brick : m_pebbles) {
+            const Rect rect{brick.at.x - brick.radii.x, brick.at.y - brick.radii.y,
+                            2 * brick.radii.x, 2 * brick.radii.y};
+            list.FillRect(rect, art::Shade(look.detailColor, brick.shade * 0.15f));
+            list.FillRect({rect.x, rect.y + rect.height - 0.04f, rect.width, 0.04f},
+                          look.detailLight);
+        }
+        return;
     }
-    // Grass and tufts as one shape: every ink rim first, then every fill over them.
+    for (const Pebble& pebble : m_pebbles) {
+        list.FillEllipse(pebble.at, pebble.radii,
+                         art::Shade(look.detailColor, pebble.shade * 0.2f));
+        list.FillEllipse(pebble.at + Vector2{-0.3f, 0.35f} * pebble.radii.y, pebble.radii * 0.35f,
+                         look.detailLight);
+    }
+}
+
+void TerrainPainter::PaintSurface(DrawList& list) const {
+    const TerrainLook& look = *m_look;
+    for (const Tuft& tuft : m_tufts) {
+        if (tuft.prop >= 0)
+            DrawTerrainProp(list, look.prop, tuft.at, tuft.up, tuft.height, tuft.prop);
+    }
+    // The surface and its tufts as one shape: every ink rim first, then every fill over them.
     for (const auto& line : m_grass)
-        list.StrokePolyline(line, {.width = kGrassWidth + art::kOutline, .color = art::kInk});
+        list.StrokePolyline(line, {.width = look.surfaceWidth + art::kOutline, .color = art::kInk});
     for (const auto& tuft : m_tuftOutlines) {
         list.FillPolygon(tuft, art::kInk);
         list.StrokePolyline(tuft, {.width = 2 * art::kOutline, .color = art::kInk, .closed = true});
     }
     for (const auto& line : m_grass)
-        list.StrokePolyline(line, {.width = kGrassWidth - art::kOutline, .color = kGrass});
+        list.StrokePolyline(line,
+                            {.width = look.surfaceWidth - art::kOutline, .color = look.surface});
     for (const auto& tuft : m_tuftOutlines)
-        list.FillPolygon(tuft, kGrass);
+        list.FillPolygon(tuft, look.tuftColor);
     for (const auto& line : m_grass) {
         std::vector<Vector2> shine = line;
         for (Vector2& p : shine)
             p += Vector2{0, 0.045f};
-        list.StrokePolyline(shine, {.width = 0.06f, .color = kGrassLight});
+        list.StrokePolyline(shine, {.width = 0.06f, .color = look.surfaceLight});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/services/AnalyticsQueue.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -8,6 +9,19 @@
 
 namespace bopli {
 
+namespace {
+
+// Whether the file is empty or its last line is whole.
+bool EndsWithWholeLine(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0)
+        return true;
+    in.seekg(-1, std::ios::end);
+    return in.get() == '\n';
+}
+
+}  // namespace
+
 AnalyticsQueue::AnalyticsQueue(std::filesystem::path file) : m_file(std::move(file)) {
     if (m_file.empty())
         return;
@@ -15,6 +29,11 @@ AnalyticsQueue::AnalyticsQueue(std::filesystem::path file) : m_file(std::move(fi
     m_offsetFile += ".sent";
     std::error_code error;
     std::filesystem::create_directories(m_file.parent_path(), error);
+    // An offset past the end is of a file that started afresh (a crash while it did): it
+    // would skip lines of the new one once that grows past it.
+    const std::uintmax_t size = std::filesystem::file_size(m_file, error);
+    if (SentOffset() > (error ? 0 : size))
+        WriteSentOffset(0);
 }
 
 void AnalyticsQueue::Append(const std::string& line) {
@@ -22,7 +41,11 @@ void AnalyticsQueue::Append(const std::string& line) {
         m_memory += line + '\n';
         return;
     }
+    // A line a crash cut short is ended first, so that it does not swallow this one.
+    const bool whole = EndsWithWholeLine(m_file);
     std::ofstream out(m_file, std::ios::app | std::ios::binary);
+    if (!whole)
+        out << '\n';
     out << line << '\n';
     out.flush();
     if (!out)
@@ -67,6 +90,12 @@ AnalyticsQueue::Batch AnalyticsQueue::Unsent(std::size_t maxBytes) const {
     std::size_t at = SentOffset();
     if (at > text.size())
         at = 0;  // the file started afresh before its offset did
+    // An offset inside a line (a damaged companion) starts that line over: sending it twice
+    // costs nothing, as the server keeps each event once.
+    if (at > 0 && text[at - 1] != '\n') {
+        const std::size_t previous = text.rfind('\n', at - 1);
+        at = previous == std::string::npos ? 0 : previous + 1;
+    }
     Batch batch;
     std::size_t bytes = 0;
     for (std::size_t end = text.find('\n', at); end != std::string::npos;

@@ -77,21 +77,25 @@ bool AnalyticsUploader::MakeRequest(WebRequest& request, std::size_t& end) const
     const AnalyticsQueue::Batch batch = m_queue.Unsent(kBatchBytes);
     if (batch.lines.empty())
         return false;
-    nlohmann::json events = nlohmann::json::array();
-    for (const std::string& line : batch.lines) {
-        nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-        if (event.is_object())
-            events.push_back(std::move(event));  // a line a crash cut short is left out
-    }
     const Settings& settings = Settings::Current();
     request.method = "POST";
     request.url = settings.leaderboardAddress + "/events?package_name=" +
                   WebClient::EscapeQueryValue(settings.applicationIdentifier);
     request.headers = {{"Content-Type", "application/json"}};
-    request.body = nlohmann::json{{"events", std::move(events)}}.dump();
+    request.body = BatchBody(batch.lines);
     request.caFile = settings.leaderboardCaFile;
     end = batch.end;
     return true;
+}
+
+std::string AnalyticsUploader::BatchBody(const std::vector<std::string>& lines) {
+    nlohmann::json events = nlohmann::json::array();
+    for (const std::string& line : lines) {
+        nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object())
+            events.push_back(std::move(event));  // a line a crash cut short is left out
+    }
+    return nlohmann::json{{"events", std::move(events)}}.dump();
 }
 
 bool AnalyticsUploader::Taken(long status, const std::string& body) const {
@@ -99,7 +103,8 @@ bool AnalyticsUploader::Taken(long status, const std::string& body) const {
         return true;
     // A refusal of the batch itself will not change on a resend: it is dropped, and said so.
     if (status == 400 || status == 413) {
-        Log::Error("=========Analytics - the server refused a batch::{}", body);
+        Log::Error("=========Analytics - the server refused a batch::{}",
+                   WebClient::LogExcerpt(body));
         return true;
     }
     return false;
@@ -127,8 +132,9 @@ void AnalyticsUploader::Upload() {
     });
 }
 
+// An upload still in flight is sent again: the server keeps each event once.
 void AnalyticsUploader::Flush() {
-    if (!Settings::Current().onlineServices || m_inFlight)
+    if (!Settings::Current().onlineServices)
         return;
     WebRequest request;
     std::size_t end = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "game/core/Analytics.h"
@@ -31,6 +32,9 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+
+    // The body of POST /events for queued lines: the events they hold, as one JSON object.
+    static std::string BatchBody(const std::vector<std::string>& lines);
 
     // Sends what is pending now and waits for the answer (at most a couple of seconds); the
     // game calls it as it quits.

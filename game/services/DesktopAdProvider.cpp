@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/HudStyle.h"
@@ -64,6 +65,8 @@ void DesktopAdProvider::BuildScreens() {
     close.onClick.Add([this] { Close(); });
     m_close = &close.gameObject();
     m_card = &panel;
+    // Backing out (Escape, the east button) closes the card as its shown button does.
+    panel.GetComponent<ui::FocusNavigator>()->onBack = [this] { Close(); };
 
     GameObject& banner = b.Node(root, kBanner, UiAnchors::kBottom, {0, 0}, {728, kBannerHeight});
     UiBuilder::Fill(banner, HudStyle::kPill, 12).raycastTarget = false;

@@ -1,7 +1,6 @@
 #include "game/services/LeaderBoardManager.h"
 
 #include <chrono>
-#include <regex>
 
 #include "engine/core/AsyncResult.h"
 #include "engine/core/Engine.h"
@@ -13,12 +12,6 @@
 namespace bopli {
 
 namespace {
-
-// An answer body for the log: the user id is the login secret, so its value is hidden.
-std::string Redacted(const std::string& body) {
-    static const std::regex kUserId(R"re(("user_id"\s*:\s*)"(?:[^"\\]|\\.)*")re");
-    return std::regex_replace(body, kUserId, "$1\"[redacted]\"");
-}
 
 // Sends the request and waits for its response on the main thread.
 AsyncResult<WebResponse> Send(WebRequest request) {
@@ -86,20 +79,24 @@ WebRequest LeaderBoardManager::MakeRequest(const char* method, const std::string
 Routine LeaderBoardManager::Login() {
     Log::Info("=========Leader Board - Start login...");
     const LoginRequest login{m_user ? m_user->user_id : std::string()};
+    m_loggingIn = true;
     const WebResponse response =
         co_await Send(MakeRequest("POST", "/user/login", "", login.ToJson().dump()));
+    m_loggingIn = false;
     if (!response.received) {
         Log::Warning("=========Leader Board - Login error::{}", response.error);
-        StartRoutine(ReLogin());
+        LoginFailed(true);
         co_return;
     }
-    Log::Info("=========Leader Board - Login result::{}", Redacted(response.body));
+    Log::Info("=========Leader Board - Login result::{}", leaderboard_json::LogText(response.body));
     const auto answer = ParseResponse<LoginInfo>(response.body);
-    if (!answer)
+    if (!answer) {
+        LoginFailed(false);
         co_return;
+    }
     if (!answer->accepted()) {
         m_login = false;
-        StartRoutine(ReLogin());
+        LoginFailed(true);
         co_return;
     }
     m_login = true;
@@ -116,6 +113,23 @@ Routine LeaderBoardManager::ReLogin() {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point due = Clock::now() + std::chrono::seconds(1);
     co_await WaitUntil{[due] { return Clock::now() >= due; }};
+    StartRoutine(Login());
+}
+
+void LeaderBoardManager::LoginFailed(bool retry) {
+    if (retry)
+        m_relogin = StartRoutine(ReLogin());
+    loginFailedEvent.Raise();
+}
+
+void LeaderBoardManager::Retry() {
+    if (m_login || m_loggingIn)
+        return;
+    if (!Settings::Current().onlineServices) {
+        loginFailedEvent.Raise();
+        return;
+    }
+    StopRoutine(m_relogin);
     StartRoutine(Login());
 }
 
@@ -141,7 +155,8 @@ Routine LeaderBoardManager::UploadProgress() {
         m_firsTime = true;
         Save();
     }
-    Log::Info("=========Leader Board - Update data result::{}", Redacted(response.body));
+    Log::Info("=========Leader Board - Update data result::{}",
+              leaderboard_json::LogText(response.body));
 }
 
 void LeaderBoardManager::LoadBoard(LeaderBoard type) {
@@ -162,7 +177,8 @@ Routine LeaderBoardManager::GetBoard(LeaderBoard type) {
         rankEvent.Raise(type, nullptr);
         co_return;
     }
-    Log::Info("=========Leader Board - Get board result::{}", Redacted(response.body));
+    Log::Info("=========Leader Board - Get board result::{}",
+              leaderboard_json::LogText(response.body));
     auto answer = ParseResponse<RankResponse>(response.body);
     if (!answer)
         co_return;

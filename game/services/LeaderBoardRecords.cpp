@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/net/WebClient.h"
 #include "game/core/MainModel.h"
 
 namespace bopli {
@@ -38,6 +39,36 @@ std::optional<json> ParseObject(const std::string& text) {
     if (parsed.is_discarded() || !parsed.is_object())
         return std::nullopt;
     return parsed;
+}
+
+std::string LogText(std::string_view body) {
+    static constexpr std::string_view kKey = "\"user_id\"";
+    static constexpr std::string_view kBlanks = " \t\r\n";
+    const auto skipBlanks = [body](std::size_t at) {
+        return std::min(body.find_first_not_of(kBlanks, at), body.size());
+    };
+    std::string text;
+    std::size_t copied = 0;  // body[0, copied) is in text
+    for (std::size_t from = 0;;) {
+        const std::size_t key = body.find(kKey, from);
+        if (key == std::string_view::npos)
+            break;
+        from = key + kKey.size();
+        const std::size_t colon = skipBlanks(from);
+        if (colon == body.size() || body[colon] != ':')
+            continue;
+        const std::size_t quote = skipBlanks(colon + 1);
+        if (quote == body.size() || body[quote] != '"')
+            continue;
+        std::size_t end = quote + 1;
+        while (end < body.size() && body[end] != '"')
+            end += body[end] == '\\' ? 2 : 1;
+        text.append(body.substr(copied, quote - copied));
+        text += "\"[redacted]\"";
+        from = copied = std::min(end + 1, body.size());
+    }
+    text.append(body.substr(copied));
+    return WebClient::LogExcerpt(text);
 }
 
 }  // namespace leaderboard_json

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bopli {
@@ -87,6 +88,9 @@ int ReadInt(const nlohmann::json& json, const char* key);
 std::string ReadString(const nlohmann::json& json, const char* key);
 // The text as a JSON object; none when it is not one.
 std::optional<nlohmann::json> ParseObject(const std::string& text);
+// An answer for the log: its excerpt with the value of every "user_id" member hidden, as the
+// id is the login secret. A value the answer leaves unterminated is hidden to its end.
+std::string LogText(std::string_view body);
 }  // namespace leaderboard_json
 
 // None when the body is not a JSON object.

@@ -19,18 +19,30 @@ void RemoteConfigService::Fetch(std::function<void(bool)> done) {
         const std::shared_ptr<RemoteConfigService> service = self.lock();
         if (!service)
             return;
-        const nlohmann::json answer = response.received && response.status == 200
-                                          ? nlohmann::json::parse(response.body, nullptr, false)
-                                          : nlohmann::json();
-        const bool ok = answer.is_object() && answer.contains("data") && answer["data"].is_object();
+        std::optional<nlohmann::json> values =
+            response.received ? ParseAnswer(response.status, response.body) : std::nullopt;
+        const bool ok = values.has_value();
         if (ok)
-            service->Receive(answer["data"]);
+            service->Receive(std::move(*values));
         else
             Log::Warning(
                 "=========Remote Config - fetch failed::{}",
                 response.received ? "HTTP " + std::to_string(response.status) : response.error);
         done(ok);
     });
+}
+
+std::optional<nlohmann::json> RemoteConfigService::ParseAnswer(long status,
+                                                               const std::string& body) {
+    if (status != 200)
+        return std::nullopt;
+    nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
+    if (!answer.is_object())
+        return std::nullopt;
+    const auto data = answer.find("data");
+    if (data == answer.end() || !data->is_object())
+        return std::nullopt;
+    return std::move(*data);
 }
 
 void RemoteConfigService::Receive(nlohmann::json values) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace bopli {
@@ -22,6 +23,9 @@ public:
     void Activate(const std::function<void(bool)>& done);
     // What a fetch received: the object of keys and values.
     void Receive(nlohmann::json values);
+    // The values an answer of GET /config carries: the object under "data" of a JSON object
+    // sent with status 200; none for any other answer.
+    static std::optional<nlohmann::json> ParseAnswer(long status, const std::string& body);
 
     std::string GetString(const std::string& key) const;
     std::int64_t GetInt(const std::string& key) const;

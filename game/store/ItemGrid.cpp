@@ -29,7 +29,7 @@ int Fit(float length, float cell, float spacing) {
 
 int ItemGrid::pageCount() const {
     const int perPage = Columns() * RowsPerPage();
-    const int count = static_cast<int>(Cells(gameObject()).size());
+    const int count = std::max(static_cast<int>(Cells(gameObject()).size()), m_itemCount);
     return std::max(1, (count + perPage - 1) / perPage);
 }
 

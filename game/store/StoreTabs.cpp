@@ -13,11 +13,13 @@
 
 namespace bopli {
 
-void StoreSkinTab::ClearItems() {
+void StoreSkinTab::ClearItems(std::size_t count) {
     if (!m_content)
         return;
-    if (auto* grid = m_content->GetComponent<ItemGrid>())
+    if (auto* grid = m_content->GetComponent<ItemGrid>()) {
         grid->FirstPage();
+        grid->m_itemCount = static_cast<int>(count);
+    }
     for (Transform* child : m_content->transform().children())
         GameObject::Destroy(&child->gameObject());
 }
@@ -29,7 +31,7 @@ GameObject& StoreSkinTab::CopyItem() {
 }
 
 void TabStorePremiumSkins::Init(const std::vector<PremiumSkinConfig>& list) {
-    ClearItems();
+    ClearItems(list.size());
     for (const PremiumSkinConfig& entry : list) {
         if (auto* item = CopyItem().GetComponent<StorePremiumSkinItem>())
             item->Init(entry, true, entry.skin == MainModel::currentSkin);
@@ -43,7 +45,7 @@ void TabStoreCoinSkins::Init(const std::vector<CoinSkinConfig>& list) {
 
 Routine TabStoreCoinSkins::CreateItems(std::vector<CoinSkinConfig> list) {
     co_await NextFrame{};
-    ClearItems();
+    ClearItems(list.size());
     for (const CoinSkinConfig& entry : list) {
         if (auto* item = CopyItem().GetComponent<StoreCoinSkinItem>())
             item->Init(entry, MainModel::HasSkin(entry.skin), entry.skin == MainModel::currentSkin);
@@ -52,7 +54,7 @@ Routine TabStoreCoinSkins::CreateItems(std::vector<CoinSkinConfig> list) {
 }
 
 void TabStoreRescueSkins::Init(const std::vector<RescueSkinConfig>& list) {
-    ClearItems();
+    ClearItems(list.size());
     const int mapLevel = MainModel::GetMapLevel();
     for (const RescueSkinConfig& entry : list) {
         if (auto* item = CopyItem().GetComponent<StoreRescueSkinItem>())

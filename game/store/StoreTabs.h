@@ -17,7 +17,9 @@ public:
     GameObject* m_content = nullptr;
 
 protected:
-    void ClearItems();
+    // Empties the content; an ItemGrid goes back to its first page and counts its pages by
+    // `count`, the items the tab is about to add.
+    void ClearItems(std::size_t count);
     // A copy of the template under the content, shown.
     GameObject& CopyItem();
 };

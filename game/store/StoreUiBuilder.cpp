@@ -100,8 +100,8 @@ Tab& SkinTab(UiBuilder& b, GameObject& parent, const std::string& name, Prefab i
     GameObject& pager = b.Node(panel, "pager", kRight, {}, {68, 320});
     b.Button(pager, "button-previous", kTop, {}, {68, 68}, HudStyle::kBlue, HudIcon::Left)
         .onClick.Add(&grid, &ItemGrid::PreviousPage);
-    grid.m_pageLabel = &UiBuilder::Label(b.Node(pager, "page", kCentre, {}, {68, 40}), "1/1", 22,
-                                         HudStyle::kInk, false);
+    // Figures in the store are drawn as every figure of the game: white, outlined.
+    grid.m_pageLabel = &UiBuilder::Label(b.Node(pager, "page", kCentre, {}, {68, 40}), "1/1", 24);
     b.Button(pager, "button-next", kBottom, {}, {68, 68}, HudStyle::kBlue, HudIcon::Right)
         .onClick.Add(&grid, &ItemGrid::NextPage);
     panel.SetActive(false);
@@ -120,8 +120,7 @@ GameObject& CoinsTab(UiBuilder& b, GameObject& parent) {
         UiBuilder::Fill(offer, HudStyle::kInk.WithAlpha(0.08f), 24).raycastTarget = false;
         UiBuilder::Picture(b.Node(offer, "coin", kTop, {0, -20}, {96, 96}),
                            HudIcons::Get(HudIcon::Coin));
-        b.Text(offer, "text-coin-ads", "500", 40, kCentre, {0, -10}, {160, 50}, HudStyle::kInk,
-               false);
+        b.Text(offer, "text-coin-ads", "500", 40, kCentre, {0, -10}, {160, 50});
         ui::Button& button = b.Button(offer, "button-video", kBottom, {0, 16}, {150, 60},
                                       HudStyle::kGreen, HudIcon::Video, "FREE");
         button.onClick.Add(&tab, &TabStoreCoins::CoinAdsOnclick);

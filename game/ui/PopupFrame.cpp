@@ -1,6 +1,7 @@
 #include "game/ui/PopupFrame.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/HudStyle.h"
@@ -39,6 +40,14 @@ void PopupFrame::Build(UiBuilder& b, GameObject& object, Popup& popup, PopupType
     auto& button = close.AddComponent<ui::Button>();
     button.targetGraphic = disc.GetComponent<ui::Image>();
     button.onClick.Add(&popup, &Popup::CloseOnclick);
+
+    // Keys and gamepads work its controls; backing out presses the close button while it shows.
+    auto& navigator = object.AddComponent<ui::FocusNavigator>();
+    navigator.spacePresses = true;
+    navigator.onBack = [&button] {
+        if (button.gameObject().activeInHierarchy())
+            button.Submit();
+    };
 
     popup.m_type = type;
     popup.m_panel = &panel;

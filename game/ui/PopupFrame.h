@@ -14,7 +14,9 @@ class UiBuilder;
 // covering the screen with the dimmed backdrop, holding the box "panel" of `panelSize` in the
 // middle: the title along its top, a round close button (a 140-unit touch target) on its
 // top-right corner bound to Popup::CloseOnclick, and "content", the rect below the title
-// (inset kContentInset from the sides and the bottom) for the popup's own controls.
+// (inset kContentInset from the sides and the bottom) for the popup's own controls. A
+// FocusNavigator on the object lets keys and gamepads work the controls; backing out (Escape,
+// the east button) presses the close button while it is shown.
 //
 // A panel of at most kMaxPanelSize fits the canvas in landscape (1280x720) and in portrait
 // (720x1280).

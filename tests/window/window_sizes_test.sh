@@ -171,8 +171,10 @@ start_game managed --fullscreen
 check_home "started fullscreen" "$sw" "$sh"
 grab managed-fullscreen 60
 key F11
-check_home "F11 under a window manager" "" ""
-[ "$ww" -lt "$sw" ] || [ "$wh" -lt "$sh" ] || fail "F11 left the window at the screen's size"
+# The window manager shrinks the window some frames later: wait for a settled smaller one.
+windowed() { settled "" "" "${home_buttons[@]}" && { [ "$ww" -lt "$sw" ] || [ "$wh" -lt "$sh" ]; }; }
+wait_for 10 windowed || { geometry; fail "F11 left the window at ${ww}x${wh}, the screen's size"; }
+buttons_inside "F11 under a window manager" "${home_buttons[@]}"
 grab managed-window 60
 key F11
 check_home "F11 again under a window manager" "$sw" "$sh"

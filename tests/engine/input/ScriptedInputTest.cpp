@@ -27,15 +27,19 @@ TEST(ScriptedInputParse, ReadsStepsSkippingCommentsAndBlankLines) {
         "\n"
         "  1.2\tright jump   # over the gap\r\n"
         "1.5 left\n"
-        "4 none");
+        "4 none\n"
+        "5 up down\n"
+        "6 enter escape");
     ASSERT_TRUE(result) << result.error;
     const auto& steps = result.input->steps();
-    ASSERT_EQ(steps.size(), 4u);
+    ASSERT_EQ(steps.size(), 6u);
     EXPECT_FLOAT_EQ(steps[1].time, 1.2f);
     EXPECT_EQ(steps[0].held, Keys({Key::Right}));
     EXPECT_EQ(steps[1].held, Keys({Key::Right, Key::Space}));
     EXPECT_EQ(steps[2].held, Keys({Key::Left}));
     EXPECT_EQ(steps[3].held, KeySet{});
+    EXPECT_EQ(steps[4].held, Keys({Key::Up, Key::Down}));
+    EXPECT_EQ(steps[5].held, Keys({Key::Enter, Key::Escape}));
 }
 
 TEST(ScriptedInputParse, ReportsSourceLineAndReason) {
@@ -73,7 +77,9 @@ TEST(ScriptedInputParse, LoadsFilesAndNamesThemInErrors) {
     const std::string path = std::string(BOPLI_BINARY_DIR) + "/scripted-input-test.script";
     { std::ofstream(path) << "0 right\n1 hop\n"; }
     ScriptParseResult bad = ScriptedInput::Load(path);
-    EXPECT_EQ(bad.error, path + ":2: unknown control 'hop' (expected left, right, jump or none)");
+    EXPECT_EQ(bad.error, path +
+                             ":2: unknown control 'hop' (expected left, right, jump, up, down, "
+                             "enter, escape or none)");
     { std::ofstream(path) << "0 right\n1 jump\n"; }
     EXPECT_TRUE(ScriptedInput::Load(path));
     std::remove(path.c_str());

@@ -137,6 +137,7 @@ TEST_F(KeyValueStoreRecoveryTest, BadFilesAreMovedAsideIntact) {
         ASSERT_EQ(logs_.size(), 1u);
         EXPECT_EQ(logs_[0].level, LogLevel::Warning);
         EXPECT_NE(logs_[0].text.find(moved[0].string()), std::string::npos) << logs_[0].text;
+        EXPECT_EQ(store->state(), KeyValueStore::State::SetAside);
         ExpectFreshWorkingStore(*store);
         EXPECT_EQ(logs_.size(), 1u);
     }

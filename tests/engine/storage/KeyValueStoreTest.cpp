@@ -241,10 +241,12 @@ TEST_F(KeyValueStoreFileTest, FailedSaveKeepsPendingWritesForRetry) {
     EXPECT_EQ(logs_[0].level, LogLevel::Error);
     EXPECT_NE(logs_[0].text.find(path.string()), std::string::npos) << logs_[0].text;
     EXPECT_EQ(store->GetInt("a"), 1);
+    EXPECT_EQ(store->state(), KeyValueStore::State::NotSaving);
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_TRUE(store->Save());
+    EXPECT_EQ(store->state(), KeyValueStore::State::Ok);
     store.reset();
     auto reopened = KeyValueStore::Open(path);
     EXPECT_EQ(reopened->GetInt("a"), 1);
@@ -306,6 +308,7 @@ TEST_F(KeyValueStoreFileTest, AStoreThatCannotBeWrittenIsReadAndSaysSo) {
         EXPECT_EQ(logs_[0].level, LogLevel::Warning);
         EXPECT_NE(logs_[0].text.find("changes will not be saved"), std::string::npos)
             << logs_[0].text;
+        EXPECT_EQ(store->state(), KeyValueStore::State::NotSaving);
         store->SetInt("coins", 0);
         EXPECT_EQ(store->GetInt("coins"), 0);
         EXPECT_FALSE(store->Save());
@@ -322,6 +325,7 @@ TEST_F(KeyValueStoreFileTest, UnusablePathFallsBackToMemory) {
     ASSERT_NE(store, nullptr);
     ASSERT_EQ(logs_.size(), 1u);
     EXPECT_EQ(logs_[0].level, LogLevel::Error);
+    EXPECT_EQ(store->state(), KeyValueStore::State::Unavailable);
 
     store->SetInt("a", 1);
     EXPECT_EQ(store->GetInt("a"), 1);

@@ -149,6 +149,39 @@ TEST_F(GameControllerTest, CompletionBanksCoinsAndKeysOnce) {
     EXPECT_EQ(homeBuilds, 1);
 }
 
+TEST_F(GameControllerTest, ARescueSkinFollowsOnlyALevelThatHeldATrappedBall) {
+    MainModel::storeConfig = R"({"rescue_skins": [{"skin": 40, "level": 4}]})";
+    struct Case {
+        const char* level;
+        std::vector<TargetType> targets;  // announced by the level's objects as they start
+        bool complete;
+        int skin;
+    };
+    const Case cases[] = {
+        {"stars only", {TargetType::Star, TargetType::Star}, true, -1},
+        {"a trapped ball", {TargetType::Ball}, true, 40},
+        {"a trapped ball and stars", {TargetType::Ball, TargetType::Star}, true, 40},
+        {"a trapped ball, failed", {TargetType::Ball}, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        MainModel::SaveMapLevel(3);  // playing map level 4
+        GameController::Init();
+        for (TargetType target : c.targets)
+            GameController::UpdateTarget(target);
+        if (c.complete) {
+            MainModel::SaveMapLevel(4);  // the finish advances the map level
+            GameController::CompleteLevel();
+        } else {
+            GameController::FailLevel();
+        }
+        EXPECT_EQ(MainModel::GetUnlockRescueSkin(), c.skin);
+    }
+    // The next level starts afresh.
+    GameController::Init();
+    EXPECT_FALSE(MainModel::levelResult->trappedBall);
+}
+
 TEST_F(GameControllerTest, FinishingTheFirstLevelOpensTheNextWithoutBanking) {
     GameController::Init();
     GameController::UpdateCoin(5);

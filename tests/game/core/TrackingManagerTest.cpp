@@ -108,6 +108,30 @@ TEST(AnalyticsQueueTest, BatchesTakeWholeLinesAndSkipNothingUntilMarkedSent) {
     EXPECT_EQ(AnalyticsQueue(file).Unsent(100).lines.size(), 1u) << "an unfinished line waits";
 }
 
+TEST(AnalyticsQueueTest, WhatACrashLeftHalfWrittenCostsNoEventQueuedLater) {
+    ScratchDirectory folder("bopli-analytics-damage");
+    const auto file = folder.path() / "analytics.jsonl";
+    struct Case {
+        const char* name;
+        std::string queued;  // the queue file as found
+        std::string sent;    // its .sent companion
+        Strings unsent;      // after {"n":9} is queued
+    };
+    const Case cases[] = {
+        {"a line cut short", "{\"n\":1}\n{\"cu", "8", {"{\"cu", R"({"n":9})"}},
+        // The file started afresh (compacted) but the offset was not written.
+        {"an offset of an earlier file", "{\"n\":1}\n", "12", {R"({"n":1})", R"({"n":9})"}},
+        {"an offset inside a line", "{\"n\":1}\n{\"n\":2}\n", "11", {R"({"n":2})", R"({"n":9})"}},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(file, std::ios::trunc) << c.queued;
+        std::ofstream(file.string() + ".sent", std::ios::trunc) << c.sent;
+        AnalyticsQueue queue(file);
+        queue.Append(R"({"n":9})");
+        EXPECT_EQ(queue.Unsent(1000).lines, c.unsent) << c.name;
+    }
+}
+
 TEST(AnalyticsUploaderTest, EventsLoggedOfflineReachTheServerOnceItIsThere) {
     const Settings saved = Settings::Current();
     ScratchDirectory data("bopli-analytics-server");

@@ -143,6 +143,23 @@ TEST_F(CameraMovementTest, TheViewStopsAtTheFirstBorderOnEachSide) {
     EXPECT_NEAR(CameraAt().x, 20, 1e-3f);
 }
 
+TEST_F(CameraMovementTest, AtTheFinishTheHomeStaysNearTheMiddleThoughABorderIsBesideIt) {
+    Border({10.5f, 0}, {1, 100});  // its left face at 10, the home just before it
+    PutBall({0, 0});
+    MakeCamera({0, 0}, kHalfWidth3);
+    PutBall({9, 0});
+    Run(3);
+    EXPECT_NEAR(CameraAt().x, 10 - 3, 1e-3f) << "following, the view stops at the border";
+
+    GameController::Finish({9.5f, 0, 0});
+    Run(3);
+    EXPECT_NEAR(CameraAt().x, 9.5f - CameraMovement::kFinishOffCentre * 3, 1e-3f);
+
+    GameController::Finish({7.5f, 0, 0});  // near enough the middle where the border holds it
+    Run(3);
+    EXPECT_NEAR(CameraAt().x, 7, 1e-3f) << "held by the border as before";
+}
+
 TEST_F(CameraMovementTest, ZoomingScalesTheViewAndTheBackgroundAndReturns) {
     MakeCamera();
     EXPECT_EQ(movement->baseSize(), 4);

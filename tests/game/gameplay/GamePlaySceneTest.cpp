@@ -305,6 +305,19 @@ TEST_F(GamePlaySceneTest, TheSkipButtonSlidesInWhenAskedAndBackOut) {
     EXPECT_GE(button.screenRect().x, screenWidth);
 }
 
+TEST_F(GamePlaySceneTest, AtTheFinishTheSkipButtonLeavesForGood) {
+    LoadLevel();
+    const float rest = Anchored(hud->m_buttonSkipLevel).x;
+    GameController::ShowSkipLevel(true);
+    Seconds(1.1f);
+    GameController::Finish({0, 0, 0});
+    Seconds(1.1f);
+    EXPECT_FLOAT_EQ(Anchored(hud->m_buttonSkipLevel).x, rest) << "off the home's way";
+    GameController::ShowSkipLevel(true);  // the level's timing asks again
+    Seconds(1.1f);
+    EXPECT_FLOAT_EQ(Anchored(hud->m_buttonSkipLevel).x, rest);
+}
+
 TEST_F(GamePlaySceneTest, TheNoVideoNoticeDropsInForTwoSecondsThenLeaves) {
     LoadLevel();
     GameObject* notice = hud->m_noVideoAds;
@@ -388,6 +401,16 @@ TEST_F(GamePlaySceneTest, PlayResumesWhenTheConnectionReturns) {
     EXPECT_FALSE(Shown(hud->m_popupNoInternet));
 }
 
+TEST_F(GamePlaySceneTest, PlayBeginsWithTheMusicOfTheLevelsWorld) {
+    MainModel::levelWorld = World::Castle;  // as the level manager sets it
+    LoadLevel();
+    GameController::levelLoadedEvent.Raise();
+    Seconds(2.2f);
+    ASSERT_TRUE(hud->ready());
+    EXPECT_EQ(CountSounds(GameConstant::AUDIO_MUSIC_CASTLE), 1);
+    EXPECT_EQ(CountSounds(GameConstant::AUDIO_MUSIC_MEADOW), 0);
+}
+
 TEST_F(GamePlaySceneTest, TheOpeningIrisCentresOnTheBallThenPlayBegins) {
     int readies = 0;
     auto token = GameController::readyEvent.Add([&readies] { ++readies; });
@@ -412,14 +435,14 @@ TEST_F(GamePlaySceneTest, TheOpeningIrisCentresOnTheBallThenPlayBegins) {
     Seconds(0.45f);  // held open
     EXPECT_EQ(hud->m_mask->sizeDelta, (Vector2{256, 256}));
     EXPECT_FALSE(hud->ready());
-    EXPECT_EQ(CountSounds(GameConstant::AUDIO_MUSIC_GAME), 0);
+    EXPECT_EQ(CountSounds(GameConstant::AUDIO_MUSIC_MEADOW), 0);
     Seconds(0.6f);
     EXPECT_TRUE(hud->ready());
     EXPECT_FALSE(Shown(hud->m_maskObject));
     EXPECT_EQ(readies, 1);
     const auto sounds = Sounds();
     const auto music = std::find_if(sounds.begin(), sounds.end(), [](const auto& s) {
-        return s.clip == GameConstant::AUDIO_MUSIC_GAME;
+        return s.clip == GameConstant::AUDIO_MUSIC_MEADOW;
     });
     ASSERT_NE(music, sounds.end());
     EXPECT_TRUE(music->loop);

@@ -267,6 +267,7 @@ TEST_F(PanelBoostItemsTest, OnlyTheDamageBoostBoughtStartsTheFightHalfASecondLat
     EXPECT_FALSE(Shown(Child(panel->m_itemDamage, "button-buy")));
     EXPECT_FALSE(Shown(Child(panel->m_itemDamage, "button-get")));
     EXPECT_TRUE(Shown(panel->m_itemDamage));
+    EXPECT_TRUE(Shown(Child(panel->m_itemDamage, "active"))) << "the card says the boost is on";
     Seconds(0.4f);
     EXPECT_EQ(readies, 0);
     Seconds(0.2f);
@@ -296,7 +297,9 @@ TEST_F(PanelBoostItemsTest, BuyingOneOfTwoAndClosingStartsTheFightAtOnce) {
     panel->BuyItemHealthOnclick();
     EXPECT_EQ(MainModel::totalCoin, 500);
     EXPECT_TRUE(Shown(Child(panel->m_itemDamage, "button-buy")));
+    EXPECT_FALSE(Shown(Child(panel->m_itemDamage, "active")));
     EXPECT_FALSE(Shown(Child(panel->m_itemHealth, "button-buy")));
+    EXPECT_TRUE(Shown(Child(panel->m_itemHealth, "active")));
     Seconds(1);
     EXPECT_EQ(readies, 0);  // one boost still offered
     panel->CloseOnclick();

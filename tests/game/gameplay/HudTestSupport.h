@@ -144,7 +144,8 @@ private:
         GameObject& object = engine.scenes().persistentScene().CreateObject("sound-manager");
         object.SetActive(false);
         auto& manager = object.AddComponent<SoundManager>();
-        for (const char* clip : {GameConstant::AUDIO_CLICK, GameConstant::AUDIO_MUSIC_GAME})
+        for (const char* clip : {GameConstant::AUDIO_CLICK, GameConstant::AUDIO_MUSIC_MEADOW,
+                                 GameConstant::AUDIO_MUSIC_CASTLE})
             manager.m_clips.push_back(std::make_shared<AudioClip>(AudioClip{clip, 1000, nullptr}));
         manager.m_audioTemplate = [this](Scene& scene, GameObject* parent) -> GameObject& {
             GameObject& copy = SoundManager::BuildAudioTemplate(scene, parent);

@@ -4,9 +4,11 @@
 
 #include <set>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RasterRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/FocusNavigator.h"
 #include "game/ui/HudStyle.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/game/home/HomeTestSupport.h"
@@ -29,6 +31,10 @@ protected:
         Frames(1);
         EXPECT_TRUE(saved) << name;
         return raster;
+    }
+    Rect ScreenRectOf(const char* name) {
+        Transform* found = home->m_mainPanel->transform().Find(name);
+        return found ? ui::RectTransform::Of(found->gameObject()).screenRect() : Rect{0, 0, 0, 0};
     }
     static std::size_t Colours(const RasterRenderBackend& raster, Vector2 size) {
         std::set<uint32_t> colours;
@@ -71,6 +77,44 @@ TEST_F(HomeRenderTest, ResultScreensInBothOrientations) {
         EXPECT_TRUE(Near(raster.PixelAt(static_cast<int>(r.x + 40), static_cast<int>(r.y + 60)),
                          ribbon.ToColor32()))
             << shot.file;
+    }
+}
+
+// The idle home with the keys' focus ring on play; in every shape of window, a wide one too,
+// the large ball clear of the level label and of the result card, and the left column of
+// buttons under the avatar.
+TEST_F(HomeRenderTest, TheFocusRingOnPlayAndTheBallClearOfTheLabelInEveryWindow) {
+    struct Shot {
+        const char* file;
+        Vector2 size;
+    };
+    for (const Shot& shot :
+         {Shot{"home-focus-landscape.png", {1280, 720}},
+          Shot{"home-focus-portrait.png", {720, 1280}}, Shot{"home-focus-wide.png", {1680, 720}}}) {
+        SCOPED_TRACE(shot.file);
+        engine.System<RenderSystem>().SetBackend(std::make_unique<NullRenderBackend>());
+        MainModel::SaveMapLevel(7);
+        OpenHome(std::nullopt);
+        const RasterRenderBackend& raster = Shoot(shot.file, shot.size, 1);
+        const Rect play = ui::RectTransform::Of(*home->m_buttonPlay).screenRect();
+        const Color32 ring =
+            raster.PixelAt(static_cast<int>(play.x - ui::FocusNavigator::kRingMargin),
+                           static_cast<int>(play.y + play.height / 2));
+        EXPECT_TRUE(Near(ring, Color::Hex(0xFFD54A).ToColor32())) << "the ring left of play";
+
+        const Rect ball = ui::RectTransform::Of(home->m_ball->gameObject()).screenRect();
+        const Rect label =
+            ui::RectTransform::Of(home->m_textLevel->transform().parent()->gameObject())
+                .screenRect();
+        EXPECT_GE(ball.y, label.y + label.height) << "the ball's top under the label's frame";
+        EXPECT_GT(ball.height, std::min(shot.size.x, shot.size.y) / 4) << "a large ball";
+        const Rect avatar = ScreenRectOf("avatar");
+        const Rect store = ScreenRectOf("button-store");
+        EXPECT_GE(store.y, avatar.y + avatar.height) << "the store button under the avatar";
+        if (shot.size.x > shot.size.y) {
+            const Rect card = ui::RectTransform::Of(*home->m_objFail).screenRect();
+            EXPECT_LE(ball.y + ball.height, card.y + 1) << "the ball's bottom over a result card";
+        }
     }
 }
 

@@ -48,6 +48,19 @@ TEST_F(HomeScriptTest, PlaysLevelsInARowThroughTheHome) {
     EXPECT_FALSE(ProgressTouched());
 }
 
+TEST_F(HomeScriptTest, KeysAloneGoFromTheBootToAWornSkinAndAFinishedLevel) {
+    if (!PrefabRegistry::Global().Find("Ball"))
+        GTEST_SKIP() << "the class \"Ball\" is not registered yet, so no level can be played";
+    const auto run = Run(BOPLI_SOURCE_DIR "/tests/data/scripts/home-keys-only.script");
+    ASSERT_TRUE(run.result.is_object()) << run.output;
+    EXPECT_EQ(run.result["outcome"], "finished") << run.output;
+    EXPECT_EQ(run.result["skin"], 10) << "worn in the store";
+    EXPECT_EQ(run.result["levelStarts"].size(), 2u) << "the tutorial, then stars-and-coins";
+    EXPECT_EQ(run.result["levelsCompleted"], 1);
+    EXPECT_EQ(run.result["scene"], "Main");
+    EXPECT_EQ(run.result["coins"], 240) << "the reward of stars-and-coins, doubled";
+}
+
 TEST_F(HomeScriptTest, AButtonThatIsNotShownFailsNamingIt) {
     const auto run = Run(Write("wait button-play\n0.5 tap button-playy\n"));
     EXPECT_EQ(run.status, 1);

@@ -40,6 +40,15 @@ TEST_F(MainSceneTest, ACompletionWithoutCoinsRainsNothingAndKeepsTheTotal) {
     EXPECT_EQ(CountSounds(GameConstant::AUDIO_RAIN_COIN), 0);
     EXPECT_EQ(home->m_textCoin->text, "240");
     EXPECT_EQ(Text(Find(*home->m_objComplete, {"level-reward", "text-level-value"})), "0");
+    // Nothing to double, by advert or free: the next level is offered at once.
+    for (int mapLevel : {3, 6}) {
+        OpenHome(Completed(mapLevel, 0, 240));
+        Seconds(3);
+        EXPECT_FALSE(Shown(Complete("button-x2-reward"))) << mapLevel;
+        EXPECT_FALSE(Shown(Complete("button-x2-reward-ads"))) << mapLevel;
+        EXPECT_FALSE(Shown(Complete("text-nothanks"))) << mapLevel;
+        EXPECT_TRUE(Shown(home->m_buttonPlay)) << mapLevel;
+    }
 }
 
 TEST_F(MainSceneTest, TheDoublingOfferDependsOnTheMapLevel) {
@@ -93,7 +102,9 @@ TEST_F(MainSceneTest, TheRescueSkinOfTheLevelJustCompletedComesFirst) {
     MainModel::storeConfig = R"({"rescue_skins": [{"id": 1, "skin": 90, "level": 6}]})";
     MainModel::SaveMapLevel(6);  // map level 7: level 6 was just completed
     MainModel::keyQuantity = 3;
-    OpenHome(Completed(7, 2, 0));
+    LevelResult rescue = Completed(7, 2, 0);
+    rescue.trappedBall = true;
+    OpenHome(rescue);
     Seconds(0.6f);
     ASSERT_EQ(popups->openPopups().size(), 1u);
     EXPECT_EQ(popups->openPopups().front(), popups->m_unlockSkin);
@@ -123,6 +134,17 @@ TEST_F(MainSceneTest, TheResultSchedulesEachPopupByTheMapLevel) {
             scheduled.push_back(request.pType);
         EXPECT_EQ(scheduled, c.popups) << "map level " << c.mapLevel;
     }
+}
+
+TEST_F(MainSceneTest, ALevelWithoutATrappedBallEarnsNoRescueSkin) {
+    MainModel::storeConfig = R"({"rescue_skins": [{"id": 1, "skin": 90, "level": 6}]})";
+    MainModel::SaveMapLevel(6);
+    MainModel::keyQuantity = 3;
+    OpenHome(Completed(7, 2, 0));
+    Seconds(0.6f);
+    ASSERT_EQ(popups->openPopups().size(), 1u);
+    EXPECT_EQ(popups->openPopups().front(), popups->m_treasure);
+    EXPECT_TRUE(popups->queue().empty());
 }
 
 TEST_F(MainSceneTest, PlayPressedTwiceStartsTheTransitionOnce) {
@@ -159,6 +181,8 @@ TEST_F(MainSceneTest, TheLevelLabelAndTheBossBar) {
     EXPECT_EQ(home->m_textLevel->text, "Complete Tutorial");
 
     OpenHome(std::nullopt);  // map level 0
+    EXPECT_FALSE(Shown(&home->m_textLevel->transform().parent()->gameObject()));
+    OpenHome(LevelResult{false, 0, 0, 0, 0, 0});  // the first level failed: still map level 0
     EXPECT_FALSE(Shown(&home->m_textLevel->transform().parent()->gameObject()));
     EXPECT_FLOAT_EQ(home->m_levelProgress->value(), 0);  // no boss ahead
 

@@ -50,6 +50,32 @@ TEST_F(PopupDailyRewardTest, FirstShowingOffersTheDoublingAtOnceAndTheClaimAfter
     EXPECT_FALSE(popup.HasReward());
 }
 
+TEST_F(PopupDailyRewardTest, TheTickOfAClaimedDayLeavesItsNameAndAmountInView) {
+    Store(6, kNoon);  // every day claimed, today too: every tile ticked
+    PopupDailyReward& popup = Show();
+    Seconds(0.5f);  // opened
+    ASSERT_EQ(Marks(popup), "vvvvvvX");
+    auto rectOf = [](GameObject* tile, std::initializer_list<const char*> path) {
+        Transform* node = &tile->transform();
+        for (const char* name : path)
+            node = node->Find(name);
+        return ui::RectTransform::Of(node->gameObject()).screenRect();
+    };
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    for (GameObject* tile : popup.m_days) {
+        SCOPED_TRACE(tile->name());
+        const Rect tick = rectOf(tile, {"check"});
+        EXPECT_FALSE(overlap(tick, rectOf(tile, {"card", "day"})));
+        EXPECT_FALSE(overlap(tick, rectOf(tile, {"card", "amount"})));
+        const Rect card = rectOf(tile, {"card"});
+        EXPECT_GE(tick.x, card.x);
+        EXPECT_LE(tick.x + tick.width, card.x + card.width) << "on the tile";
+    }
+}
+
 TEST_F(PopupDailyRewardTest, TheAdvertDoublesTheDayOnlyWhileShown) {
     Show();
     MainController::ClaimX2DailyReward();

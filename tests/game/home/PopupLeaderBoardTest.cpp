@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -45,6 +47,15 @@ protected:
         return *row.transform().Find(child)->gameObject().GetComponent<ui::Text>();
     }
     bool loading() const { return popup->m_loading->activeSelf(); }
+    bool offline() const { return popup->m_offline->activeSelf(); }
+    bool ownShown() const { return popup->m_own->activeSelf(); }
+    void Retry() {
+        popup->m_offline->transform()
+            .Find("button-retry")
+            ->gameObject()
+            .GetComponent<ui::Button>()
+            ->Submit();
+    }
 
     PopupLeaderBoard* popup = nullptr;
 };
@@ -65,10 +76,14 @@ TEST_F(PopupLeaderBoardTest, ShowsTheLevelTabAndBuildsOneRowPerFrameWithTheYouRo
     EXPECT_FALSE(popup->m_toggleCoin->isOn());
     EXPECT_TRUE(popup->m_tabLevel->activeSelf());
     EXPECT_FALSE(popup->m_tabCoin->activeSelf());
-    EXPECT_TRUE(loading());
-    EXPECT_EQ(popup->m_myRank->text, "0");
+    EXPECT_TRUE(offline()) << "no client: no list to wait for";
+    EXPECT_FALSE(loading());
+    EXPECT_FALSE(ownShown()) << "no rank before a list";
 
     LeaderBoardManager::rankEvent.Raise(LeaderBoard::Level, Board(3, 2));
+    EXPECT_FALSE(offline());
+    EXPECT_TRUE(loading());
+    EXPECT_TRUE(ownShown());
     EXPECT_EQ(popup->m_myRank->text, "2");
     EXPECT_EQ(popup->m_myValue->text, "89");
     RunPaced(engine, 1);  // after the one-frame wait, the first row
@@ -121,18 +136,21 @@ TEST_F(PopupLeaderBoardTest, TheCoinTabTakesItsOwnListAndANewerResultReplacesThe
     EXPECT_TRUE(Rows(*popup->m_levelContainer).empty());
 }
 
-TEST_F(PopupLeaderBoardTest, NoListClearsTheRowsAndKeepsTheLoadingIndicator) {
+TEST_F(PopupLeaderBoardTest, NoListClearsTheRowsAndSaysTheServerIsOutOfReach) {
     Show();
     LeaderBoardManager::rankEvent.Raise(LeaderBoard::Level, Board(2, 1));
     RunPaced(engine, 4);
     ASSERT_EQ(Rows(*popup->m_levelContainer).size(), 2u);
     popup->m_toggleCoin->SetIsOn(true);
     popup->m_toggleLevel->SetIsOn(true);
-    EXPECT_TRUE(loading());
+    LeaderBoardManager::rankEvent.Raise(LeaderBoard::Level, Board(2, 1));
+    LeaderBoardManager::rankEvent.Raise(LeaderBoard::Coin, nullptr);
+    EXPECT_FALSE(offline()) << "no list for the tab not shown says nothing";
     LeaderBoardManager::rankEvent.Raise(LeaderBoard::Level, nullptr);
     RunPaced(engine, 3);
     EXPECT_TRUE(Rows(*popup->m_levelContainer).empty());
-    EXPECT_TRUE(loading());
+    EXPECT_FALSE(loading());
+    EXPECT_TRUE(offline());
     EXPECT_EQ(popup->m_myRank->text, "1") << "the labels keep the last list's values";
 
     popup->gameObject().SetActive(false);
@@ -143,7 +161,7 @@ TEST_F(PopupLeaderBoardTest, NoListClearsTheRowsAndKeepsTheLoadingIndicator) {
     EXPECT_TRUE(Rows(*popup->m_levelContainer).empty()) << "a hidden popup does not listen";
 }
 
-TEST_F(PopupLeaderBoardTest, OfflineTheListsStayEmptyUnderTheLoadingIndicator) {
+TEST_F(PopupLeaderBoardTest, OfflineTheNoticeOffersARetryThatLogsInAtOnceAndFetchesTheList) {
     StartServer();
     StopServer();
     AddManager();
@@ -151,11 +169,31 @@ TEST_F(PopupLeaderBoardTest, OfflineTheListsStayEmptyUnderTheLoadingIndicator) {
     Show();
     popup->m_toggleCoin->SetIsOn(true);
     RunPaced(engine, 120);
-    EXPECT_TRUE(loading());
-    EXPECT_TRUE(Rows(*popup->m_levelContainer).empty());
+    EXPECT_TRUE(offline());
+    EXPECT_FALSE(loading());
+    EXPECT_FALSE(ownShown());
+    EXPECT_EQ(popup->gameObject().GetComponent<ui::FocusNavigator>()->focused(),
+              popup->m_buttonRetry)
+        << "the keys' focus on the retry";
     EXPECT_TRUE(Rows(*popup->m_coinContainer).empty());
-    EXPECT_EQ(popup->m_myRank->text, "0");
     EXPECT_TRUE(Logged("=========Leader Board - Login error::"));
+
+    // Still out of reach: the retry's login fails and the notice comes back.
+    ASSERT_TRUE(RunUntil([&] { return LeaderBoardManager::api->m_login == false; }));
+    RunPaced(engine, 30);  // a retry's wait has started
+    const int logins = CountLogged("Start login...");
+    Retry();
+    EXPECT_TRUE(loading());
+    EXPECT_FALSE(offline());
+    EXPECT_EQ(CountLogged("Start login..."), logins + 1) << "at once, not after the wait";
+    EXPECT_TRUE(RunUntil([&] { return offline(); }));
+
+    StartServer();
+    Retry();
+    ASSERT_TRUE(RunUntil([&] { return !Rows(*popup->m_coinContainer).empty() && !loading(); }));
+    EXPECT_FALSE(offline());
+    EXPECT_TRUE(ownShown());
+    EXPECT_EQ(popup->m_myRank->text, "1");
 }
 
 TEST_F(PopupLeaderBoardTest, OnlineTheLevelListArrivesFromTheServer) {

@@ -196,5 +196,27 @@ TEST_F(PopupManagerTest, TheLevelJumpTakesAWholeNumberAndReloadsTheHome) {
     EXPECT_EQ(homeBuilds, builds + 1);
 }
 
+// The no-internet overlay shows exactly while the device is offline, from the map level after
+// showNoInternetAtLevel on and while the remote switch is on; otherwise it is left as it is.
+TEST_F(PopupManagerTest, TheNoInternetOverlayShowsOfflineOnlyWhereTheModelAsks) {
+    struct Case {
+        bool showNoInternet;
+        int mapLevel;
+        bool online;
+        bool shown;
+    };
+    for (const Case& c : {Case{true, 6, false, true}, Case{true, 6, true, false},
+                          Case{true, 5, false, false}, Case{false, 9, false, false}}) {
+        SCOPED_TRACE(c.mapLevel);
+        manager->m_noInternet->SetActive(false);
+        MainModel::showNoInternet = c.showNoInternet;
+        MainModel::mapLevel = c.mapLevel;
+        Network::SetOverride(c.online);
+        Frames(2);
+        EXPECT_EQ(Shown(manager->m_noInternet), c.shown);
+    }
+    Network::SetOverride(true);
+}
+
 }  // namespace
 }  // namespace bopli::test

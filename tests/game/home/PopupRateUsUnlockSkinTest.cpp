@@ -108,11 +108,13 @@ TEST(PlatformTest, TheStoreSchemeOpensOnlyOnAndroidWithAPackageName) {
 
 class PopupUnlockSkinTest : public PopupsTest {
 protected:
-    // Builds the home's popups again, as a new visit of the home does.
+    // Builds the home's popups again, as a new visit of the home does, after a level that held
+    // a trapped ball.
     PopupUnlockSkin& Visit(int mapLevel) {
         Preferences::Store().SetInt(GameConstant::PLAYER_PREF_MAP_LEVEL, mapLevel - 1);
         engine.scenes().LoadScene("Main");
         Frames(2);
+        MainModel::levelResult = LevelResult{.isComplete = true, .trappedBall = true};
         return Open<PopupUnlockSkin>(PopupType::UnlockSkin);
     }
 };

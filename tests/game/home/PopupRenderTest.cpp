@@ -43,6 +43,8 @@ protected:
                 return popups->m_shop;
             case PopupType::RateUs:
                 return popups->m_rateUs;
+            case PopupType::LeaderBoard:
+                return popups->m_leaderBoard;
             default:
                 return popups->m_unlockSkin;
         }
@@ -61,7 +63,11 @@ TEST_F(PopupRenderTest, EveryPopupInBothOrientations) {
             treasure.ItemOnclick(*treasure.m_objectItems[i]);
     };
     auto win = [](GameObject& popup) { popup.GetComponent<PopupLuckySpin>()->ShowResult("6"); };
+    auto claim = [](GameObject&) { MainController::ClaimX2DailyReward(); };
+    // Without a leaderboard client the popup says the server is out of reach.
     const Shot shots[] = {{"daily-reward", PopupType::DailyReward, nullptr},
+                          {"daily-reward-claimed", PopupType::DailyReward, claim},
+                          {"leaderboard-offline", PopupType::LeaderBoard, nullptr},
                           {"lucky-spin", PopupType::LuckySpin, nullptr},
                           {"lucky-spin-result", PopupType::LuckySpin, win},
                           {"treasure", PopupType::Treasure, nullptr},
@@ -80,6 +86,8 @@ TEST_F(PopupRenderTest, EveryPopupInBothOrientations) {
             MainModel::spinQuatity = 1;
             Preferences::Store().SetInt(GameConstant::PLAYER_PREF_MAP_LEVEL, 5);  // rescue skin
             OpenHome(std::nullopt);
+            if (shot.type == PopupType::UnlockSkin)  // after a rescue
+                MainModel::levelResult = LevelResult{.isComplete = true, .trappedBall = true};
             MainController::OpenPopup(shot.type);
             RunPaced(engine, 60);
             if (shot.act) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "game/gameplay/Layers.h"
 #include "game/level/LevelBuilder.h"
+#include "game/render/BackgroundPainter.h"
 #include "support/LevelTestSupport.h"
 
 namespace bopli {
@@ -158,6 +160,47 @@ TEST_F(LevelBuilderTest, TerrainAndBorderGetStaticCollidersOnTheirLayers) {
     auto hit = engine.System<PhysicsWorld>().Raycast({5, 10}, {0, -1}, 20, 1u << Layers::Ground);
     ASSERT_TRUE(hit.has_value());
     EXPECT_NEAR(hit->point.y, 2, 1e-3f);
+}
+
+TEST_F(LevelBuilderTest, TheMapsWorldDressesItsBackdrop) {
+    struct Case {
+        std::optional<json> world;  // the map property's value
+        World built;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {std::nullopt, World::Meadow, ""},
+        {"snow", World::Snow, ""},
+        {"castle", World::Castle, ""},
+        {"lava", World::Meadow,
+         "world.tmj: world \"lava\" is not a world (the worlds: meadow, canyon, snow, caves, "
+         "castle)"},
+        {3, World::Meadow, "world.tmj: map property \"world\" has type int; it must be a string"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.world ? c.world->dump() : "no world");
+        json map = json::parse(test::ReadLevel("level.tmj"));
+        map["layers"][0]["objects"].push_back(
+            {{"id", 50}, {"type", "Background"}, {"x", 0}, {"y", 0}, {"point", true}});
+        if (c.world) {
+            map["properties"] = json::array({{{"name", "world"},
+                                              {"type", c.world->is_string() ? "string" : "int"},
+                                              {"value", *c.world}}});
+        }
+        std::vector<std::string> problems;
+        const auto parsed = TiledMap::Parse(map.dump(), "world.tmj", problems);
+        ASSERT_TRUE(parsed) << testing::PrintToString(problems);
+        const LevelBuild build = Build(*parsed);
+        if (!c.problem.empty()) {
+            EXPECT_EQ(build.problems, std::vector<std::string>{c.problem});
+            continue;
+        }
+        ASSERT_TRUE(build.ok()) << testing::PrintToString(build.problems);
+        EXPECT_EQ(build.world, c.built);
+        const auto* backdrop = build.objects.at(50)->GetComponent<BackgroundPainter>();
+        ASSERT_NE(backdrop, nullptr);
+        EXPECT_EQ(backdrop->m_world, c.built);
+    }
 }
 
 TEST_F(LevelBuilderTest, ABadMapReportsEveryProblemAndBuildsNothing) {

@@ -20,6 +20,7 @@
 #include "game/core/SoundManager.h"
 #include "game/gameplay/MapConfig.h"
 #include "game/level/LevelManager.h"
+#include "game/render/BackgroundPainter.h"
 #include "tests/support/EngineRun.h"
 
 namespace bopli {
@@ -34,6 +35,16 @@ using test::kFramesPerSecond;
 std::string MapWith(const std::string& objects = "") {
     return R"({"type": "map", "orientation": "orthogonal", "width": 10, "height": 5,
                "tilewidth": 32, "tileheight": 32,
+               "layers": [{"type": "objectgroup", "name": "objects", "objects": [)" +
+           objects + "]}]}";
+}
+
+// A map in a world, with the objects given.
+std::string LevelInWorld(const std::string& world, const std::string& objects = "") {
+    return R"({"type": "map", "orientation": "orthogonal", "width": 10, "height": 5,
+               "tilewidth": 32, "tileheight": 32,
+               "properties": [{"name": "world", "type": "string", "value": ")" +
+           world + R"("}],
                "layers": [{"type": "objectgroup", "name": "objects", "objects": [)" +
            objects + "]}]}";
 }
@@ -213,6 +224,7 @@ TEST_F(LevelManagerTest, ALevelThatCannotBePlayedQuitsToTheHomeScreen) {
     const Case cases[] = {
         {"missing", std::nullopt, {"map level 1: no level \"2\""}},
         {"not a map", "{\"type\": \"map\",", {"level-2: not valid JSON"}},
+        {"no world", LevelInWorld("lava"), {"level-2: world \"lava\" is not a world"}},
         {"unknown classes",
          MapWith(R"({"id": 1, "type": "Nope", "x": 0, "y": 0},
                     {"id": 2, "type": "Nope", "x": 0, "y": 0})"),
@@ -236,6 +248,23 @@ TEST_F(LevelManagerTest, ALevelThatCannotBePlayedQuitsToTheHomeScreen) {
             EXPECT_THAT(errors[i], HasSubstr(c.logged[i]));
         engine.RunFrames(2);
         EXPECT_EQ(engine.activeScene().name(), BootScenes::kMain);
+    }
+}
+
+TEST_F(LevelManagerTest, TheLevelsWorldDrawsTheCamerasBackdropAndPlaysItsMusic) {
+    levels["1"] = LevelInWorld("caves");
+    InstallBundles();
+    for (const auto& [mapLevel, world] :
+         {std::pair{0, World::Caves}, std::pair{1, World::Meadow}}) {  // level 2 names none
+        SCOPED_TRACE(mapLevel);
+        SaveMapLevel(mapLevel);
+        OpenLevel();
+        EXPECT_EQ(MainModel::levelWorld, world);
+        const Camera2D* camera = Camera2D::main();
+        ASSERT_TRUE(camera);
+        const auto* backdrop = camera->gameObject().GetComponentInChildren<BackgroundPainter>();
+        ASSERT_TRUE(backdrop);
+        EXPECT_EQ(backdrop->m_world, world);
     }
 }
 

@@ -162,6 +162,58 @@ TEST_F(HomeTest, IconsFollowTheTargetAndABossHidesThem) {
     EXPECT_FALSE(home.m_textStar->gameObject().activeSelf());
 }
 
+TEST_F(HomeTest, AShutHomeSaysWhatIsMissingWhenTheBallBumpsIntoIt) {
+    GameObject& label = home.m_textShut->gameObject();
+    Step();
+    GameController::UpdatePoint(0);  // the count as the level reports it: 2 missing
+    EXPECT_TRUE(home.shut());
+    EXPECT_FALSE(label.activeSelf());
+    Move(ball, kInArea);  // near, not at the door
+    Step(2);
+    EXPECT_FALSE(label.activeSelf());
+
+    Move(ball, {0, 0});
+    Step(2);
+    ASSERT_TRUE(label.activeSelf());
+    EXPECT_EQ(home.m_textShut->text, "2 stars missing");
+    Report(1);
+    Move(ball, kInArea);
+    Step(2);
+    Move(ball, {0, 0});  // a second bump says the new count and shows it for as long again
+    Step(2);
+    EXPECT_EQ(home.m_textShut->text, "1 star missing");
+    engine.RunSeconds(ObjectHome::kShutLabelSeconds - 0.1f);
+    EXPECT_TRUE(label.activeSelf());
+    engine.RunSeconds(0.2f);
+    EXPECT_FALSE(label.activeSelf());
+
+    // Met, it is no longer shut and says nothing.
+    Report(1);
+    EXPECT_FALSE(home.shut());
+    Move(ball, kInArea);
+    Step(2);
+    Move(ball, {0, 0});
+    Step(2);
+    EXPECT_FALSE(label.activeSelf());
+}
+
+TEST_F(HomeTest, ABossLevelsShutHomeSaysNothing) {
+    Step();
+    GameController::ActiveBoss(nullptr, true);
+    GameController::UpdatePoint(0);
+    Move(ball, {0, 0});
+    Step(2);
+    EXPECT_TRUE(home.shut());
+    EXPECT_FALSE(home.m_textShut->gameObject().activeSelf());
+}
+
+TEST(HomeShutLabelTest, CountsWhatTheTargetAsks) {
+    EXPECT_EQ(ObjectHome::ShutLabel(1, TargetType::Star), "1 star missing");
+    EXPECT_EQ(ObjectHome::ShutLabel(3, TargetType::Star), "3 stars missing");
+    EXPECT_EQ(ObjectHome::ShutLabel(1, TargetType::Ball), "1 ball to rescue");
+    EXPECT_EQ(ObjectHome::ShutLabel(2, TargetType::Ball), "2 balls to rescue");
+}
+
 class CheckpointTest : public test::ObjectTestWorld {
 protected:
     GameObject& ball = Ball(kGoalObjectsFar);

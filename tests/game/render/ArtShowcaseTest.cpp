@@ -10,6 +10,7 @@
 #include "game/objects/ObjectAds.h"
 #include "game/objects/ObjectAdsFree.h"
 #include "game/objects/ObjectAdsSkin.h"
+#include "game/objects/ObjectHome.h"
 #include "game/render/BackgroundPainter.h"
 #include "game/render/BallPainter.h"
 #include "game/render/CollectEffectPainter.h"
@@ -75,6 +76,10 @@ TEST(ArtShowcaseTest, RendersTheShowcaseScene) {
     Pose(ball, GameConstant::PLAYER_ANIMATION_IDLE_IN_GAME, 0.2f);
     world.Find(ball, "Magnet")->SetActive(true);
     Pose(closed, "idle", 0.2f);
+    if (auto* shut = closed.GetComponent<ObjectHome>()) {  // bumped into while shut
+        shut->m_remaining = 3;
+        shut->OnBump();
+    }
     Pose(open, "open2", 0.3f);
     world.Find(saved, "off")->SetActive(false);
     world.Find(saved, "on")->SetActive(true);

@@ -38,6 +38,29 @@ TEST(HomePainterTest, TheDoorOpensDuringOpenAndStaysOpen) {
     EXPECT_GT(test::CountDifferent(opening, open, 10), 20);
 }
 
+TEST(HomePainterTest, AShutHomeHangsAPadlockOnItsDoor) {
+    auto frame = [](bool shut, const char* animation) {
+        test::ArtStage stage(160, 160, {0.1f, 0.4f}, 2.2f);
+        GameObject& object = stage.Create("home");
+        Animate(object, MakeSkeleton({animation}), animation, 0.5f);
+        object.AddComponent<HomePainter>().SetShutSource([shut] { return shut; });
+        const Image image = stage.Frame();
+        // The door's middle, where the padlock hangs.
+        return test::PixelsOf(image, stage.Box({-0.25f, -0.6f, 0.5f, 0.45f}));
+    };
+    const auto closed = frame(false, "idle");
+    const auto shut = frame(true, "idle");
+    int gold = 0, differ = 0;
+    for (std::size_t i = 0; i < shut.size(); ++i) {
+        differ += !(shut[i] == closed[i]);
+        gold += shut[i].r > 200 && shut[i].g > 150 && shut[i].b < 110;
+    }
+    EXPECT_GT(differ, static_cast<int>(shut.size()) / 4);
+    EXPECT_GT(gold, static_cast<int>(shut.size()) / 8);
+    // An opening home shows no lock, whatever the source says.
+    EXPECT_EQ(frame(true, HomePainter::kOpened), frame(false, HomePainter::kOpened));
+}
+
 TEST(HomePainterTest, TheWheelTurnsOnlyOnceTheHomeIsOpen) {
     EXPECT_EQ(HomePainter::WheelTurn("idle", 3), 0);
     EXPECT_EQ(HomePainter::WheelTurn(HomePainter::kOpen, 0.5f), 0);

@@ -19,6 +19,7 @@ LeaderBoardTest::~LeaderBoardTest() {
     Log::SetSink({});
     Settings::Current() = m_savedSettings;
     LeaderBoardManager::loginEvent.Clear();
+    LeaderBoardManager::loginFailedEvent.Clear();
     LeaderBoardManager::rankEvent.Clear();
 }
 

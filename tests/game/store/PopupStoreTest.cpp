@@ -210,5 +210,18 @@ TEST_F(PopupStoreTest, TheGridShowsOnePageOfItemsAtATime) {
     EXPECT_EQ(grid->m_pageLabel->text, "1/3");
 }
 
+TEST_F(PopupStoreTest, TheCoinTabCountsItsPagesFromTheStartWhileItsItemsArrive) {
+    MainModel::storeConfig = ReadShippedStore();  // 79 coin skins, 6 to a page
+    OpenStore();
+    SelectTab(PopupStore::CoinSkins);
+    Frames(3);
+    auto* grid = CoinContent()->GetComponent<ItemGrid>();
+    ASSERT_LT(Items<StoreCoinSkinItem>(CoinContent()).size(), 10u) << "still arriving";
+    EXPECT_EQ(grid->m_pageLabel->text, "1/14");
+    Frames(100);
+    ASSERT_EQ(Items<StoreCoinSkinItem>(CoinContent()).size(), 79u);
+    EXPECT_EQ(grid->m_pageLabel->text, "1/14");
+}
+
 }  // namespace
 }  // namespace bopli::test

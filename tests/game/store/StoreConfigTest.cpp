@@ -111,6 +111,7 @@ TEST(StoreConfigTest, RescueSkinOfTheLevelJustCompleted) {
     MainModel::ResetToDefaults();
     MainModel::storeConfig =
         R"({"rescue_skins": [{"skin": 40, "level": 5}, {"skin": 41, "level": 5}, {"skin": 9}]})";
+    MainModel::levelResult = LevelResult{.isComplete = true, .trappedBall = true};
     MainModel::SaveMapLevel(5);  // the level at order position 5 was just completed
     EXPECT_EQ(MainModel::GetUnlockRescueSkin(), 40);
     MainModel::SaveMapLevel(-1);  // nothing completed yet: map level 0
