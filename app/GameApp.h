@@ -20,7 +20,7 @@ enum class ProgressStore { File, InMemory };
 class GameApp {
 public:
     // Headless runs use the silent audio backend. A windowed game loads its sound clips after
-    // its first frame (RunWindow).
+    // its first frame (RunWindow; a page's loop calls LoadClips then).
     GameApp(Settings settings, bool headless, ProgressStore progress = ProgressStore::File);
     ~GameApp();
 
@@ -34,11 +34,10 @@ public:
     // The game in a window (FrontEnd) until it quits or the options stop it: the loading
     // screen shows first, then the clips load. The FrontEnd's exit status.
     int RunWindow(FrontEndOptions options);
-
-private:
     // Loads the clips of the resources' audio folder and hands them to the SoundManager.
     void LoadClips();
 
+private:
     Settings m_settings;
     Engine m_engine;
     SoundManager* m_sound = nullptr;  // in the persistent scene

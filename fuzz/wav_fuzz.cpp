@@ -19,7 +19,8 @@ std::vector<bopli::fuzz::Seed> bopli::fuzz::Seeds() {
     withList.insert(withList.begin() + 12, kList.begin(), kList.end());
     return {{"empty.wav", bopli::EncodeWav({}, 44100)},
             {"tone.wav", bopli::EncodeWav(samples, 8000)},
-            {"list.wav", withList}};
+            {"list.wav", withList},
+            {"ima-adpcm.wav", bopli::EncodeImaAdpcmWav(samples, 22050)}};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

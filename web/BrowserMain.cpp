@@ -9,8 +9,8 @@
 // (the saved map level), Module.bopliPlays (how often a level's play has begun),
 // Module.bopliPlayTime (game seconds since the last began), Module.bopliBall (the ball's world
 // position {x, y} after the frame, null without a ball), Module.bopliStarsLeft (what the
-// level still asks for) and Module.bopliFrameMs (the milliseconds the frames took to run and
-// draw, all told).
+// level still asks for), Module.bopliClips (the sound clips loaded) and Module.bopliFrameMs
+// (the milliseconds the frames took to run and draw, all told).
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -20,6 +20,7 @@
 
 #include "app/GameApp.h"
 #include "app/LevelAlone.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -53,7 +54,7 @@ std::string PageParameter(const char* name) {
 
 EM_JS(void, ReportFrame,
       (const char* scene, int mapLevel, int plays, float playTime, bool ball, float ballX,
-       float ballY, int starsLeft, double frameMs),
+       float ballY, int starsLeft, int clips, double frameMs),
       {
           Module.bopliFrames = (Module.bopliFrames || 0) + 1;
           Module.bopliFrameMs = (Module.bopliFrameMs || 0) + frameMs;
@@ -65,6 +66,7 @@ EM_JS(void, ReportFrame,
           Module.bopliPlayTime = playTime;
           Module.bopliBall = ball ? {x : ballX, y : ballY} : null;
           Module.bopliStarsLeft = starsLeft;
+          Module.bopliClips = clips;
       });
 
 // ?level=NAME: once the boot has reached the home scene, that level becomes the whole order and
@@ -113,6 +115,7 @@ struct Page {
     std::unique_ptr<GameApp> app;
     std::unique_ptr<BrowserFrontEnd> front;
     std::unique_ptr<LevelStart> levelStart;
+    int clips = -1;  // loaded after the first frame
     int plays = 0;
     float playStart = 0;
     Event<>::Token playsToken = 0;
@@ -159,6 +162,12 @@ void Step(void* data) {
     const double started = emscripten_get_now();
     page.front->Frame();
     const double frameMs = emscripten_get_now() - started;
+    // As in a window: the loading screen shows before the clips are read and decoded.
+    if (page.clips < 0) {
+        page.app->LoadClips();
+        page.clips =
+            static_cast<int>(page.app->engine().System<AudioSystem>().clips().All().size());
+    }
     if (page.levelStart)
         page.levelStart->AfterFrame();
     Scene& scene = page.app->engine().activeScene();
@@ -166,7 +175,7 @@ void Step(void* data) {
     const Vector3 at = ball ? ball->transform().position() : Vector3{};
     ReportFrame(scene.name().c_str(), MainModel::mapLevel, page.plays,
                 Time::time() - page.playStart, ball != nullptr, at.x, at.y, MainModel::remainPoint,
-                frameMs);
+                page.clips, frameMs);
 }
 
 }  // namespace

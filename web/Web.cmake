@@ -62,9 +62,10 @@ target_link_options(bopli PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl-library-functions.json)
 configure_file(web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
 
-# The data: the native build's resources with the clips made again at a lower rate (half the
-# download, and a band that still holds the game's sounds), the UI fonts at the paths the game
-# reads them from, and the levels' timelines.
+# The data: the native build's resources with the clips made again at a lower rate (a band
+# that still holds the game's sounds) in 4-bit IMA ADPCM, an eighth of the desktop's clips,
+# which SDL decodes as they load; the UI fonts at the paths the game reads them from, and the
+# levels' timelines.
 set(NATIVE_RESOURCES ${BOPLI_WEB_NATIVE}/resources)
 file(GLOB_RECURSE WEB_RESOURCES CONFIGURE_DEPENDS ${NATIVE_RESOURCES}/*)
 list(FILTER WEB_RESOURCES EXCLUDE REGEX "^${NATIVE_RESOURCES}/audio/")
@@ -74,10 +75,10 @@ set(WEB_SCRIPTS ${CMAKE_BINARY_DIR}/web-scripts)
 set(FONT_DIR /usr/share/fonts/truetype/comfortaa)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/web-audio.written
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_AUDIO}
-  COMMAND ${BOPLI_WEB_NATIVE}/bopli-synth ${WEB_AUDIO} --rate ${BOPLI_WEB_AUDIO_RATE}
+  COMMAND ${BOPLI_WEB_NATIVE}/bopli-synth ${WEB_AUDIO} --rate ${BOPLI_WEB_AUDIO_RATE} --adpcm
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/web-audio.written
   DEPENDS ${BOPLI_WEB_NATIVE}/bopli-synth
-  COMMENT "Synthesizing the page's audio clips at ${BOPLI_WEB_AUDIO_RATE} Hz")
+  COMMENT "Synthesizing the page's audio clips at ${BOPLI_WEB_AUDIO_RATE} Hz in IMA ADPCM")
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/bopli.data ${CMAKE_BINARY_DIR}/bopli.data.js
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_SCRIPTS}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_SCRIPTS}

@@ -35,6 +35,9 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::TryOpen(std::string* whyNo
         return fail("the mixer is already open");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0)
         return fail(SDL_GetError());
+    // A compressed clip ends where its "fact" chunk says, not with what pads its last block
+    // (EncodeImaAdpcmWav).
+    SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) < 0) {
         std::string reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

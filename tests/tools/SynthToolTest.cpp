@@ -40,24 +40,34 @@ int RunSynth(std::vector<std::string> arguments) {
     return WEXITSTATUS(status);
 }
 
-// At the full rate, and at half of it for the browser.
-TEST(SynthToolTest, WritesEveryClipAsA16BitMonoWav) {
+// At the full rate, and for the browser at half of it, also as IMA ADPCM.
+TEST(SynthToolTest, WritesEveryClipAsAMonoWav) {
     const fs::path dir = test::FreshTempFolder("synth") / "audio";
-    for (const int rate : {44100, 22050}) {
-        SCOPED_TRACE(rate);
+    struct Case {
+        std::vector<std::string> options;
+        int rate, encoding, bitsPerSample;
+    };
+    const Case cases[] = {{{}, 44100, 1, 16},
+                          {{"--rate", "22050"}, 22050, 1, 16},
+                          {{"--rate", "22050", "--adpcm"}, 22050, 0x11, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        SCOPED_TRACE(c.encoding);
         fs::remove_all(dir.parent_path());
-        ASSERT_EQ(RunSynth({dir.string(), "--rate", std::to_string(rate)}), 0);
+        std::vector<std::string> arguments = {dir.string()};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        ASSERT_EQ(RunSynth(arguments), 0);
         for (const synth::ClipDefinition& clip : synth::AllClips()) {
             SCOPED_TRACE(clip.name);
             const Result<WavFormat> format = ReadWavFormat(dir / (std::string(clip.name) + ".wav"));
             ASSERT_TRUE(format.ok()) << format.error();
-            EXPECT_EQ(format.value().encoding, 1);
+            EXPECT_EQ(format.value().encoding, c.encoding);
             EXPECT_EQ(format.value().channels, 1);
-            EXPECT_EQ(format.value().sampleRate, rate);
-            EXPECT_EQ(format.value().bitsPerSample, 16);
+            EXPECT_EQ(format.value().sampleRate, c.rate);
+            EXPECT_EQ(format.value().bitsPerSample, c.bitsPerSample);
             const std::size_t full = synth::RenderClip(clip).size();
             EXPECT_NEAR(static_cast<double>(format.value().frameCount()),
-                        static_cast<double>(full) * rate / 44100, 1);
+                        static_cast<double>(full) * c.rate / 44100, 1);
         }
     }
     fs::remove_all(dir.parent_path());

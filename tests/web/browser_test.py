@@ -226,6 +226,8 @@ def main():
             page.set_viewport(*LANDSCAPE)
             page.call("Page.navigate", url=url)
             checks.expect(bool(wait_booted(page)), "the game boots in the page")
+            checks.expect(bool(page.wait_for("Module.bopliClips > 0", 10)),
+                          "its sound clips load (after the first frame)")
             if play_first_level(page, checks, proof, out):
                 # The phone turned during the next level.
                 check_fills(page, checks, PORTRAIT, os.path.join(out, "web-level-portrait.png"))

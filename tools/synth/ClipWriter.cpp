@@ -20,7 +20,8 @@ std::vector<std::int16_t> ToPcm16(const Samples& samples) {
     return pcm;
 }
 
-Result<WrittenClips> WriteAllClips(const std::filesystem::path& dir, int rate) {
+Result<WrittenClips> WriteAllClips(const std::filesystem::path& dir, int rate,
+                                   ClipEncoding encoding) {
     if (rate <= 0 || kSampleRate % rate != 0)
         return Result<WrittenClips>::Failure(
             fmt::format("a rate of {} Hz does not divide {} Hz", rate, kSampleRate));
@@ -33,7 +34,10 @@ Result<WrittenClips> WriteAllClips(const std::filesystem::path& dir, int rate) {
     for (const ClipDefinition& clip : AllClips()) {
         const Samples samples =
             Decimate(RenderClip(clip), kSampleRate / rate, clip.loop ? Edges::Loop : Edges::Cut);
-        const std::vector<std::uint8_t> wav = EncodeWav(ToPcm16(samples), rate);
+        const std::vector<std::int16_t> pcm = ToPcm16(samples);
+        const std::vector<std::uint8_t> wav = encoding == ClipEncoding::ImaAdpcm
+                                                  ? EncodeImaAdpcmWav(pcm, rate)
+                                                  : EncodeWav(pcm, rate);
         const std::filesystem::path path = dir / (std::string(clip.name) + ".wav");
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(wav.data()),

@@ -17,9 +17,13 @@ struct WrittenClips {
     double seconds = 0;  // of audio
 };
 
+// How the samples are stored: 16-bit PCM, or 4-bit IMA ADPCM at a quarter of the size.
+enum class ClipEncoding { Pcm16, ImaAdpcm };
+
 // Renders every clip of the table into `dir` (created if needed) as NAME.wav, at `rate`
-// samples a second: kSampleRate or a whole fraction of it (a smaller download, for the
-// browser).
-Result<WrittenClips> WriteAllClips(const std::filesystem::path& dir, int rate = kSampleRate);
+// samples a second: kSampleRate or a whole fraction of it. The lower rates and ADPCM make a
+// smaller download, for the browser.
+Result<WrittenClips> WriteAllClips(const std::filesystem::path& dir, int rate = kSampleRate,
+                                   ClipEncoding encoding = ClipEncoding::Pcm16);
 
 }  // namespace bopli::synth

@@ -11,10 +11,14 @@ int main(int argc, char** argv) {
     app.add_option("OUT", outputDir, "Folder to write NAME.wav into")->required();
     int rate = bopli::synth::kSampleRate;
     app.add_option("--rate", rate, "Samples a second: 44100 or a whole fraction of it (22050)");
+    bool adpcm = false;
+    app.add_flag("--adpcm", adpcm, "4-bit IMA ADPCM samples, a quarter of the size of 16-bit PCM");
     CLI11_PARSE(app, argc, argv);
 
     const auto start = std::chrono::steady_clock::now();
-    auto written = bopli::synth::WriteAllClips(outputDir, rate);
+    auto written = bopli::synth::WriteAllClips(
+        outputDir, rate,
+        adpcm ? bopli::synth::ClipEncoding::ImaAdpcm : bopli::synth::ClipEncoding::Pcm16);
     if (!written.ok()) {
         std::fprintf(stderr, "bopli-synth: %s\n", written.error().c_str());
         return 1;

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -86,6 +87,23 @@ TEST_F(MixerAudioBackendTest, PlaysStopsAndLoopsClipsOnTheDevice) {
     EXPECT_LT(looping.time, 0.05f);
     mixer->Stop(3);
     EXPECT_FALSE(mixer->Status(3).playing);
+    EXPECT_TRUE(log.empty());
+}
+
+// An IMA ADPCM clip (the browser's) is as long as its sound, without what pads its last block,
+// in the mixer as in its header.
+TEST_F(MixerAudioBackendTest, AnImaAdpcmClipLastsAsLongAsItsSound) {
+    std::vector<std::int16_t> samples(6615);  // 0.3 s at 22.05 kHz: six blocks and a part
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>(8000 * std::sin(0.1 * static_cast<double>(i)));
+    test::WriteBytes(folder.path() / "adpcm.wav", EncodeImaAdpcmWav(samples, 22050));
+    auto mixer = Open();
+    ASSERT_NE(mixer, nullptr);
+    const AudioClip clip = Load(*mixer, "adpcm.wav");
+    EXPECT_NEAR(clip.length, 0.3f, 1e-3f);
+    EXPECT_NEAR(ReadWavFormat(folder.path() / "adpcm.wav").value().length(), 0.3f, 1e-6f);
+    mixer->Start(1, clip, false, 1);
+    EXPECT_TRUE(mixer->Status(1).playing);
     EXPECT_TRUE(log.empty());
 }
 

@@ -1,6 +1,8 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +63,23 @@ Bytes Riff(const std::vector<Bytes>& chunks) {
     return out;
 }
 
+// The "fmt " chunk of IMA ADPCM in blocks of `bytes`, without the extension that gives the
+// frames of a block.
+Bytes ImaAdpcmFmt(int bytes) {
+    Bytes fmt = Fmt(0x11, 1, 22050, 4);
+    fmt[12] = static_cast<std::uint8_t>(bytes);
+    fmt[13] = static_cast<std::uint8_t>(bytes >> 8);
+    return fmt;
+}
+
+// An IMA ADPCM file in blocks of `bytes` said to hold `frames` frames.
+Bytes ImaAdpcmWithBlocks(int bytes, int frames) {
+    Bytes fmt = ImaAdpcmFmt(bytes);
+    Put16(fmt, 2);
+    Put16(fmt, static_cast<std::uint16_t>(frames));
+    return Riff({Chunk("fmt ", fmt), Chunk("data", Bytes(16, 0))});
+}
+
 TEST(WavFileTest, ReadsTheFormatAndFindsTheSamplesPastOtherChunks) {
     const Bytes list = Chunk("LIST", Bytes(5, 'x'));  // odd size: padded
     const Bytes stereo = Chunk("fmt ", Fmt(1, 2, 22050, 16));
@@ -78,6 +97,9 @@ TEST(WavFileTest, ReadsTheFormatAndFindsTheSamplesPastOtherChunks) {
         {"data before fmt", Riff({samples, stereo}), 2, 22050, 16, 12 + 8, 11025},
         {"float samples", Riff({Chunk("fmt ", Fmt(3, 1, 48000, 32)), Chunk("data", Bytes(96, 0))}),
          1, 48000, 32, 12 + 24 + 8, 24},
+        // Three blocks, the last padded: the fact chunk counts the frames.
+        {"IMA ADPCM", EncodeImaAdpcmWav(std::vector<std::int16_t>(2500, 7), 22050), 1, 22050, 4,
+         12 + 28 + 12 + 8, 2500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,6 +144,11 @@ TEST(WavFileTest, RefusesWhatIsNotAWholePcmWavFile) {
          "unsupported sample encoding 0x2"},
         {"no channels", Riff({Chunk("fmt ", Fmt(1, 0, 44100, 16)), Chunk("data", Bytes(8, 0))}),
          "fmt chunk has no channels, rate or frame size"},
+        {"IMA ADPCM without its block size",
+         Riff({Chunk("fmt ", ImaAdpcmFmt(512)), Chunk("data", Bytes(8, 0))}),
+         "IMA ADPCM without 4-bit samples and a block size"},
+        {"IMA ADPCM blocks too small", ImaAdpcmWithBlocks(8, 10),
+         "IMA ADPCM blocks of 8 bytes cannot hold 10 frames"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,6 +156,41 @@ TEST(WavFileTest, RefusesWhatIsNotAWholePcmWavFile) {
         ASSERT_FALSE(format.ok());
         EXPECT_EQ(format.error(), c.error);
     }
+}
+
+// SDL, which decodes the clips as they load, reads back the same sound: as many frames (with
+// the hint the mixer gives it), each near the one encoded.
+TEST(WavFileTest, ImaAdpcmIsTheSameSoundAtAQuarterOfTheSize) {
+    constexpr int kRate = 22050;
+    std::vector<std::int16_t> samples(28000);  // not whole blocks
+    double phase = 0, power = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        phase += 2 * 3.14159265 * (200 + 3000 * t) / kRate;  // a sweep up to 4 kHz
+        samples[i] = static_cast<std::int16_t>(20000 * std::sin(phase));
+        power += double(samples[i]) * samples[i];
+    }
+    const Bytes wav = EncodeImaAdpcmWav(samples, kRate);
+    EXPECT_LT(wav.size(), samples.size() * 2 / 3.8);
+
+    SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
+    SDL_AudioSpec spec{};
+    Uint8* decoded = nullptr;
+    Uint32 length = 0;
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &spec,
+                             &decoded, &length),
+              nullptr)
+        << SDL_GetError();
+    EXPECT_EQ(spec.freq, kRate);
+    EXPECT_EQ(spec.channels, 1);
+    EXPECT_EQ(spec.format, AUDIO_S16SYS);
+    ASSERT_EQ(length / 2, samples.size());
+    const auto* back = reinterpret_cast<const std::int16_t*>(decoded);
+    double noise = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        noise += double(back[i] - samples[i]) * (back[i] - samples[i]);
+    SDL_FreeWAV(decoded);
+    EXPECT_LT(std::sqrt(noise / power), 0.08);  // over 20 dB below the sound
 }
 
 TEST(WavFileTest, ReadingAFileNamesItInFailures) {
