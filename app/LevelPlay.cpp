@@ -8,8 +8,10 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <random>
 
 #include "app/GameApp.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -39,6 +41,9 @@ constexpr const char* kFailLevelEvent = "FAIL_LEVEL";
 constexpr float kOpeningAllowance = 5;
 // A frame this long shows as a stutter at 60 frames per second (one frame shown twice).
 constexpr double kLateFrame = 1.5 / 60;
+
+// A headless play runs in frames of this length.
+constexpr float kFrameSeconds = 1.0f / 60;
 
 int CountStars(Engine& engine) {
     int stars = 0;
@@ -200,6 +205,7 @@ private:
         m_input.SetLocator([&engine = m_engine](std::string_view name) {
             return engine.System<ui::UiSystem>().FindShown(name);
         });
+        m_input.SetTracker([&engine = m_engine] { return BallPosition(engine); });
         auto scripted = std::make_unique<ScriptedInput>(std::move(m_input));
         m_scripted = scripted.get();
         m_engine.System<Input>().SetBackend(std::move(scripted));
@@ -244,8 +250,24 @@ std::string LevelPlayResult::ToJson() const {
     return json.dump();
 }
 
+std::optional<Vector2> BallPosition(Engine& engine) {
+    const GameObject* ball = engine.activeScene().FindWithTag(GameConstant::TAG_PLAYER);
+    return ball ? std::optional(ball->transform().position().xy()) : std::nullopt;
+}
+
+void MoveTimeline(ScriptedInput& input, const TimelineMove& move) {
+    if (move.frames != 0)
+        input.MoveTimes([&] { return static_cast<float>(move.frames) * kFrameSeconds; });
+    if (move.jitterFrames > 0) {
+        std::mt19937 random(move.jitterSeed);
+        std::uniform_int_distribution<int> frames(-move.jitterFrames, move.jitterFrames);
+        input.MoveTimes([&] { return static_cast<float>(frames(random)) * kFrameSeconds; });
+    }
+}
+
 LevelPlayResult PlayLevel(Settings settings, const LevelPlayOptions& options, ScriptedInput input,
                           LevelPlayObserver* observer) {
+    MoveTimeline(input, options.move);
     GameApp app(std::move(settings), true, ProgressStore::InMemory);
     LevelRun run(app.engine(), std::move(input), observer);
     return run.Play(options);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameApp.h"
+#include "app/LevelPlay.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -59,6 +60,7 @@ ScriptRunResult RunGameScript(Settings settings, const std::string& scriptPath,
     const float limit = limitSeconds.value_or(kDefaultLimitSeconds);
     script.input->SetLocator(
         [&engine](std::string_view name) { return engine.System<ui::UiSystem>().FindShown(name); });
+    script.input->SetTracker([&engine] { return BallPosition(engine); });
     auto& input = engine.System<Input>().SetBackend(
         std::make_unique<ScriptedInput>(std::move(*script.input)));
 
