@@ -16,11 +16,13 @@
 #include "game/objects/ObjectKey.h"
 #include "game/objects/ObjectTestWorld.h"
 #include "game/objects/ObjectZoomCamera.h"
+#include "tests/support/LevelTestSupport.h"
 
 namespace bopli {
 namespace {
 
 using nlohmann::json;
+using test::Property;
 
 class ObjectPrefabsTest : public test::ObjectTestWorld {};
 
@@ -85,10 +87,6 @@ LevelBuild BuildMap(Scene& scene, GameObject& parent, const std::string& classNa
     const auto parsed = TiledMap::Parse(map.dump(), "t.tmj", problems);
     EXPECT_TRUE(parsed.has_value()) << ::testing::PrintToString(problems);
     return parsed ? LevelBuilder().Build(*parsed, scene, &parent) : LevelBuild{};
-}
-
-json Property(std::string name, std::string type, json value) {
-    return {{"name", name}, {"type", type}, {"value", value}};
 }
 
 template <typename T>
