@@ -11,7 +11,6 @@
 #include <random>
 
 #include "app/GameApp.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -26,6 +25,7 @@
 #include "game/core/GameConstant.h"
 #include "game/core/GameController.h"
 #include "game/core/MainModel.h"
+#include "game/gameplay/Player.h"
 
 namespace bopli {
 
@@ -205,7 +205,8 @@ private:
         m_input.SetLocator([&engine = m_engine](std::string_view name) {
             return engine.System<ui::UiSystem>().FindShown(name);
         });
-        m_input.SetTracker([&engine = m_engine] { return BallPosition(engine); });
+        m_input.SetTracker(
+            [&engine = m_engine] { return Player::PositionIn(engine.activeScene()); });
         auto scripted = std::make_unique<ScriptedInput>(std::move(m_input));
         m_scripted = scripted.get();
         m_engine.System<Input>().SetBackend(std::move(scripted));
@@ -248,11 +249,6 @@ std::string LevelPlayResult::ToJson() const {
     json["health"] = health;
     json["hearts"] = hearts;
     return json.dump();
-}
-
-std::optional<Vector2> BallPosition(Engine& engine) {
-    const GameObject* ball = engine.activeScene().FindWithTag(GameConstant::TAG_PLAYER);
-    return ball ? std::optional(ball->transform().position().xy()) : std::nullopt;
 }
 
 void MoveTimeline(ScriptedInput& input, const TimelineMove& move) {

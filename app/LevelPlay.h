@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <ostream>
 #include <string>
 
@@ -61,9 +60,6 @@ public:
     virtual void OnEnd(Engine& engine) = 0;
 };
 
-// The position of the ball (the object tagged "Player") of the active scene, if there is one:
-// what the position waits of a timeline compare.
-std::optional<Vector2> BallPosition(Engine& engine);
 void MoveTimeline(ScriptedInput& input, const TimelineMove& move);
 
 // Plays one level without a window and without touching the saved progress: boots as usual

@@ -27,6 +27,7 @@
 #include "game/core/GameAssetManager.h"
 #include "game/core/GameController.h"
 #include "game/core/MainModel.h"
+#include "game/gameplay/Player.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ double PlayOnce(const std::string& level) {
         ScriptedInput::Load(std::string(BOPLI_SOURCE_DIR "/content/levels/") + level + ".script");
     if (!loaded || !script)
         return -1;
+    script.input->SetTracker([&engine] { return Player::PositionIn(engine.activeScene()); });
     engine.System<Input>().SetBackend(std::make_unique<ScriptedInput>(std::move(*script.input)));
     const Clock::time_point start = Clock::now();
     for (int frame = 0; frame < kPlayFrames; ++frame)

@@ -300,7 +300,9 @@ class Course(kit.Level):
         through."""
         key = self.label("gate")
         lever = self.step_down_to_lever(key)
-        self.flat(back)
+        self.flat(back - 8)
+        self.hint()  # for a ball waiting at the gate
+        self.flat(8)
         self.obj("ObjectDoor", self.x, self.g, 1, 4, m_key=key, m_time=0.5)
         self.back_to(lever, self.x - 2.5)
         self.star(lever + back / 2)

@@ -193,7 +193,6 @@ def _(l):
 @level("meadow", "lever-meadow", "a gate that the lever behind it opens")
 def _(l):
     l.waves(1.0, 24, 2, stars=2)
-    l.hint()
     l.lever_gate()
     l.pit(9)
     l.save()
