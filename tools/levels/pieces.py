@@ -537,6 +537,9 @@ class Arena(kit.Level):
         self.extra_proofs = {".no-boosts": (self.fight(spec, hits=5, buys=()), 0)}
         self.limit = 90
 
+    def height(self):
+        return 20  # the walls' tops and a view of sky over them
+
     def fight(self, spec, hits, buys):
         """Waits at a wall while the boss closes in; jumps onto it once it is stunned (the
         second boss is hopped first: it fires on landing), lets go close to the wall so as to
