@@ -87,6 +87,7 @@ def variants():
 
 # --- the camera, after game/gameplay/CameraMovement ---------------------------------------
 def smooth(current, target, velocity, dt=kit.FRAME):
+    """One step of the camera's critically damped smoothing (engine/core/SmoothDamp.h)."""
     omega = 2.0 / kit.SMOOTH_TIME
     x = omega * dt
     e = 1.0 / (1.0 + x + 0.48 * x * x + 0.235 * x * x * x)
