@@ -514,47 +514,47 @@ class Arena(kit.Level):
     def __init__(self, name, world, about, kind, decor=()):
         super().__init__(name, world, about, ground=self.FLOOR, start=4.0)
         self.kind = kind
-        spec = self.KINDS[kind]
-        W = spec["width"]
+        setup = self.KINDS[kind]
+        W = setup["width"]
         self.flat(W)
         self.plan = []
         self.block(0, self.WALL, self.FLOOR, self.WALL_TOP, "left-wall")
         self.block(W - self.WALL, W, self.FLOOR, self.WALL_TOP, "right-wall")
         self.obj("ObjectLevel", W / 2, 12)
-        damage, health = spec["fields"]["price"]
+        damage, health = setup["fields"]["price"]
         props = {"m_itemDamage.price": damage, "m_itemDamage.ratio": 2,
                  "m_itemDamage.active": True, "m_itemHealth.price": health,
                  "m_itemHealth.ratio": 2, "m_itemHealth.active": True}
-        props.update({k: v for k, v in spec["fields"].items() if k != "price"})
-        self.obj(spec["cls"], spec["at"], self.FLOOR, name="boss", **props)
+        props.update({k: v for k, v in setup["fields"].items() if k != "price"})
+        self.obj(setup["cls"], setup["at"], self.FLOOR, name="boss", **props)
         self.obj("ObjectHome", W / 2 - 1, self.FLOOR, 2, 2)
         for i in range(5):
             self.obj("ObjectCoin", 8 + (W - 16) * i / 4, self.FLOOR + 0.6)
         for place in decor:
             place(self)
-        self.plan = self.fight(spec, hits=3, buys=spec["buys"])
+        self.plan = self.fight(setup, hits=3, buys=setup["buys"])
         self.coins_owned = 1000
-        self.extra_proofs = {".no-boosts": (self.fight(spec, hits=5, buys=()), 0)}
+        self.extra_proofs = {".no-boosts": (self.fight(setup, hits=5, buys=()), 0)}
         self.limit = 90
 
     def height(self):
         return 20  # the walls' tops and a view of sky over them
 
-    def fight(self, spec, hits, buys):
+    def fight(self, setup, hits, buys):
         """Waits at a wall while the boss closes in; jumps onto it once it is stunned (the
         second boss is hopped first: it fires on landing), lets go close to the wall so as to
         come down on it, rolls off to the other wall, and so on; at last through the home's
         approach, which opens it, to the far wall and back into it."""
-        W, inner = spec["width"], (self.WALL + 0.5, spec["width"] - self.WALL - 0.5)
+        W, inner = setup["width"], (self.WALL + 0.5, setup["width"] - self.WALL - 0.5)
         taps = [(0.2 + 0.2 * i, f"tap {b}") for i, b in enumerate(buys or ("button-close",))]
         plan = [(None, taps)]
         # the fight starts as the panel closes
-        t = spec["first"] + taps[-1][0] - 0.2 + (spec.get("panel", 0) if buys else 0)
+        t = setup["first"] + taps[-1][0] - 0.2 + (setup.get("panel", 0) if buys else 0)
         going = "right"
         for k in range(hits):
             toward_right = going == "right"
             lines = []
-            if spec["cls"] == "ObjectBoss2":
+            if setup["cls"] == "ObjectBoss2":
                 lines += [(t, "jump"), (t + 0.1, "none")]
                 t += 1.1
             lines.append((t, f"{going} jump"))
@@ -562,11 +562,11 @@ class Arena(kit.Level):
                 plan[-1][1].extend(lines)
             else:
                 plan.append((self._at_wall(toward_right, inner), [(0, "none")] + lines))
-            edge = inner[0] + spec["release"] if toward_right else inner[1] - spec["release"]
+            edge = inner[0] + setup["release"] if toward_right else inner[1] - setup["release"]
             plan.append((("x", ">=" if toward_right else "<=", round(edge, 2)),
                          [(0, "none"), (0.6, going)]))
             going = "left" if toward_right else "right"
-            t = spec["next"]
+            t = setup["next"]
         # the last hit's roll goes on: to the far wall through the home's approach and back
         last_right = going == "left"
         far = inner[1] - 1.0 if last_right else inner[0] + 1.0
