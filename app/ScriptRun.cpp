@@ -14,6 +14,7 @@
 #include "game/core/Analytics.h"
 #include "game/core/GameController.h"
 #include "game/core/MainModel.h"
+#include "game/gameplay/Player.h"
 
 namespace bopli {
 
@@ -60,6 +61,7 @@ ScriptRunResult RunGameScript(Settings settings, const std::string& scriptPath,
     const float limit = limitSeconds.value_or(kDefaultLimitSeconds);
     script.input->SetLocator(
         [&engine](std::string_view name) { return engine.System<ui::UiSystem>().FindShown(name); });
+    script.input->SetTracker([&engine] { return Player::PositionIn(engine.activeScene()); });
     auto& input = engine.System<Input>().SetBackend(
         std::make_unique<ScriptedInput>(std::move(*script.input)));
 
