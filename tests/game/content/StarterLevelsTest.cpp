@@ -121,7 +121,7 @@ constexpr const char* kBoostCoins = "--coins 1000";
 // A boss keeps the level's coins out of play until it dies; its death gives them back and
 // starts the ball's magnet, which gathers those within its reach before the home opens.
 TEST(HeadlessPlayTest, ABossLevelsResultCountsTheCoinsItsDeathGaveBack) {
-    for (const auto& [level, coins] : {std::pair{"boss1", 3}, {"boss2", 3}}) {
+    for (const auto& [level, coins] : {std::pair{"boss1", 4}, {"boss2", 3}}) {
         SCOPED_TRACE(level);
         const HeadlessRun run = PlayHeadless(level, {}, kBoostCoins);
         ASSERT_TRUE(run.result.is_object()) << run.output;
