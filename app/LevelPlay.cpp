@@ -2,7 +2,6 @@
 
 #include <SDL_timer.h>
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 #include <time.h>
 
 #include <algorithm>
@@ -12,21 +11,19 @@
 #include <random>
 
 #include "app/GameApp.h"
+#include "app/LevelAlone.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/platform/FrontEnd.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RasterRenderBackend.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/UiSystem.h"
 #include "game/boot/BootScenes.h"
 #include "game/core/Analytics.h"
 #include "game/core/GameAssetManager.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameController.h"
 #include "game/core/MainModel.h"
-#include "game/gameplay/Player.h"
 
 namespace bopli {
 
@@ -152,19 +149,17 @@ public:
         }
         switch (m_stage) {
             case Stage::Booting:
-                if (scene == BootScenes::kMain && GameAssetManager::api &&
-                    !GameAssetManager::api->GetLevel(options.level)) {
-                    Log::Error("unknown level '{}'; the levels are: {}", options.level,
-                               fmt::join(GameAssetManager::api->LevelNames(), ", "));
-                    return kFailed;
-                }
-                if (scene == BootScenes::kMain && GameAssetManager::api) {
-                    // Set here, after the boot, so that nothing loaded during it replaces it.
-                    MainModel::mapSortOrder = {options.level};
-                    MainModel::totalHeart = options.hearts;
-                    MainModel::totalCoin = options.coins;
-                    GameAssetManager::api->OpenSceneLevel(false);
-                    m_stage = Stage::Opening;
+                switch (OpenLevelAlone(m_engine, options.level)) {
+                    case LevelAloneState::Booting:
+                        break;
+                    case LevelAloneState::Unknown:
+                        return kFailed;
+                    case LevelAloneState::Opening:
+                        // Read when the level scene opens, a frame later.
+                        MainModel::totalHeart = options.hearts;
+                        MainModel::totalCoin = options.coins;
+                        m_stage = Stage::Opening;
+                        break;
                 }
                 break;
             case Stage::Opening:
@@ -210,14 +205,7 @@ private:
             return;  // a reload of the same run: the timeline goes on
         m_startTime = Time::time();
         m_starTotal = CountStars(m_engine);
-        m_input.SetLocator([&engine = m_engine](std::string_view name) {
-            return engine.System<ui::UiSystem>().FindShown(name);
-        });
-        m_input.SetTracker(
-            [&engine = m_engine] { return Player::PositionIn(engine.activeScene()); });
-        auto scripted = std::make_unique<ScriptedInput>(std::move(m_input));
-        m_scripted = scripted.get();
-        m_engine.System<Input>().SetBackend(std::move(scripted));
+        m_scripted = &PlayTimeline(m_engine, std::move(m_input));
     }
 
     void Fail(std::string reason) {

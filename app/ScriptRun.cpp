@@ -6,15 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameApp.h"
+#include "app/LevelAlone.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/ui/UiSystem.h"
 #include "game/core/Analytics.h"
 #include "game/core/GameController.h"
 #include "game/core/MainModel.h"
-#include "game/gameplay/Player.h"
 
 namespace bopli {
 
@@ -59,11 +57,7 @@ ScriptRunResult RunGameScript(Settings settings, const std::string& scriptPath,
     GameApp app(std::move(settings), true, ProgressStore::InMemory);
     Engine& engine = app.engine();
     const float limit = limitSeconds.value_or(kDefaultLimitSeconds);
-    script.input->SetLocator(
-        [&engine](std::string_view name) { return engine.System<ui::UiSystem>().FindShown(name); });
-    script.input->SetTracker([&engine] { return Player::PositionIn(engine.activeScene()); });
-    auto& input = engine.System<Input>().SetBackend(
-        std::make_unique<ScriptedInput>(std::move(*script.input)));
+    ScriptedInput& input = PlayTimeline(engine, std::move(*script.input));
 
     // "wait level-start" in a timeline waits for the next level's play to begin (once its
     // opening iris has opened), where a level's own timeline starts.

@@ -13,6 +13,9 @@ packages=(
   redis-server libhiredis-dev libboost1.81-dev haproxy wrk
   xvfb xdotool imagemagick openbox x11-utils
 )
+# The browser build (./run --web) and its test: emscripten (with Debian's node-acorn), tclsh
+# and dpkg-dev for the libraries built from Debian's sources (scripts/web-deps.sh), chromium.
+packages+=(emscripten node-acorn tcl dpkg-dev chromium)
 
 missing=()
 for p in "${packages[@]}"; do

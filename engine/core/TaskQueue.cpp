@@ -23,6 +23,8 @@ bool MainThreadQueue::Empty() const {
 }
 
 WorkerPool::WorkerPool(unsigned threads) {
+    if (!kThreadsAvailable)
+        return;
     for (unsigned i = 0; i < threads; ++i)
         m_threads.emplace_back([this] { Run(); });
 }
@@ -38,6 +40,10 @@ WorkerPool::~WorkerPool() {
 }
 
 void WorkerPool::Submit(std::function<void()> work) {
+    if (m_threads.empty()) {
+        work();
+        return;
+    }
     {
         std::lock_guard lock(m_mutex);
         m_work.push_back(std::move(work));

@@ -22,9 +22,17 @@ private:
 };
 
 // A few background threads for long work (reading, decryption, decoding); web requests have
-// a thread of their own (WebTransfers).
+// a thread of their own (WebTransfers). Where the platform has no threads (a page without
+// shared memory) the pool has none, and each piece of work runs within Submit.
 class WorkerPool {
 public:
+    static constexpr bool kThreadsAvailable =
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        false;
+#else
+        true;
+#endif
+
     explicit WorkerPool(unsigned threads = 2);
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;

@@ -1,16 +1,64 @@
 #include "engine/crypto/Base64.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
+
+#ifdef __EMSCRIPTEN__
+#include "engine/crypto/PortableCrypto.h"
+#else
+#include <openssl/evp.h>
+#endif
 
 namespace bopli::crypto {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+std::string EncodeGroups(std::span<const uint8_t> data) {
+    return portable::EncodeBase64(data);
+}
+
+// Whole padded groups; the bytes without the padding's, or empty when refused.
+std::optional<std::vector<uint8_t>> DecodeGroups(const std::string& groups, std::size_t) {
+    return portable::DecodeBase64(groups);
+}
+#else
 // Whole groups per OpenSSL call, so the lengths passed as int stay small.
 constexpr std::size_t kGroupsPerCall = 1 << 18;
+
+std::string EncodeGroups(std::span<const uint8_t> data) {
+    const std::size_t chunk = 3 * kGroupsPerCall;
+    std::string out((data.size() + 2) / 3 * 4 + 1, '\0');  // EVP_EncodeBlock appends a NUL
+    std::size_t written = 0;
+    for (std::size_t offset = 0; offset < data.size(); offset += chunk) {
+        const std::size_t n = std::min(chunk, data.size() - offset);
+        written += static_cast<std::size_t>(
+            EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + written),
+                            data.data() + offset, static_cast<int>(n)));
+    }
+    out.resize(written);
+    return out;
+}
+
+std::optional<std::vector<uint8_t>> DecodeGroups(const std::string& groups, std::size_t padding) {
+    const std::size_t chunk = 4 * kGroupsPerCall;
+    std::vector<uint8_t> out(groups.size() / 4 * 3);
+    std::size_t written = 0;
+    for (std::size_t offset = 0; offset < groups.size(); offset += chunk) {
+        const std::size_t n = std::min(chunk, groups.size() - offset);
+        const int decoded = EVP_DecodeBlock(
+            out.data() + written, reinterpret_cast<const unsigned char*>(groups.data() + offset),
+            static_cast<int>(n));
+        if (decoded < 0)
+            return std::nullopt;
+        written += static_cast<std::size_t>(decoded);
+    }
+    // EVP_DecodeBlock counts the bytes of the padding as output.
+    out.resize(written - padding);
+    return out;
+}
+#endif
 
 bool IsWhitespace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -31,17 +79,7 @@ std::string Describe(char c) {
 }  // namespace
 
 std::string Base64::Encode(std::span<const uint8_t> data) {
-    const std::size_t chunk = 3 * kGroupsPerCall;
-    std::string out((data.size() + 2) / 3 * 4 + 1, '\0');  // EVP_EncodeBlock appends a NUL
-    std::size_t written = 0;
-    for (std::size_t offset = 0; offset < data.size(); offset += chunk) {
-        const std::size_t n = std::min(chunk, data.size() - offset);
-        written += static_cast<std::size_t>(
-            EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + written),
-                            data.data() + offset, static_cast<int>(n)));
-    }
-    out.resize(written);
-    return out;
+    return EncodeGroups(data);
 }
 
 std::string Base64::Encode(std::string_view text) {
@@ -75,21 +113,10 @@ Result<std::vector<uint8_t>> Base64::Decode(std::string_view text) {
     const std::size_t missing = tail == 0 ? 0 : 4 - tail;
     clean.append(missing - padding, '=');
 
-    const std::size_t chunk = 4 * kGroupsPerCall;
-    std::vector<uint8_t> out(clean.size() / 4 * 3);
-    std::size_t written = 0;
-    for (std::size_t offset = 0; offset < clean.size(); offset += chunk) {
-        const std::size_t n = std::min(chunk, clean.size() - offset);
-        const int decoded = EVP_DecodeBlock(
-            out.data() + written, reinterpret_cast<const unsigned char*>(clean.data() + offset),
-            static_cast<int>(n));
-        if (decoded < 0)
-            return R::Failure("invalid Base64: rejected by the decoder");
-        written += static_cast<std::size_t>(decoded);
-    }
-    // EVP_DecodeBlock counts the bytes of the padding as output.
-    out.resize(written - missing);
-    return out;
+    std::optional<std::vector<uint8_t>> out = DecodeGroups(clean, missing);
+    if (!out)
+        return R::Failure("invalid Base64: rejected by the decoder");
+    return std::move(*out);
 }
 
 }  // namespace bopli::crypto

@@ -1,9 +1,13 @@
 #include "engine/crypto/Pbkdf2.h"
 
-#include <openssl/evp.h>
-
 #include <limits>
 #include <stdexcept>
+
+#ifdef __EMSCRIPTEN__
+#include "engine/crypto/PortableCrypto.h"
+#else
+#include <openssl/evp.h>
+#endif
 
 namespace bopli::crypto {
 
@@ -15,6 +19,9 @@ std::vector<uint8_t> Pbkdf2HmacSha1(std::string_view passphrase, std::span<const
     if (passphrase.size() > kIntMax || salt.size() > kIntMax || length > kIntMax) {
         throw std::invalid_argument("PBKDF2 input or output too large");
     }
+#ifdef __EMSCRIPTEN__
+    return portable::Pbkdf2HmacSha1(passphrase, salt, iterations, length);
+#else
     std::vector<uint8_t> key(length);
     const int ok = PKCS5_PBKDF2_HMAC_SHA1(passphrase.data(), static_cast<int>(passphrase.size()),
                                           salt.data(), static_cast<int>(salt.size()), iterations,
@@ -22,6 +29,7 @@ std::vector<uint8_t> Pbkdf2HmacSha1(std::string_view passphrase, std::span<const
     if (ok != 1)
         throw std::runtime_error("PBKDF2 failed in OpenSSL");
     return key;
+#endif
 }
 
 }  // namespace bopli::crypto

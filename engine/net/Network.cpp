@@ -1,10 +1,14 @@
 #include "engine/net/Network.h"
 
+#include <chrono>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
-
-#include <chrono>
+#endif
 
 namespace bopli {
 
@@ -25,6 +29,12 @@ Cache& State() {
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// The browser's word: navigator.onLine.
+bool Network::QueryInterfaces() {
+    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+}
+#else
 bool Network::QueryInterfaces() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0)
@@ -39,6 +49,7 @@ bool Network::QueryInterfaces() {
     freeifaddrs(list);
     return reachable;
 }
+#endif
 
 bool Network::IsReachable() {
     Cache& cache = State();

@@ -1,25 +1,13 @@
+// WebClient's parts that do not depend on the platform's transport (CurlWebClient.cpp on the
+// desktop, FetchWebClient.cpp in the browser).
 #include "engine/net/WebClient.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-
-#include "engine/core/Engine.h"
-#include "engine/net/CurlTransfer.h"
-#include "engine/net/WebTransfers.h"
+#include <cctype>
 
 namespace bopli {
-
-WebResponse WebClient::Perform(const WebRequest& request) {
-    CurlTransfer transfer(request);
-    if (!transfer.handle())
-        return WebResponse{false, 0, {}, "cannot start a web request"};
-    return transfer.Finish(curl_easy_perform(transfer.handle()));
-}
-
-void WebClient::Send(WebRequest request, std::function<void(WebResponse)> done) {
-    Engine::Current().System<WebTransfers>().Start(std::move(request), std::move(done));
-}
 
 std::string WebClient::EscapeQueryValue(const std::string& value) {
     std::string escaped;

@@ -41,8 +41,9 @@ public:
 
     // Blocks; call it off the main thread, or where waiting is the point (at quit).
     static WebResponse Perform(const WebRequest& request);
-    // Runs the request on the engine's network thread and hands the response to `done` on the
-    // main thread. Waits for nothing: neither the request nor the game waits for the other.
+    // Runs the request on the engine's network thread (in a page: the browser's fetch) and
+    // hands the response to `done` on the main thread. Waits for nothing: neither the request
+    // nor the game waits for the other.
     static void Send(WebRequest request, std::function<void(WebResponse)> done);
     // Percent-encodes a query value (RFC 3986 unreserved characters stay).
     static std::string EscapeQueryValue(const std::string& value);

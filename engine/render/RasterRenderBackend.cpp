@@ -27,7 +27,9 @@ Color32 Unpremultiply(uint32_t p) {
 RasterRenderBackend::RasterRenderBackend(int width, int height) : m_width(0), m_height(0) {
     Resize(width, height);
     m_tessellator.SetOutlineFills(true);
-    SetThreads(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
+    SetThreads(WorkerPool::kThreadsAvailable
+                   ? std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads)
+                   : 1u);
 }
 
 Vector2 RasterRenderBackend::outputSize() const {

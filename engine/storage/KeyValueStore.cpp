@@ -4,6 +4,10 @@
 #include "engine/storage/FileQuarantine.h"
 #include "engine/storage/KeyValueTable.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/storage/BrowserFolder.h"
+#endif
+
 namespace bopli {
 
 namespace {
@@ -168,6 +172,9 @@ bool KeyValueStore::Save() {
     if (table_->lastCommitWrote()) {
         unsaved_ = false;
     }
+#ifdef __EMSCRIPTEN__
+    BrowserFolder::Persist();  // the page's files reach the browser's storage
+#endif
     return true;
 }
 

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 #include "tools/synth/Effects.h"
 #include "tools/synth/Instruments.h"
+#include "tools/synth/Resample.h"
 #include "tools/synth/Score.h"
 #include "tools/synth/Sequencer.h"
 
@@ -110,6 +112,56 @@ TEST(EffectsTest, NormalizeAndTrimTail) {
     EXPECT_EQ(silent, Samples(10, 0.0f));
     TrimTail(silent, 0.002f);
     EXPECT_TRUE(silent.empty());
+}
+
+Samples Sine(float frequency, int rate, std::size_t count, float phase = 0) {
+    Samples s(count);
+    for (std::size_t i = 0; i < count; ++i)
+        s[i] = std::sin(2 * std::numbers::pi_v<float> * frequency * static_cast<float>(i) / rate +
+                        phase);
+    return s;
+}
+
+// Halving the rate keeps the tones the new rate can hold at their level and takes out those it
+// cannot, which would otherwise fold back as false, lower tones.
+TEST(DecimateTest, KeepsTheTonesTheNewRateHoldsAndTakesOutTheRest) {
+    struct Case {
+        float frequency;
+        float level;  // of the result, against the tone's own
+        float within;
+    };
+    const Case cases[] = {{440, 1, 0.01f},   {4000, 1, 0.01f},  {9000, 1, 0.02f},
+                          {12500, 0, 0.01f}, {16000, 0, 0.01f}, {21000, 0, 0.01f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frequency);
+        const Samples out = Decimate(Sine(c.frequency, kSampleRate, 44100), 2, Edges::Cut);
+        ASSERT_EQ(out.size(), 22050u);
+        double power = 0;
+        for (std::size_t i = 1000; i < 21000; ++i)  // away from the cut edges
+            power += double(out[i]) * out[i];
+        const double level = std::sqrt(power / 20000 * 2);  // a full sine's power is 1/2
+        EXPECT_NEAR(level, c.level, c.within);
+        if (c.level == 1) {
+            const Samples expected = Sine(c.frequency, kSampleRate / 2, 22050);
+            for (std::size_t i = 1000; i < 21000; i += 7)
+                ASSERT_NEAR(out[i], expected[i], 0.03f) << i;
+        }
+    }
+}
+
+// A loop reads across its seam: its first samples are those of the sound played over and over,
+// while a cut sound fades in there.
+TEST(DecimateTest, ALoopStaysSeamless) {
+    const float top = std::numbers::pi_v<float> / 2;         // the loop starts and ends at its peak
+    const Samples loop = Sine(441, kSampleRate, 4400, top);  // 44 whole cycles
+    const Samples looped = Decimate(loop, 2, Edges::Loop);
+    const Samples expected = Sine(441, kSampleRate / 2, 2200, top);
+    ASSERT_EQ(looped.size(), expected.size());
+    for (std::size_t i = 0; i < looped.size(); ++i)
+        ASSERT_NEAR(looped[i], expected[i], 0.01f) << i;
+    const Samples cut = Decimate(loop, 2, Edges::Cut);
+    EXPECT_LT(cut[0], 0.9f);
+    EXPECT_EQ(Decimate(loop, 1, Edges::Loop), loop);
 }
 
 }  // namespace

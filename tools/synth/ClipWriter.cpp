@@ -8,6 +8,7 @@
 
 #include "engine/audio/WavFile.h"
 #include "tools/synth/ClipTable.h"
+#include "tools/synth/Resample.h"
 
 namespace bopli::synth {
 
@@ -19,7 +20,10 @@ std::vector<std::int16_t> ToPcm16(const Samples& samples) {
     return pcm;
 }
 
-Result<WrittenClips> WriteAllClips(const std::filesystem::path& dir) {
+Result<WrittenClips> WriteAllClips(const std::filesystem::path& dir, int rate) {
+    if (rate <= 0 || kSampleRate % rate != 0)
+        return Result<WrittenClips>::Failure(
+            fmt::format("a rate of {} Hz does not divide {} Hz", rate, kSampleRate));
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error)
@@ -27,8 +31,9 @@ Result<WrittenClips> WriteAllClips(const std::filesystem::path& dir) {
             fmt::format("cannot create {}: {}", dir.string(), error.message()));
     WrittenClips written;
     for (const ClipDefinition& clip : AllClips()) {
-        const Samples samples = RenderClip(clip);
-        const std::vector<std::uint8_t> wav = EncodeWav(ToPcm16(samples), kSampleRate);
+        const Samples samples =
+            Decimate(RenderClip(clip), kSampleRate / rate, clip.loop ? Edges::Loop : Edges::Cut);
+        const std::vector<std::uint8_t> wav = EncodeWav(ToPcm16(samples), rate);
         const std::filesystem::path path = dir / (std::string(clip.name) + ".wav");
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(wav.data()),
@@ -37,7 +42,7 @@ Result<WrittenClips> WriteAllClips(const std::filesystem::path& dir) {
         if (!out)
             return Result<WrittenClips>::Failure(fmt::format("cannot write {}", path.string()));
         ++written.count;
-        written.seconds += static_cast<double>(samples.size()) / kSampleRate;
+        written.seconds += static_cast<double>(samples.size()) / rate;
     }
     return written;
 }

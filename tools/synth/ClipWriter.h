@@ -17,7 +17,9 @@ struct WrittenClips {
     double seconds = 0;  // of audio
 };
 
-// Renders every clip of the table into `dir` (created if needed) as NAME.wav.
-Result<WrittenClips> WriteAllClips(const std::filesystem::path& dir);
+// Renders every clip of the table into `dir` (created if needed) as NAME.wav, at `rate`
+// samples a second: kSampleRate or a whole fraction of it (a smaller download, for the
+// browser).
+Result<WrittenClips> WriteAllClips(const std::filesystem::path& dir, int rate = kSampleRate);
 
 }  // namespace bopli::synth
