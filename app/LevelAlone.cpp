@@ -11,6 +11,7 @@
 #include "game/boot/BootScenes.h"
 #include "game/core/GameAssetManager.h"
 #include "game/core/MainModel.h"
+#include "game/gameplay/Player.h"
 
 namespace bopli {
 
@@ -30,6 +31,7 @@ LevelAloneState OpenLevelAlone(Engine& engine, const std::string& level) {
 ScriptedInput& PlayTimeline(Engine& engine, ScriptedInput timeline) {
     timeline.SetLocator(
         [&engine](std::string_view name) { return engine.System<ui::UiSystem>().FindShown(name); });
+    timeline.SetTracker([&engine] { return Player::PositionIn(engine.activeScene()); });
     return engine.System<Input>().SetBackend(std::make_unique<ScriptedInput>(std::move(timeline)));
 }
 

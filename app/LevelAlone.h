@@ -16,8 +16,9 @@ enum class LevelAloneState { Booting, Opening, Unknown };
 // resources have no such level.
 LevelAloneState OpenLevelAlone(Engine& engine, const std::string& level);
 
-// Hands the input over to a timeline, whose pointer lines find the shown on-screen objects;
-// the page's or window's own events then go nowhere. Returns the timeline now playing.
+// Hands the input over to a timeline, whose pointer lines find the shown on-screen objects and
+// whose position waits follow the ball; the page's or window's own events then go nowhere.
+// Returns the timeline now playing.
 ScriptedInput& PlayTimeline(Engine& engine, ScriptedInput timeline);
 
 }  // namespace bopli

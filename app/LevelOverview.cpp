@@ -174,6 +174,7 @@ std::optional<Image> Overview(const Settings& settings, const LevelOverviewOptio
     play.script = script;
     play.limitSeconds = options.limitSeconds;
     play.coins = options.coins;
+    play.move = options.move;
     OverviewDrawing drawing(options.width);
     out << PlayLevel(settings, play, std::move(*timeline.input), &drawing).ToJson() << std::endl;
     if (!options.tracePath.empty() && !drawing.WriteTrace(options.tracePath))

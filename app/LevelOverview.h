@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LevelPlay.h"
 #include "engine/core/Math.h"
 #include "game/core/Settings.h"
 
@@ -23,6 +24,7 @@ struct LevelOverviewOptions {
     // When set, the ball's position at every frame of play is written there as lines
     // "<seconds> <x> <y>" (world units), for tools that time a timeline by positions.
     std::string tracePath;
+    TimelineMove move;  // the timeline's times moved, as for a play
 };
 
 // Prints the play's result line; 0 once the picture is written, whatever the play's outcome.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <random>
 
 #include "app/GameApp.h"
 #include "app/LevelAlone.h"
@@ -45,6 +46,9 @@ double ProcessCpuSeconds() {
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
+
+// A headless play runs in frames of this length.
+constexpr float kFrameSeconds = 1.0f / 60;
 
 int CountStars(Engine& engine) {
     int stars = 0;
@@ -243,8 +247,19 @@ std::string LevelPlayResult::ToJson() const {
     return json.dump();
 }
 
+void MoveTimeline(ScriptedInput& input, const TimelineMove& move) {
+    if (move.frames != 0)
+        input.MoveTimes([&] { return static_cast<float>(move.frames) * kFrameSeconds; });
+    if (move.jitterFrames > 0) {
+        std::mt19937 random(move.jitterSeed);
+        std::uniform_int_distribution<int> frames(-move.jitterFrames, move.jitterFrames);
+        input.MoveTimes([&] { return static_cast<float>(frames(random)) * kFrameSeconds; });
+    }
+}
+
 LevelPlayResult PlayLevel(Settings settings, const LevelPlayOptions& options, ScriptedInput input,
                           LevelPlayObserver* observer) {
+    MoveTimeline(input, options.move);
     GameApp app(std::move(settings), true, ProgressStore::InMemory);
     LevelRun run(app.engine(), std::move(input), observer);
     return run.Play(options);

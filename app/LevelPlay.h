@@ -11,6 +11,14 @@
 
 namespace bopli {
 
+// Moves the timed lines of a timeline before a play, in frames of play: all by `frames`, then
+// each by its own whole number of frames in -jitterFrames..jitterFrames, drawn from the seed.
+struct TimelineMove {
+    int frames = 0;
+    int jitterFrames = 0;
+    unsigned jitterSeed = 1;
+};
+
 // `bopli --headless --level NAME --script FILE [--seconds LIMIT] [--hearts N] [--coins N]`.
 struct LevelPlayOptions {
     std::string level;
@@ -26,6 +34,7 @@ struct LevelPlayOptions {
     std::string screenshotPath;
     float screenshotAfter = 0;
     Vector2 screenshotSize{1280, 720};
+    TimelineMove move;
 };
 
 struct LevelPlayResult {
@@ -52,12 +61,14 @@ public:
     virtual void OnEnd(Engine& engine) = 0;
 };
 
+void MoveTimeline(ScriptedInput& input, const TimelineMove& move);
+
 // Plays one level without a window and without touching the saved progress: boots as usual
 // with the progress in memory, makes the level the whole order (so map level 0 plays it),
-// opens the level scene and, from the moment the level is built, replays the input timeline,
-// in frames of exactly 1/60 s, until the level completes, fails (the revive offer with no
-// hearts left, a failed level, or the level scene left without completing) or the limit
-// passes. The same level and timeline give the same result every time.
+// opens the level scene and, from the moment the level is built, replays the input timeline
+// (its times moved by options.move), in frames of exactly 1/60 s, until the level completes, fails
+// (the revive offer with no hearts left, a failed level, or the level scene left without
+// completing) or the limit passes. The same level and timeline give the same result every time.
 LevelPlayResult PlayLevel(Settings settings, const LevelPlayOptions& options, ScriptedInput input,
                           LevelPlayObserver* observer = nullptr);
 

@@ -110,6 +110,19 @@ int main(int argc, char** argv) {
     cli.add_flag("--fps", fps,
                  "With --level: play it in a window and print the frames per second and the "
                  "CPU milliseconds per frame of the first --seconds (default 10) of play");
+    cli.add_option("--shift-frames", play.move.frames,
+                   "With --level (headless or --overview): move every timed line of the timeline "
+                   "by this many "
+                   "frames (1/60 s; negative: earlier)")
+        ->needs(levelOption);
+    cli.add_option("--jitter-frames", play.move.jitterFrames,
+                   "With --level (headless or --overview): move each timed line by its own random "
+                   "number of "
+                   "frames, at most this many either way")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(levelOption);
+    cli.add_option("--jitter-seed", play.move.jitterSeed, "The seed of --jitter-frames (default 1)")
+        ->needs(levelOption);
     cli.add_option("--coins", play.coins,
                    "Coins the player owns for --level or --overview-all (default 0)")
         ->check(CLI::NonNegativeNumber);
@@ -155,6 +168,7 @@ int main(int argc, char** argv) {
         options.script = play.script;
         options.tracePath = trace;
         options.coins = play.coins;
+        options.move = play.move;
         if (secondsOption->count() > 0)
             options.limitSeconds = seconds;
         if (widthOption->count() > 0)

@@ -37,6 +37,7 @@
 #include "game/core/GameController.h"
 #include "game/core/MainModel.h"
 #include "game/core/Settings.h"
+#include "game/gameplay/Player.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ double PlayOnce(const std::string& level) {
     ScriptParseResult script = ScriptedInput::Load(kContent + "/levels/" + level + ".script");
     if (!script)
         return -1;
+    script.input->SetTracker([&engine] { return Player::PositionIn(engine.activeScene()); });
     engine.System<Input>().SetBackend(std::make_unique<ScriptedInput>(std::move(*script.input)));
     const Clock::time_point start = Clock::now();
     for (int frame = 0; frame < kPlayFrames; ++frame)

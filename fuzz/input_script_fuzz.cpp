@@ -1,6 +1,6 @@
 // Fuzz target for input scripts: a script that parses has key steps at increasing times between
 // its waits, each holding only the scripted controls, and its key steps and waits write back to
-// a script that parses to the same steps.
+// a script that parses to the same steps and waits.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -23,6 +23,13 @@ using bopli::ScriptedInput;
 constexpr std::pair<Key, const char*> kControls[] = {
     {Key::Left, "left"}, {Key::Right, "right"}, {Key::Space, "jump"}};
 
+std::string WaitLine(const ScriptedInput::Wait& wait) {
+    if (!wait.place)
+        return fmt::format("wait {}\n", wait.name);
+    return fmt::format("when {} {} {}\n", wait.place->axis == 0 ? "x" : "y",
+                       wait.place->atLeast ? ">=" : "<=", wait.place->value);
+}
+
 // One line a step and a wait line before each segment; "{}" writes the shortest text that reads
 // back as the same float.
 std::string Write(const ScriptedInput& script) {
@@ -30,7 +37,7 @@ std::string Write(const ScriptedInput& script) {
     int segment = 0;
     for (const ScriptedInput::Step& step : script.steps()) {
         for (; segment < step.segment; ++segment)
-            text += fmt::format("wait {}\n", script.waits()[segment]);
+            text += WaitLine(script.waits()[segment]);
         text += fmt::format("{}", step.time);
         for (const auto& [key, name] : kControls) {
             if (step.held.test(bopli::KeyIndex(key)))
@@ -45,6 +52,16 @@ bool SameSteps(const std::vector<ScriptedInput::Step>& a,
                const std::vector<ScriptedInput::Step>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
         return x.time == y.time && x.held == y.held && x.segment == y.segment;
+    });
+}
+
+bool SameWaits(const std::vector<ScriptedInput::Wait>& a,
+               const std::vector<ScriptedInput::Wait>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.name == y.name && x.place.has_value() == y.place.has_value() &&
+               (!x.place ||
+                (x.place->axis == y.place->axis && x.place->atLeast == y.place->atLeast &&
+                 x.place->value == y.place->value));
     });
 }
 
@@ -68,5 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const auto again = ScriptedInput::Parse(Write(*script.input), "written");
     Check(again && SameSteps(again.input->steps(), steps), "a script survives a round trip");
+    // Waits after the last step are not written back.
+    const std::size_t written = steps.empty() ? 0 : static_cast<std::size_t>(steps.back().segment);
+    const std::vector<ScriptedInput::Wait>& waits = script.input->waits();
+    Check(SameWaits(std::vector(waits.begin(), waits.begin() + written), again.input->waits()),
+          "its waits survive a round trip");
     return 0;
 }

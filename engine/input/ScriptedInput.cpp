@@ -98,13 +98,32 @@ const PointerWord* FindPointerWord(std::string_view word) {
 // Touch ids of scripted fingers, clear of the mouse's and the first real fingers'.
 constexpr int kFirstScriptedTouch = 1000;
 
+// "when x >= 12.5" without its first word, or an error message.
+std::optional<ScriptedInput::Place> ParsePlace(const std::vector<std::string_view>& words,
+                                               std::string& error) {
+    constexpr const char* kForm = "'when' takes a place: x or y, >= or <=, and a number";
+    if (words.size() != 4 || (words[1] != "x" && words[1] != "y") ||
+        (words[2] != ">=" && words[2] != "<=")) {
+        error = kForm;
+        return std::nullopt;
+    }
+    float value = 0;
+    const std::string_view number = words[3];
+    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) {
+        error = fmt::format("bad place '{}' (expected a number)", number);
+        return std::nullopt;
+    }
+    return ScriptedInput::Place{words[1] == "x" ? 0 : 1, words[2] == ">=", value};
+}
+
 }  // namespace
 
 ScriptParseResult ScriptedInput::Parse(std::string_view text, std::string_view source) {
     std::vector<Step> steps;
     std::vector<PointerStep> pointers;
     std::vector<std::string> holding;
-    std::vector<std::string> waits;
+    std::vector<Wait> waits;
     float lastTime = -1;  // none yet in this segment: times are >= 0
     int lineNumber = 0;
     auto fail = [&](const std::string& message) {
@@ -125,7 +144,16 @@ ScriptParseResult ScriptedInput::Parse(std::string_view text, std::string_view s
         if (words[0] == "wait") {
             if (words.size() != 2)
                 return fail("'wait' takes one on-screen object name");
-            waits.emplace_back(words[1]);
+            waits.push_back({std::string(words[1]), std::nullopt});
+            lastTime = -1;
+            continue;
+        }
+        if (words[0] == "when") {
+            std::string error;
+            std::optional<Place> place = ParsePlace(words, error);
+            if (!place)
+                return fail(error);
+            waits.push_back({{}, place});
             lastTime = -1;
             continue;
         }
@@ -168,6 +196,24 @@ ScriptParseResult ScriptedInput::Load(const std::string& path) {
     if (!text.ok())
         return {std::nullopt, text.error()};
     return Parse(text.value(), path);
+}
+
+bool ScriptedInput::Place::Reached(Vector2 position) const {
+    const float at = axis == 0 ? position.x : position.y;
+    return atLeast ? at >= value : at <= value;
+}
+
+void ScriptedInput::MoveTimes(const std::function<float()>& offset) {
+    auto move = [&offset](auto& lines) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            float earliest = 0;
+            if (i > 0 && lines[i - 1].segment == lines[i].segment)
+                earliest = lines[i - 1].time;
+            lines[i].time = std::max(earliest, lines[i].time + offset());
+        }
+    };
+    move(m_steps);
+    move(m_pointers);
 }
 
 std::size_t ScriptedInput::KeyLinesPlayed(float elapsed) const {
@@ -230,9 +276,15 @@ void ScriptedInput::Signal(std::string_view name) {
 void ScriptedInput::AdvanceSegment(float now) {
     if (!Waiting())
         return;
-    const std::string& target = m_waits[m_segment];
-    const bool signalled = std::ranges::count(m_signals, target) > 0;
-    if (signalled || (m_locator && m_locator(target))) {
+    const Wait& wait = m_waits[m_segment];
+    bool over = false;
+    if (wait.place) {
+        const std::optional<Vector2> position = m_tracker ? m_tracker() : std::nullopt;
+        over = position && wait.place->Reached(*position);
+    } else {
+        over = std::ranges::count(m_signals, wait.name) > 0 || (m_locator && m_locator(wait.name));
+    }
+    if (over) {
         ++m_segment;
         m_startTime = now;
         m_signals.clear();

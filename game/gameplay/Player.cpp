@@ -35,6 +35,11 @@ void Player::OnDestroy() {
         tweens->Kill(&transform());
 }
 
+std::optional<Vector2> Player::PositionIn(const Scene& scene) {
+    const GameObject* ball = scene.FindWithTag(GameConstant::TAG_PLAYER);
+    return ball ? std::optional(ball->transform().position().xy()) : std::nullopt;
+}
+
 void Player::Init() {
     m_magnet->SetActive(false);
     ApplySkin(MainModel::currentSkin);

@@ -34,6 +34,10 @@ public:
     GameObject* m_magnet = nullptr;
     RoutineId m_hurtTimer = 0;
 
+    // The position of the ball of the scene (the object tagged "Player"), if there is one:
+    // what the position waits of an input timeline compare.
+    static std::optional<Vector2> PositionIn(const Scene& scene);
+
     const RiderHome& home() const override { return m_home; }
     // Back from a carrier: the home parent, the scale and the interpolation again, and the
     // left/right commands reach the ball.

@@ -163,10 +163,12 @@ grab level 60
 stop_game
 
 # With a window manager: started fullscreen, to a window and back.
-openbox --sm-disable >/dev/null 2>&1 &
+# Its own settings and cache folders, so that the sizes' tests running side by side share none.
+XDG_CONFIG_HOME="$work/wm-config" XDG_CACHE_HOME="$work/wm-cache" \
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 10 wm_runs || fail "openbox did not start"
+wait_for 20 wm_runs || fail "openbox did not start: $(tr '\n' ' ' <"$work/openbox.log")"
 start_game managed --fullscreen
 check_home "started fullscreen" "$sw" "$sh"
 grab managed-fullscreen 60

@@ -1,8 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -65,12 +67,35 @@ TEST(ScriptedInputParse, ReportsSourceLineAndReason) {
         {"0 hold a\n1 hold a\n", "level.script:2: 'a' is held already"},
         {"wait\n", "level.script:1: 'wait' takes one on-screen object name"},
         {"wait a\n1 tap a\n0.5 right\n", "level.script:3: time 0.5 does not come after"},
+        {"when x > 3\n", "level.script:1: 'when' takes a place: x or y, >= or <=, and a number"},
+        {"when z >= 3\n", "level.script:1: 'when' takes a place"},
+        {"when x >=\n", "level.script:1: 'when' takes a place"},
+        {"when x >= 3 right\n", "level.script:1: 'when' takes a place"},
+        {"when y <= 2.5m\n", "level.script:1: bad place '2.5m' (expected a number)"},
+        {"when x >= nan\n", "level.script:1: bad place 'nan'"},
+        {"when x >= 2\n1 right\n0.5 jump\n", "level.script:3: time 0.5 does not come after"},
     };
     for (const Case& c : cases) {
         ScriptParseResult result = ScriptedInput::Parse(c.text, "level.script");
         EXPECT_FALSE(result) << c.text;
         EXPECT_EQ(result.error.rfind(c.error, 0), 0u) << c.text << " -> " << result.error;
     }
+}
+
+TEST(ScriptedInputParse, ReadsPlacesToWaitFor) {
+    ScriptParseResult result =
+        ScriptedInput::Parse("0 right\nwhen x >= 12.5\n0 right jump\nwhen y <= -2\n0 none\n");
+    ASSERT_TRUE(result) << result.error;
+    const auto& waits = result.input->waits();
+    ASSERT_EQ(waits.size(), 2u);
+    ASSERT_TRUE(waits[0].place && waits[1].place);
+    EXPECT_EQ(waits[0].place->axis, 0);
+    EXPECT_TRUE(waits[0].place->atLeast);
+    EXPECT_FLOAT_EQ(waits[0].place->value, 12.5f);
+    EXPECT_EQ(waits[1].place->axis, 1);
+    EXPECT_FALSE(waits[1].place->atLeast);
+    EXPECT_FLOAT_EQ(waits[1].place->value, -2);
+    EXPECT_EQ(result.input->steps()[1].segment, 1);
 }
 
 TEST(ScriptedInputParse, LoadsFilesAndNamesThemInErrors) {
@@ -93,11 +118,13 @@ protected:
     Input& Play(const char* script) {
         ScriptParseResult result = ScriptedInput::Parse(script);
         EXPECT_TRUE(result) << result.error;
+        result.input->SetTracker([this] { return tracked; });
         Input& input = engine.System<Input>();
         input.SetBackend(std::make_unique<ScriptedInput>(std::move(*result.input)));
         return input;
     }
     Engine engine;
+    std::optional<Vector2> tracked;
 };
 
 TEST_F(ScriptedInputReplay, HoldsExactlyTheStepControlsFromItsTime) {
@@ -134,6 +161,47 @@ TEST_F(ScriptedInputReplay, NothingIsHeldBeforeTheFirstStepAndTimeIsScaled) {
     EXPECT_FALSE(input.GetKey(Key::Left));
     engine.RunSeconds(0.1f);
     EXPECT_TRUE(input.GetKey(Key::Left));
+}
+
+TEST_F(ScriptedInputReplay, APlaceWaitHoldsTheLinesAfterItUntilThePositionIsThere) {
+    Input& input = Play("0 right\nwhen x >= 10\n0 right jump\n0.5 right\nwhen y <= 1\n0 none\n");
+    engine.RunSeconds(1);
+    EXPECT_TRUE(input.GetKey(Key::Right));
+    EXPECT_FALSE(input.GetKey(Key::Space)) << "nothing tracked yet";
+    tracked = Vector2{9.9f, 3};
+    engine.RunSeconds(1);
+    EXPECT_FALSE(input.GetKey(Key::Space));
+
+    tracked = Vector2{10, 3};
+    engine.RunFrames(1);  // there: the lines after the wait count from this frame
+    EXPECT_TRUE(input.GetKey(Key::Space));
+    engine.RunSeconds(0.45f);
+    EXPECT_TRUE(input.GetKey(Key::Space));
+    engine.RunSeconds(0.1f);
+    EXPECT_FALSE(input.GetKey(Key::Space));
+    EXPECT_TRUE(input.GetKey(Key::Right));
+
+    tracked = Vector2{12, 0.5f};  // lower than y 1: the second wait is over at once
+    engine.RunFrames(1);
+    EXPECT_FALSE(input.GetKey(Key::Right));
+}
+
+TEST(ScriptedInputMoveTimes, MovesEveryTimedLineButNeverBeforeZeroOrTheLineBefore) {
+    ScriptParseResult result = ScriptedInput::Parse(
+        "0 right\n0.5 tap a\n1 jump\n1.05 right\nwhen x >= 3\n0 left\n0.02 none\n");
+    ASSERT_TRUE(result) << result.error;
+    // In the order of the key lines, then the pointer line.
+    const std::vector<float> offsets = {-0.1f, -0.1f, -0.2f, 0.03f, -0.1f, 0.05f};
+    std::size_t next = 0;
+    result.input->MoveTimes([&] { return offsets.at(next++); });
+    EXPECT_EQ(next, offsets.size()) << "each timed line moved once";
+    std::vector<float> keys;
+    for (const ScriptedInput::Step& step : result.input->steps())
+        keys.push_back(step.time);
+    // 0 stays at 0; 1.05 - 0.2 stays at 1 - 0.1; after the wait (its times count from the
+    // wait) 0.02 - 0.1 stays at 0 + 0.03.
+    EXPECT_THAT(keys, testing::Pointwise(testing::FloatEq(), {0.0f, 0.9f, 0.9f, 0.03f, 0.03f}));
+    EXPECT_FLOAT_EQ(result.input->pointerSteps()[0].time, 0.55f);
 }
 
 // Pointer lines and waits against a screen of named spots.

@@ -121,7 +121,7 @@ constexpr const char* kBoostCoins = "--coins 1000";
 // A boss keeps the level's coins out of play until it dies; its death gives them back and
 // starts the ball's magnet, which gathers those within its reach before the home opens.
 TEST(HeadlessPlayTest, ABossLevelsResultCountsTheCoinsItsDeathGaveBack) {
-    for (const auto& [level, coins] : {std::pair{"boss1", 3}, {"boss2", 3}}) {
+    for (const auto& [level, coins] : {std::pair{"boss1", 4}, {"boss2", 3}}) {
         SCOPED_TRACE(level);
         const HeadlessRun run = PlayHeadless(level, {}, kBoostCoins);
         ASSERT_TRUE(run.result.is_object()) << run.output;
@@ -172,20 +172,45 @@ TEST_P(StarterLevelPlayTest, ItsTimelineCompletesItTheSameWayTwice) {
 
     const HeadlessRun second = PlayHeadless(GetParam(), {}, options);
     EXPECT_EQ(second.result, first.result) << second.output;
+    EXPECT_NEAR(first.result["time"].get<float>(), test::StatedSeconds(TimelineOf(GetParam())),
+                0.006f)
+        << "the time its head states";
 }
+
+std::vector<std::string> BossLevelsOfTheOrder() {
+    std::vector<std::string> bosses = test::DistinctLevelsOfTheOrder();
+    std::erase_if(bosses, [](const std::string& level) { return !test::IsBoss(level); });
+    return bosses;
+}
+
+std::string TestNameOf(const testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    }
+    return name;
+}
+
+// A boss level's second timeline wins without boosts, with no coins to buy them.
+class BossWithoutBoostsTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(BossWithoutBoostsTest, ItsSecondTimelineWinsWithoutCoins) {
+    const fs::path timeline = test::NoBoostTimelineOf(GetParam());
+    const HeadlessRun run = PlayHeadless(GetParam(), timeline, "--coins 0");
+    ASSERT_TRUE(run.result.is_object()) << run.output;
+    EXPECT_EQ(run.result["outcome"], "completed") << run.output;
+    EXPECT_EQ(run.result["health"], 100);
+    EXPECT_NEAR(run.result["time"].get<float>(), test::StatedSeconds(timeline), 0.006f);
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultOrder, BossWithoutBoostsTest,
+                         testing::ValuesIn(BossLevelsOfTheOrder()), TestNameOf);
 
 // Each level once (a boss comes back in the order), every one a test of its own, so that ctest
 // plays them in parallel.
 INSTANTIATE_TEST_SUITE_P(DefaultOrder, StarterLevelPlayTest,
-                         testing::ValuesIn(test::DistinctLevelsOfTheOrder()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             }
-                             return name;
-                         });
+                         testing::ValuesIn(test::DistinctLevelsOfTheOrder()), TestNameOf);
 
 }  // namespace
 }  // namespace bopli

@@ -58,7 +58,7 @@ TEST_F(HomeScriptTest, KeysAloneGoFromTheBootToAWornSkinAndAFinishedLevel) {
     EXPECT_EQ(run.result["levelStarts"].size(), 2u) << "the tutorial, then stars-and-coins";
     EXPECT_EQ(run.result["levelsCompleted"], 1);
     EXPECT_EQ(run.result["scene"], "Main");
-    EXPECT_EQ(run.result["coins"], 240) << "the reward of stars-and-coins, doubled";
+    EXPECT_EQ(run.result["coins"], 130) << "the reward of stars-and-coins (65), doubled";
 }
 
 TEST_F(HomeScriptTest, AButtonThatIsNotShownFailsNamingIt) {

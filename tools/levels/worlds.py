@@ -1,0 +1,1189 @@
+"""The campaign: five worlds of sixteen levels and two bosses each, in order.
+
+    python3 tools/levels/worlds.py [NAME...] [--jobs N]
+
+proves and writes the named levels (all without names) into content/levels, and writes the
+default order into content/scenes/level.json and the rescue skins' levels into
+content/store/store.json. Needs build/bopli (scripts/build.sh build). See README.md.
+"""
+import argparse
+import json
+import multiprocessing
+import re
+import sys
+
+import kit
+import prove
+from pieces import Arena, Course
+
+LEVELS = {}   # name -> the function that builds it
+ORDER = []    # the default order, names
+
+
+ROUNDS = {"meadow": 1, "canyon": 1, "snow": 2, "caves": 2, "castle": 3}
+
+
+def level(world, name, about, rescue=False, ground=5.0, background=False, rounds=None):
+    """Registers a level of a world: the function lays out its way between the first stretch
+    and the home, once, or in the later worlds two or three times over with a save point
+    between (ROUNDS, or rounds)."""
+    def register(build):
+        def make():
+            course = Course(name, world, about, ground=ground, rescue=rescue)
+            course.begin(background=background)
+            for i in range(rounds or ROUNDS[world]):
+                if i:
+                    course.save()
+                build(course)
+            course.home()
+            return course
+        LEVELS[name] = make
+        ORDER.append(name)
+        return build
+    return register
+
+
+def boss(world, name, about, kind):
+    LEVELS[name] = lambda: Arena(name, world, about, kind)
+    ORDER.append(name)
+
+
+# === Meadow: green hills, the first pits and walkers, keys and a lever ====================
+
+@level("meadow", "roll-and-jump", "roll over the hills, jump the two pits and up the step",
+       background=True)
+def _(l):
+    l.waves(1.0, 36, 2, stars=2)
+    l.pit(6)
+    l.valley(1.5, 20)
+    l.climb(2.0)
+    l.pit(7)
+
+
+@level("meadow", "stars-and-coins", "stars and coins over rolling hills, one pit")
+def _(l):
+    l.coins(6, 14, 4)
+    l.waves(1.5, 48, 3, stars=3)
+    l.coins(l.x - 30, l.x - 10, 5)
+    l.pit(8)
+    l.rise(2, 16).flat(8)
+    l.star(l.x - 4)
+    l.coins(l.x + 2, l.x + 14, 4)
+    l.fall(2, 16)
+
+
+@level("meadow", "save-point", "up the terraces past a save point, down and over two gaps")
+def _(l):
+    l.climb(2.0)
+    l.save()
+    l.waves(1.0, 30, 2, stars=2)
+    l.pit(8)
+    l.drop(2.0)
+    l.valley(1.5, 18)
+    l.pit(9)
+
+
+@level("meadow", "rescue", "three trapped balls to free on the hills", rescue=True)
+def _(l):
+    l.trapped(l.x - 2)
+    l.waves(1.5, 40, 2)
+    l.pit(8)
+    l.trapped(l.x - 4)
+    l.rise(2, 14).flat(10)
+    l.coins(l.x - 8, l.x, 3)
+    l.fall(2, 14)
+    l.pit(9)
+    l.trapped(l.x - 3)
+
+
+@level("meadow", "hint-and-zoom", "a hint at the first pit, and the view widening over a valley")
+def _(l):
+    l.hint()
+    l.pit(7)
+    l.obj("ObjectZoomCamera", l.x, l.g - 10, 40, 25, m_ratio=1.4, m_time=1.0)
+    l.valley(3, 40)
+    l.waves(1.0, 24, 2, stars=2)
+    l.pit(8)
+
+
+@level("meadow", "spike-pits", "spiked pits between rolling hills")
+def _(l):
+    l.pit(8)
+    l.waves(1.5, 30, 2, stars=2)
+    l.pit(10)
+    l.rise(2.5, 16).flat(6)
+    l.pit(10)
+    l.fall(2.5, 16)
+    l.pit(12)
+
+
+@level("meadow", "walkers-and-follower", "walkers pace two pits; a follower waits in the last")
+def _(l):
+    l.pit(10, 2.0, "walker")
+    l.waves(1.0, 24, 2, stars=1)
+    l.pit(12, 2.0, "walker")
+    l.save()
+    l.valley(1.5, 20)
+    l.pit(12, 2.0, "follower")
+
+
+@level("meadow", "windy-hill", "a steep hill to take at speed, and down the other side",
+       rescue=True)
+def _(l):
+    l.trapped(l.x - 3)
+    l.waves(1.0, 24, 2)
+    l.steep(4)
+    l.trapped(l.x - 6)
+    l.pit(8)
+    l.steep(5, top=6)
+    l.pit(9, 2.0, "walker")
+    l.trapped(l.x - 3)
+
+
+boss("meadow", "boss1", "the first boss of the meadow", "boss1")
+
+
+@level("meadow", "key-door", "a key on the way, the door it opens, and pits between")
+def _(l):
+    l.key_door()
+    l.waves(1.0, 24, 2, stars=2)
+    l.pit(9)
+    l.rise(2, 14)
+    l.key_door(run=22)
+    l.pit(10, 2.0, "walker")
+
+
+@level("meadow", "flyers-and-shooter", "flyers over the hills and a shooter on a bridge")
+def _(l):
+    l.patrol(1)
+    l.waves(1.0, 24, 2, stars=1)
+    l.bridge_shooter()
+    l.pit(9)
+    l.save()
+    l.patrol(2, 34)
+    l.valley(1.5, 18)
+    l.bridge_shooter()
+
+
+@level("meadow", "saws-and-maces", "saws in the pits and maces over the way")
+def _(l):
+    l.pit(10, 2.0, "saw")
+    l.maces(2)
+    l.waves(1.0, 24, 2, stars=1)
+    l.save()
+    l.pit(12, 2.0, "saw")
+    l.maces(3, spacing=8)
+    l.hop("saw")
+
+
+@level("meadow", "clover-dips", "down into round dips and up again, bees in the pits",
+       rescue=True)
+def _(l):
+    l.valley(2, 24, star=False)
+    l.trapped(l.x - 4)
+    l.pit(9, 2.0, "bee")
+    l.valley(2.5, 28, star=False)
+    l.save()
+    l.pit(10, 2.0, "bee")
+    l.trapped(l.x - 4)
+    l.valley(2, 22, star=False)
+    l.trapped(l.x - 3)
+
+
+@level("meadow", "lever-meadow", "a gate that the lever behind it opens")
+def _(l):
+    l.waves(1.0, 24, 2, stars=2)
+    l.lever_gate()
+    l.pit(9)
+    l.save()
+    l.valley(1.5, 18)
+    l.pit(10, 2.0, "walker")
+
+
+@level("meadow", "pillar-ridge", "over pillars and spike strips on the ridge")
+def _(l):
+    l.hop("pillar")
+    l.rise(2.5, 16)
+    l.hop("spikes")
+    l.save()
+    l.waves(1.0, 24, 2, stars=2)
+    l.hop("thorns")
+    l.fall(2.5, 16)
+    l.pit(10)
+
+
+@level("meadow", "brook-hops", "across the brook from cloud to cloud")
+def _(l):
+    l.pit(8)
+    l.cloud_hops(2)
+    l.save()
+    l.waves(1.0, 20, 2, stars=1)
+    l.lifeboat()
+    l.cloud_bridge(4)
+
+
+@level("meadow", "meadow-run", "a long run over all the meadow has")
+def _(l):
+    l.waves(1.5, 30, 2, stars=2)
+    l.pit(10, 2.0, "walker")
+    l.steep(4)
+    l.save()
+    l.maces(2)
+    l.pit(10, 2.0, "saw")
+    l.key_door()
+    l.save()
+    l.patrol(1)
+    l.hop("pillar")
+    l.rewards()
+    l.pit(12, 2.0, "bee")
+
+
+boss("meadow", "boss2", "the meadow's last boss", "boss2")
+
+
+# === Canyon: red rock, ramps and cliffs, springs, carts and teleports ======================
+
+@level("canyon", "red-ramps", "ramps up and down the red rock, spikes in the gulches",
+       background=True)
+def _(l):
+    l.ramp(2, 6).flat(10).ramp(-2, 6)
+    l.pit(10)
+    l.steep(5)
+    l.pit(10, 2.0, "thorns")
+    l.save()
+    l.rise(3, 14).flat(6)
+    l.hop("spikes")
+    l.fall(3, 14)
+    l.pit(12)
+
+
+@level("canyon", "canyon-springs", "springs throw the ball up the canyon walls")
+def _(l):
+    l.spring_wall(6)
+    l.pit(10)
+    l.fall(3, 16)
+    l.save()
+    l.spring_wall(6)
+    l.pit(10, 2.0, "walker")
+    l.fall(5, 24)
+    l.hop("pillar")
+
+
+@level("canyon", "cart-canyon", "cart rides over the spiked canyon")
+def _(l):
+    l.cart_ride()
+    l.pit(9)
+    l.save()
+    l.rise(2, 12)
+    l.cart_ride(26)
+    l.hop("thorns")
+
+
+@level("canyon", "dusty-trail", "saws and walkers along the dusty trail", rescue=True)
+def _(l):
+    l.trapped(l.x - 3)
+    l.pit(10, 2.0, "saw")
+    l.ramp(2, 8).flat(8).ramp(-2, 8)
+    l.pit(12, 2.0, "walker")
+    l.save()
+    l.trapped(l.x - 2)
+    l.hop("saw")
+    l.pit(11, 2.0, "saw")
+    l.trapped(l.x - 3)
+
+
+@level("canyon", "mesa-steps", "up the mesa step by step, thorns on the ledges")
+def _(l):
+    l.climb(2.5)
+    l.hop("thorns")
+    l.climb(2.5)
+    l.save()
+    l.pit(10, 2.0, "thorns")
+    l.climb(2.0)
+    l.fall(7, 30)
+    l.pit(12)
+
+
+@level("canyon", "rattler-gulch", "biters in the gulches and a shooter on the bridge")
+def _(l):
+    l.pit(10, 2.0, "thorns")
+    l.bridge_shooter()
+    l.ramp(2.5, 8).flat(6)
+    l.pit(12, 2.0, "thorns")
+    l.save()
+    l.ramp(-2.5, 8)
+    l.bridge_shooter()
+    l.pit(10, 2.0, "hanger")
+
+
+@level("canyon", "gulch-teleports", "walls too high to jump: teleports lead over them")
+def _(l):
+    l.teleport_wall(6)
+    l.pit(10)
+    l.save()
+    l.fall(6, 24)
+    l.teleport_wall(7)
+    l.pit(10, 2.0, "walker")
+    l.fall(7, 26)
+
+
+@level("canyon", "rockfall", "rocks drop from the overhangs as the ball passes")
+def _(l):
+    l.icicles(3)
+    l.pit(10)
+    l.ramp(2, 8)
+    l.icicles(4)
+    l.save()
+    l.pit(10, 2.0, "thorns")
+    l.ramp(-2, 8)
+    l.icicles(3)
+
+
+boss("canyon", "boss1-quarry", "the boss of the quarry", "boss1")
+
+
+@level("canyon", "canyon-lifts", "plates call the lifts up the cliffs")
+def _(l):
+    l.plate_lift(6)
+    l.pit(10)
+    l.save()
+    l.fall(3, 14)
+    l.plate_lift(5, platform=True)
+    l.pit(10, 2.0, "saw")
+    l.fall(8, 32)
+
+
+@level("canyon", "switchback", "the trail winds up and down; a lever opens its gate",
+       rescue=True)
+def _(l):
+    l.rise(4, 20).flat(6)
+    l.trapped(l.x - 3)
+    l.fall(4, 20)
+    l.lever_gate()
+    l.save()
+    l.rise(4, 20)
+    l.pit(10, 2.0, "thorns")
+    l.trapped(l.x - 4)
+    l.fall(4, 20)
+    l.trapped(l.x - 6)
+
+
+@level("canyon", "dune-waves", "rolling dunes, gunners in the hollows")
+def _(l):
+    l.waves(2, 40, 2, stars=2)
+    l.pit(10, 2.0, "gunner")
+    l.waves(2.5, 44, 2, stars=2)
+    l.save()
+    l.pit(12, 2.0, "gunner")
+    l.waves(2, 40, 2, stars=2)
+    l.pit(10)
+
+
+@level("canyon", "gulch-bridge", "the lever raises a bridge over the spiked gulch")
+def _(l):
+    l.pit(10)
+    l.lever_bridge()
+    l.save()
+    l.ramp(2, 8)
+    l.pit(10, 2.0, "walker")
+    l.ramp(-2, 8)
+
+
+@level("canyon", "vulture-flight", "flyers circle over the canyon; pits with saws")
+def _(l):
+    l.patrol(1)
+    l.pit(10, 2.0, "saw")
+    l.patrol(2, 34)
+    l.save()
+    l.steep(4)
+    l.patrol(1, 30)
+    l.pit(12, 2.0, "bee")
+
+
+@level("canyon", "sunset-cliffs", "up the cliffs by spring and teleport, down the long slope")
+def _(l):
+    l.spring_wall(6)
+    l.teleport_wall(6)
+    l.pit(10, 2.0, "thorns")
+    l.save()
+    l.fall(6, 30)
+    l.hop("pillar")
+    l.fall(6, 30)
+    l.pit(12)
+
+
+@level("canyon", "mine-carts", "carts on the old mine's tracks, a key door at the end",
+       rescue=True)
+def _(l):
+    l.cart_ride()
+    l.trapped(l.x - 6)
+    l.pit(10, 2.0, "walker")
+    l.save()
+    l.cart_ride(28)
+    l.trapped(l.x - 6)
+    l.key_door()
+    l.trapped(l.x - 4)
+
+
+@level("canyon", "canyon-run", "a long run through the whole canyon")
+def _(l):
+    l.ramp(2, 6).flat(8).ramp(-2, 6)
+    l.pit(10, 2.0, "thorns")
+    l.spring_wall(5)
+    l.save()
+    l.icicles(3)
+    l.cart_ride()
+    l.save()
+    l.fall(5, 24)
+    l.bridge_shooter()
+    l.pit(12, 2.0, "saw")
+    l.rewards()
+
+
+boss("canyon", "boss2-canyon", "the canyon's last boss", "boss2")
+
+
+# === Snow: long slopes, icicles, clouds over frozen brooks, islands on the lakes ==========
+
+@level("snow", "snowy-slopes", "long curves down and up the snowy slopes", ground=13,
+       background=True)
+def _(l):
+    l.fall(4, 30)
+    l.pit(10)
+    l.rise(4, 30)
+    l.steep(5)
+    l.save()
+    l.fall(5, 34)
+    l.pit(12, 2.0, "walker")
+    l.waves(2, 40, 2, stars=2)
+
+
+@level("snow", "falling-spikes", "icicles drop as the ball passes; pillars of ice to hop", ground=8)
+def _(l):
+    l.icicles(3)
+    l.hop("pillar")
+    l.icicles(4)
+    l.save()
+    l.fall(2, 12)
+    l.pit(10)
+    l.icicles(4)
+    l.hop("pillar")
+
+
+@level("snow", "glacier-hops", "from cloud to cloud over the glacier's crevasses", ground=13)
+def _(l):
+    l.cloud_hops(3)
+    l.save()
+    l.fall(3, 20)
+    l.cloud_hops(2)
+    l.pit(12)
+
+
+@level("snow", "frozen-lake", "islands drift on the frozen lake's holes", rescue=True)
+def _(l):
+    l.lifeboat()
+    l.trapped(l.x - 4)
+    l.waves(1.5, 30, 2)
+    l.save()
+    l.lifeboat(18)
+    l.trapped(l.x - 4)
+    l.pit(10, 2.0, "walker")
+    l.lifeboat()
+    l.trapped(l.x - 4)
+
+
+@level("snow", "avalanche", "down the mountain under the falling ice and the maces")
+def _(l):
+    l.rise(8, 40)
+    l.save()
+    l.fall(3, 18)
+    l.icicles(3)
+    l.fall(3, 18)
+    l.maces(3)
+    l.save()
+    l.fall(2, 14)
+    l.pit(12)
+
+
+@level("snow", "snowdrift-pits", "hangers in the drifts, biters under the snow")
+def _(l):
+    l.pit(10, 2.0, "hanger")
+    l.valley(2, 20)
+    l.pit(10, 2.0, "thorns")
+    l.save()
+    l.waves(1.5, 30, 2, stars=2)
+    l.pit(12, 2.0, "hanger")
+    l.pit(10, 2.0, "thorns")
+
+
+@level("snow", "frost-bridge", "the lever lifts a bridge; clouds bridge the next crevasse",
+       ground=8)
+def _(l):
+    l.lever_bridge()
+    l.save()
+    l.cloud_bridge(5)
+    l.fall(2, 12)
+    l.pit(12, 2.0, "bat")
+    l.cloud_bridge(4)
+
+
+@level("snow", "peak-lifts", "lifts up the peaks, a long way down", rescue=True)
+def _(l):
+    l.plate_lift(6)
+    l.trapped(l.x - 4)
+    l.pit(10)
+    l.save()
+    l.plate_lift(6, platform=True)
+    l.trapped(l.x - 4)
+    l.fall(6, 30)
+    l.pit(10, 2.0, "walker")
+    l.fall(6, 30)
+    l.trapped(l.x - 6)
+
+
+boss("snow", "boss1-glacier", "the boss on the glacier", "boss1")
+
+
+@level("snow", "icicle-alley", "a long alley of icicles and a shooter on the ice bridge")
+def _(l):
+    l.icicles(4)
+    l.bridge_shooter()
+    l.icicles(4)
+    l.save()
+    l.pit(12, 2.0, "hanger")
+    l.icicles(5)
+    l.bridge_shooter()
+
+
+@level("snow", "snow-gates", "a gate and its lever, a key and its door in the snow", ground=11)
+def _(l):
+    l.lever_gate()
+    l.pit(10, 2.0, "walker")
+    l.save()
+    l.key_door()
+    l.fall(3, 16)
+    l.pit(12, 2.0, "thorns")
+
+
+@level("snow", "yeti-tracks", "a follower stalks the pits; walkers between")
+def _(l):
+    l.pit(12, 2.0, "follower")
+    l.rise(3, 18)
+    l.pit(10, 2.0, "walker")
+    l.save()
+    l.fall(3, 18)
+    l.pit(12, 2.0, "follower")
+    l.steep(4)
+
+
+@level("snow", "cold-springs", "springs up the icy walls, down the slopes between")
+def _(l):
+    l.spring_wall(6)
+    l.pit(10, 2.0, "bat")
+    l.fall(6, 28)
+    l.save()
+    l.spring_wall(6)
+    l.icicles(3)
+    l.fall(6, 28)
+
+
+@level("snow", "blizzard-flight", "flyers in the blizzard over the drifts", rescue=True)
+def _(l):
+    l.patrol(1)
+    l.trapped(l.x - 6)
+    l.waves(2, 36, 2)
+    l.patrol(2, 34)
+    l.save()
+    l.pit(10, 2.0, "bee")
+    l.trapped(l.x - 4)
+    l.patrol(1, 30)
+    l.pit(12, 2.0, "gunner")
+    l.trapped(l.x - 4)
+
+
+@level("snow", "ice-carts", "carts over the frozen canyon, icicles between", rescue=True)
+def _(l):
+    l.cart_ride()
+    l.trapped(l.x - 6)
+    l.icicles(3)
+    l.save()
+    l.cart_ride(26)
+    l.trapped(l.x - 6)
+    l.pit(12, 2.0, "hanger")
+    l.trapped(l.x - 3)
+
+
+@level("snow", "summit-teleports", "teleports up the summit's walls")
+def _(l):
+    l.teleport_wall(6)
+    l.pit(10, 2.0, "thorns")
+    l.save()
+    l.teleport_wall(6)
+    l.maces(3)
+    l.fall(6, 28)
+    l.fall(6, 28)
+    l.pit(12)
+
+
+@level("snow", "snow-run", "a long run over the whole of the snow", ground=9)
+def _(l):
+    l.fall(3, 20)
+    l.icicles(3)
+    l.cloud_hops(2)
+    l.save()
+    l.lifeboat()
+    l.plate_lift(5)
+    l.save()
+    l.pit(12, 2.0, "follower")
+    l.fall(5, 26)
+    l.rewards()
+    l.hop("pillar")
+
+
+boss("snow", "boss2-glacier", "the last boss of the snow", "boss2")
+
+
+# === Caves: low roofs, bats, lasers and teleports in the dark ==============================
+
+@level("caves", "cave-mouth", "into the cave: bats over its pits", background=True)
+def _(l):
+    l.waves(1.0, 24, 2, stars=2)
+    l.bat_cave(2)
+    l.save()
+    l.pit(10)
+    l.bat_cave(2)
+
+
+@level("caves", "teleports-and-spikes", "spikes and a pit past the save point; teleports "
+       "through the walls")
+def _(l):
+    l.hop("spikes")
+    l.save()
+    l.pit(10)
+    l.teleport_wall(6)
+    l.hop("pillar")
+    l.teleport_wall(5)
+    l.fall(5, 24)
+
+
+@level("caves", "laser-mirror", "the lever turns the mirror: the beam opens the gate")
+def _(l):
+    l.laser_gate()
+    l.save()
+    l.pit(10, 2.0, "bat")
+    l.waves(1.0, 20, 2, stars=1)
+    l.laser_gate()
+
+
+@level("caves", "crystal-hollows", "round hollows under the roof, hangers in the pits",
+       rescue=True)
+def _(l):
+    x0 = l.x
+    l.valley(2, 20, star=False)
+    l.trapped(l.x - 4)
+    l.pit(10, 2.0, "hanger")
+    l.valley(2, 20, star=False)
+    l.cave(l.x - x0, 6.0)
+    l.save()
+    l.pit(10, 2.0, "hanger")
+    l.trapped(l.x - 4)
+    x0 = l.x
+    l.valley(2, 22, star=False)
+    l.pit(12, 2.0, "bat")
+    l.cave(l.x - x0, 6.0)
+    l.trapped(l.x - 2)
+
+
+@level("caves", "box-vault", "push the boxes onto the plates that hold the gates open")
+def _(l):
+    l.box_gate()
+    l.pit(10)
+    l.save()
+    l.box_gate()
+    l.pit(10, 2.0, "walker")
+
+
+@level("caves", "echo-tunnel", "a long tunnel of bats and walkers")
+def _(l):
+    x0 = l.x
+    l.pit(10, 2.0, "bat")
+    l.pit(12, 2.0, "walker")
+    l.cave(l.x - x0)
+    l.save()
+    x0 = l.x
+    l.pit(10, 2.0, "bat")
+    l.pit(10, 2.0, "saw")
+    l.pit(12, 2.0, "bat")
+    l.cave(l.x - x0)
+
+
+@level("caves", "underground-lifts", "plates call the lifts up the cave's shafts")
+def _(l):
+    l.plate_lift(6)
+    l.pit(10, 2.0, "bat")
+    l.save()
+    l.plate_lift(5, platform=True)
+    l.pit(10, 2.0, "thorns")
+    l.fall(5, 22)
+    l.fall(6, 26)
+
+
+@level("caves", "glowworm-grotto", "a lever and a laser in the grotto", rescue=True)
+def _(l):
+    l.lever_gate()
+    l.trapped(l.x - 4)
+    l.save()
+    l.pit(10, 2.0, "bat")
+    l.laser_gate()
+    l.trapped(l.x - 4)
+    l.pit(10, 2.0, "hanger")
+    l.trapped(l.x - 3)
+
+
+boss("caves", "boss1-cavern", "the boss of the cavern", "boss1")
+
+
+@level("caves", "lava-saws", "saws in the pits, rocks falling from the roof")
+def _(l):
+    l.pit(10, 2.0, "saw")
+    l.icicles(3)
+    l.pit(12, 2.0, "saw")
+    l.save()
+    l.hop("saw")
+    l.icicles(4)
+    l.pit(11, 2.0, "saw")
+
+
+@level("caves", "mirror-maze", "two beams, two gates; bats between")
+def _(l):
+    l.laser_gate()
+    l.bat_cave(1)
+    l.save()
+    l.laser_gate(28)
+    l.pit(12, 2.0, "bat")
+
+
+@level("caves", "deep-shafts", "teleports and springs up and out of the deep shafts")
+def _(l):
+    l.teleport_wall(6)
+    l.pit(10, 2.0, "bat")
+    l.spring_wall(6)
+    l.save()
+    l.fall(6, 26)
+    l.teleport_wall(6)
+    l.fall(6, 26)
+    l.pit(12, 2.0, "hanger")
+
+
+@level("caves", "miners-carts", "carts through the mine, a key for its door", rescue=True)
+def _(l):
+    l.cart_ride()
+    l.trapped(l.x - 6)
+    l.key_door()
+    l.save()
+    l.cart_ride(26)
+    l.trapped(l.x - 6)
+    l.pit(12, 2.0, "walker")
+    l.trapped(l.x - 3)
+
+
+@level("caves", "stalactites", "stalactites drop on the way through the low cave")
+def _(l):
+    x0 = l.x
+    l.icicles(4)
+    l.pit(10)
+    l.icicles(4)
+    l.cave(l.x - x0, 7.5)
+    l.save()
+    x0 = l.x
+    l.pit(12, 2.0, "bat")
+    l.icicles(5)
+    l.cave(l.x - x0, 7.5)
+
+
+@level("caves", "spider-pits", "followers and biters wait in the pits")
+def _(l):
+    l.pit(12, 2.0, "follower")
+    l.pit(10, 2.0, "thorns")
+    l.save()
+    l.valley(2, 20)
+    l.pit(12, 2.0, "follower")
+    l.hop("thorns")
+    l.pit(10, 2.0, "thorns")
+
+
+@level("caves", "box-and-beam", "a box holds the first gate, a beam opens the second")
+def _(l):
+    l.box_gate()
+    l.save()
+    l.pit(10, 2.0, "bat")
+    l.laser_gate()
+    l.pit(12, 2.0, "saw")
+
+
+@level("caves", "cave-run", "a long run through the caves")
+def _(l):
+    l.bat_cave(2)
+    l.save()
+    l.teleport_wall(6)
+    l.lever_bridge()
+    l.save()
+    l.fall(6, 26)
+    l.icicles(3)
+    l.pit(12, 2.0, "follower")
+    l.rewards()
+    l.box_gate()
+
+
+boss("caves", "boss2-cavern", "the last boss of the caves", "boss2")
+
+
+# === Castle: maces, saws, gates and shooters on the long way to the keep ==================
+
+@level("castle", "drawbridge", "the lever lowers the bridge; maces over the gateway",
+       background=True, rounds=2)
+def _(l):
+    l.maces(3)
+    l.lever_bridge()
+    l.save()
+    l.pit(12, 2.0, "saw")
+    l.maces(4, spacing=8)
+    l.save()
+    l.bridge_shooter()
+    l.pit(12, 2.0, "walker")
+    l.lever_gate()
+    l.save()
+    l.hop("saw")
+    l.pit(12, 2.0, "thorns")
+
+
+@level("castle", "mace-hall", "the hall of maces, saws in its floor")
+def _(l):
+    l.maces(4)
+    l.pit(12, 2.0, "saw")
+    l.save()
+    l.maces(5, spacing=8)
+    l.hop("saw")
+    l.save()
+    l.maces(4)
+    l.pit(12, 2.0, "saw")
+    l.maces(3, spacing=9)
+    l.save()
+    l.hop("thorns")
+    l.pit(12, 2.0, "walker")
+
+
+@level("castle", "armory", "keys to the armory's doors, shooters on its bridges")
+def _(l):
+    l.key_door()
+    l.bridge_shooter()
+    l.save()
+    l.pit(12, 2.0, "gunner")
+    l.key_door(run=22)
+    l.save()
+    l.bridge_shooter()
+    l.pit(12, 2.0, "walker")
+    l.key_door()
+    l.save()
+    l.maces(3)
+    l.pit(12, 2.0, "thorns")
+
+
+@level("castle", "dungeon", "down into the dungeon: followers, saws and a box gate",
+       rescue=True, ground=8)
+def _(l):
+    l.fall(3, 18)
+    l.pit(12, 2.0, "follower")
+    l.trapped(l.x - 4)
+    l.save()
+    l.box_gate()
+    l.pit(12, 2.0, "saw")
+    l.save()
+    l.maces(3)
+    l.trapped(l.x - 2)
+    l.pit(12, 2.0, "follower")
+    l.save()
+    l.hop("saw")
+    l.trapped(l.x - 3)
+    l.pit(10, 2.0, "thorns")
+
+
+@level("castle", "rampart-walk", "along the ramparts, up and down their stairs")
+def _(l):
+    l.climb(2.5)
+    l.bridge_shooter()
+    l.climb(2.5)
+    l.save()
+    l.pit(12, 2.0, "hanger")
+    l.drop(2.5)
+    l.maces(3)
+    l.save()
+    l.drop(2.5)
+    l.climb(2.5)
+    l.hop("pillar")
+    l.pit(12, 2.0, "gunner")
+    l.save()
+    l.drop(2.5)
+    l.bridge_shooter()
+    l.pit(12)
+
+
+@level("castle", "tower-lifts", "lifts up the towers, springs up the walls", rounds=2)
+def _(l):
+    l.plate_lift(6)
+    l.maces(3)
+    l.save()
+    l.spring_wall(6)
+    l.pit(12, 2.0, "saw")
+    l.save()
+    l.plate_lift(5, platform=True)
+    l.fall(6, 28)
+    l.fall(5, 24)
+    l.save()
+    l.pit(12, 2.0, "walker")
+    l.fall(6, 28)
+    l.hop("saw")
+
+
+@level("castle", "chapel-lasers", "beams through the chapel's windows open its gates", rounds=2)
+def _(l):
+    l.laser_gate()
+    l.save()
+    l.pit(12, 2.0, "bat")
+    l.laser_gate(28)
+    l.save()
+    l.maces(3)
+    l.pit(12, 2.0, "saw")
+    l.laser_gate()
+    l.save()
+    l.pit(12, 2.0, "thorns")
+
+
+@level("castle", "saws-and-walls", "saws on the floor, teleports through the walls")
+def _(l):
+    l.hop("saw")
+    l.teleport_wall(6)
+    l.save()
+    l.pit(12, 2.0, "saw")
+    l.fall(6, 24)
+    l.hop("saw")
+    l.save()
+    l.teleport_wall(6)
+    l.pit(12, 2.0, "saw")
+    l.maces(3)
+    l.save()
+    l.fall(6, 24)
+    l.pit(12, 2.0, "saw")
+
+
+boss("castle", "boss1-keep", "the boss of the keep", "boss1")
+
+
+@level("castle", "courtyard", "the courtyard's flyers and its fountain of clouds",
+       rescue=True)
+def _(l):
+    l.patrol(1)
+    l.trapped(l.x - 6)
+    l.cloud_hops(2)
+    l.save()
+    l.patrol(2, 34)
+    l.pit(12, 2.0, "bee")
+    l.trapped(l.x - 4)
+    l.save()
+    l.lifeboat()
+    l.patrol(1, 30)
+    l.cloud_bridge(5)
+    l.save()
+    l.pit(12, 2.0, "gunner")
+    l.trapped(l.x - 3)
+
+
+@level("castle", "portcullis", "gates, levers and the boxes that hold them", rounds=2)
+def _(l):
+    l.lever_gate()
+    l.save()
+    l.box_gate()
+    l.pit(12, 2.0, "saw")
+    l.save()
+    l.lever_gate()
+    l.maces(3)
+    l.save()
+    l.box_gate()
+    l.pit(12, 2.0, "walker")
+
+
+@level("castle", "great-hall", "the great hall's banners: waves of stone under the maces")
+def _(l):
+    l.waves(1.5, 40, 2, stars=2)
+    l.maces(4)
+    l.save()
+    l.steep(5)
+    l.pit(12, 2.0, "thorns")
+    l.save()
+    l.waves(2, 40, 2, stars=2)
+    l.maces(4, spacing=8)
+    l.save()
+    l.steep(5)
+    l.pit(12, 2.0, "saw")
+    l.bridge_shooter()
+
+
+@level("castle", "siege-carts", "carts along the siege ramps", rounds=2)
+def _(l):
+    l.cart_ride()
+    l.maces(3)
+    l.save()
+    l.cart_ride(26)
+    l.pit(12, 2.0, "walker")
+    l.save()
+    l.cart_ride(28)
+    l.bridge_shooter()
+    l.save()
+    l.pit(12, 2.0, "saw")
+
+
+@level("castle", "catacombs", "the catacombs' low roofs, bats and falling stones",
+       rescue=True)
+def _(l):
+    l.bat_cave(2)
+    l.trapped(l.x - 4)
+    l.save()
+    x0 = l.x
+    l.icicles(4)
+    l.pit(12, 2.0, "follower")
+    l.cave(l.x - x0, 7.5)
+    l.save()
+    l.bat_cave(2)
+    l.trapped(l.x - 4)
+    l.save()
+    l.pit(12, 2.0, "hanger")
+    l.icicles(3)
+    l.trapped(l.x - 3)
+
+
+@level("castle", "throne-gauntlet", "every danger of the castle before the throne room")
+def _(l):
+    l.maces(3)
+    l.pit(12, 2.0, "saw")
+    l.save()
+    l.bridge_shooter()
+    l.pit(12, 2.0, "follower")
+    l.save()
+    l.icicles(4)
+    l.hop("thorns")
+    l.save()
+    l.patrol(2, 34)
+    l.pit(12, 2.0, "gunner")
+    l.save()
+    l.maces(4)
+    l.pit(12, 2.0, "walker")
+
+
+@level("castle", "bell-tower", "up the bell tower by lift and spring, down by its stairs")
+def _(l):
+    l.plate_lift(6)
+    l.spring_wall(6)
+    l.save()
+    l.teleport_wall(6)
+    l.maces(3)
+    l.save()
+    l.drop(2.5)
+    l.drop(2.5)
+    l.pit(12, 2.0, "saw")
+    l.save()
+    l.fall(6, 26)
+    l.fall(6, 26)
+    l.pit(12, 2.0, "thorns")
+    l.fall(4, 20)
+
+
+@level("castle", "last-stand", "the longest way to the keep, past all the castle holds", rounds=2)
+def _(l):
+    l.lever_gate()
+    l.maces(3)
+    l.save()
+    l.key_door()
+    l.pit(12, 2.0, "saw")
+    l.save()
+    l.laser_gate()
+    l.save()
+    l.cart_ride()
+    l.bridge_shooter()
+    l.save()
+    l.pit(12, 2.0, "follower")
+    l.rewards()
+
+
+boss("castle", "boss2-ramparts", "the last boss, on the ramparts of the keep", "boss2")
+
+
+# === Writing ============================================================================
+
+def prove_one(name):
+    stage = prove.Stage()
+    try:
+        figures = prove.prove(LEVELS[name](), stage)
+        return name, figures, None
+    except prove.ProofError as error:
+        return name, None, str(error)
+    finally:
+        stage.close()
+
+
+def write_order():
+    """The default order into the level scene's data, the rescue skins' levels into the store
+    configuration (one skin after each rescue level, in order); both files keep their layout."""
+    scene = kit.ROOT / "content" / "scenes" / "level.json"
+    text = scene.read_text()
+    key = '"levelsSortDefault": ['
+    start = text.index(key) + len(key)
+    end = text.index("]", start)
+    indent = " " * (start - text.rfind("\n", 0, start) - 1)  # under the first name
+    lines, line = [], ""
+    for name in ORDER:
+        item = json.dumps(name) + ", "
+        if line and len(indent) + len(line) + len(item) > 100:
+            lines.append(line.rstrip())
+            line = ""
+        line += item
+    lines.append(line.rstrip(", "))
+    scene.write_text(text[:start] + ("\n" + indent).join(lines) + text[end:])
+    rescues = [i for i, name in enumerate(ORDER)
+               if not name.startswith("boss") and LEVELS[name]().rescue]
+    store_file = kit.ROOT / "content" / "store" / "store.json"
+    store = store_file.read_text()
+    section = store.index('"rescue_skins"')
+    head, tail = store[:section], store[section:]
+    entries = tail.count('"level":')
+    if entries != len(rescues):
+        sys.exit(f"{len(rescues)} rescue levels for {entries} rescue skins")
+    for at in rescues:
+        tail = re.sub(r'"level": \d+(?=[,}])', f'"level": #{at}', tail, count=1)
+    store_file.write_text(head + tail.replace('"level": #', '"level": '))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("names", nargs="*")
+    parser.add_argument("--jobs", type=int, default=4)
+    args = parser.parse_args()
+    unknown = [n for n in args.names if n not in LEVELS]
+    if unknown:
+        sys.exit(f"unknown levels: {', '.join(unknown)}")
+    names = args.names or ORDER
+    failed = 0
+    with multiprocessing.Pool(args.jobs) as pool:
+        for name, figures, error in pool.imap_unordered(prove_one, names):
+            if error:
+                failed += 1
+                print(f"FAILED {error}", flush=True)
+            else:
+                times = ", ".join(f"{k} {v['time']:.1f} s" for k, v in figures.items())
+                print(f"{name}: {times}", flush=True)
+    if not args.names:
+        write_order()
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
