@@ -46,24 +46,32 @@ class Checks:
         return ok
 
 
-def timeline_jumps(script):
-    """(press, release) game seconds of each jump of a timeline that holds right throughout."""
-    jumps, pressed = [], None
+def timeline_jumps(script, samples):
+    """A timeline that holds right throughout, played as in `samples` (the trace of its play,
+    (seconds, x)): when it first holds right and [(press, lift)] of each jump, in seconds of
+    play. Its lines are "SECONDS CONTROLS..." and "when x >= X", which waits for the ball
+    there; the times after a wait count from the frame the ball got there."""
+    right, jumps, pressed, start = None, [], None, 0.0
     with open(script) as f:
         for line in f:
             words = line.split("#", 1)[0].split()
             if not words:
                 continue
+            if words[:3] == ["when", "x", ">="] and len(words) == 4:
+                reach = float(words[3])
+                start = next((t for t, x in samples if x >= reach), samples[-1][0])
+                continue
             held = set(words[1:])
             if not held <= {"right", "jump"} or "right" not in held:
                 raise ValueError(f"{script}: not a right-and-jump timeline: {line.strip()}")
-            at = float(words[0])
+            at = start + float(words[0])
+            right = at if right is None else right
             if "jump" in held and pressed is None:
                 pressed = at
             elif "jump" not in held and pressed is not None:
                 jumps.append((pressed, at))
                 pressed = None
-    return jumps
+    return right, jumps
 
 
 class Proof:
@@ -79,10 +87,10 @@ class Proof:
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         with open(trace) as f:
             self.samples = [tuple(map(float, line.split()[:2])) for line in f if line.strip()]
-        self.jumps = timeline_jumps(script)
+        right, self.jumps = timeline_jumps(script, self.samples)
         # From the timeline's first right to the first frame the ball is seen moving.
         start = self.samples[0][1]
-        self.rolling_after = next(t for t, x in self.samples if x > start + ROLLING)
+        self.rolling_after = next(t for t, x in self.samples if x > start + ROLLING) - right
 
     def x_at(self, seconds):
         return next((x for t, x in self.samples if t >= seconds - 1e-4), self.samples[-1][1])
