@@ -50,6 +50,9 @@ void ServerSettings::ReadFile(const std::filesystem::path& file) {
     ReadPath(settings, "dataDirectory", dataDirectory);
     Read(settings, "bindAddress", bindAddress);
     Read(settings, "port", port);
+    if (port < 0 || port > 65535)
+        throw std::runtime_error("settings: port " + std::to_string(port) +
+                                 " is not a port (0 to 65535)");
     Read(settings, "plainHttp", plainHttp);
     ReadPath(settings, "certificateFile", certificateFile);
     ReadPath(settings, "keyFile", keyFile);

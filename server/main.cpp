@@ -139,7 +139,8 @@ int main(int argc, char** argv) {
     }
     app.add_option("--data-dir", settings.dataDirectory, "database, certificate and key folder");
     app.add_option("--bind", settings.bindAddress, "address to listen on");
-    app.add_option("--port", settings.port, "port to listen on (0: a free one)");
+    app.add_option("--port", settings.port, "port to listen on (0: a free one)")
+        ->check(CLI::Range(0, 65535));
     app.add_flag("--plain-http", settings.plainHttp, "serve plain HTTP instead of HTTPS");
     app.add_option("--cert", settings.certificateFile, "certificate file (PEM)");
     app.add_option("--key", settings.keyFile, "private key file (PEM)");

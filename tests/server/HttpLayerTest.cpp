@@ -4,6 +4,8 @@
 #include <httplib.h>
 #include <sys/wait.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "RawConnection.h"
@@ -134,6 +136,25 @@ TEST(HttpLayerTest, APortInUseIsAnErrorThatNamesIt) {
     const auto health = PatientClient(first.port()).Get("/healthz");
     ASSERT_TRUE(health);
     EXPECT_EQ(health->status, 200);
+}
+
+// A port past 65535 is refused, from the command line and from a settings file, before any
+// listening: it must not wrap to some other port.
+TEST(HttpLayerTest, APortOutOfRangeIsRefused) {
+    ScratchDirectory data("bopli-server-data");
+    const std::filesystem::path file = data.path() / "settings.json";
+    std::ofstream(file) << R"({"port": 99999})";
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--port", "99999"}, {"--settings", file.string()}}) {
+        std::vector<std::string> command = {"--data-dir", data.path().string(), "--plain-http"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        ChildProcess server(BOPLI_SERVER_BINARY, command, data.path() / "server.log");
+        const int status = server.WaitForExit(10);
+        ASSERT_TRUE(WIFEXITED(status)) << server.Output();
+        EXPECT_NE(WEXITSTATUS(status), 0) << server.Output();
+        EXPECT_NE(server.Output().find("99999"), std::string::npos) << server.Output();
+        EXPECT_EQ(server.Output().find("listening"), std::string::npos) << server.Output();
+    }
 }
 
 TEST(HttpLayerTest, AllowedWebOriginsAreEchoedAndOthersAreNot) {
