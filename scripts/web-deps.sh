@@ -13,6 +13,9 @@ jobs="${BOPLI_JOBS:-$(nproc)}"
 apt_dir="$cache/apt"
 work="$cache/build"
 mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$work"
+# One run at a time builds into the cache.
+exec 9>"$cache/.lock"
+flock 9
 
 # The machine's Debian release, from its own sources: the same packages as the native build.
 . /etc/os-release

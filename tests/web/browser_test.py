@@ -5,11 +5,12 @@
 Boots a new player's game (straight into the first level) and plays that level to its end with
 real touch events (one finger holds right, another taps jump), which leads into the next level;
 then reloads the page and opens it in a new tab: the finished level is still saved. Last, the
-page talks to NATIVE_DIR's bopli-server, which allows the page's origin. Screenshots of the levels and of the home in
-both orientations go to OUT (default: WEB_DIR), where the canvas must fill the window. The jumps
-follow the ball as a player's would: NATIVE_DIR's bopli plays the level's timeline headless
-once, and each jump of the timeline is made where the ball was then, a little ahead for the
-time the page's touches take to reach the game (measured at the first touch). Prints "N passed, N failed".
+page talks to NATIVE_DIR's bopli-server, which allows the page's origin. Screenshots of the
+levels and of the home in both orientations go to OUT (default: WEB_DIR), where the canvas must
+fill the window. The jumps follow the ball as a player's would: NATIVE_DIR's bopli plays the
+level's timeline headless once, and each jump of the timeline is made where the ball was then,
+a little ahead for the time the page's touches take to reach the game (measured at the first
+touch). Prints "N passed, N failed".
 """
 import os
 import subprocess
@@ -25,8 +26,8 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../..")
 FIRST_LEVEL = "roll-and-jump"
 LANDSCAPE = (1280, 720)
 PORTRAIT = (390, 844)
-# Game seconds before the timeline's jump at which the jump finger should reach the game: the
-# middle of what the level allows.
+# Game seconds before the timeline's jump at which the jump finger should reach the game, well
+# inside what the level allows either way.
 MARGIN = 5 / 60
 # The ball starts rolling when it moves this far.
 ROLLING = 0.001
