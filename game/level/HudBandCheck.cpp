@@ -118,7 +118,7 @@ std::optional<float> CameraHeight(Vector2 at, const std::vector<BandEdge>& groun
 
 }  // namespace
 
-void CheckHudBand(const TiledMap& map, std::vector<std::string>& warnings) {
+void CheckHudBand(const TiledMap& map, std::vector<std::string>& problems) {
     std::vector<BandEdge> ground, borders;
     for (const TiledObject& object : map.objects()) {
         if (object.className == "Terrain")
@@ -143,7 +143,7 @@ void CheckHudBand(const TiledMap& map, std::vector<std::string>& warnings) {
                                      under.empty() ? "" : " and ", screen.name, covered);
         }
         if (!under.empty())
-            warnings.push_back(fmt::format("{}: at ({:.1f}, {:.1f}) lies under the HUD {}",
+            problems.push_back(fmt::format("{}: at ({:.1f}, {:.1f}) lies under the HUD {}",
                                            ObjectWhere(map, object), at.x, at.y, under));
     }
 }

@@ -46,8 +46,7 @@ std::vector<std::string> CheckLevel(const std::string& path, const PrefabRegistr
     CheckCount(*map, kLevelBorderClass, false, problems);
     std::vector<std::string> unwanted;
     CheckMovers(*map, problems, warnings ? *warnings : unwanted);
-    if (warnings)
-        CheckHudBand(*map, *warnings);
+    CheckHudBand(*map, problems);
     return problems;
 }
 

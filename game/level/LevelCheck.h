@@ -14,10 +14,10 @@ inline constexpr const char* kLevelHomeClass = "ObjectHome";
 inline constexpr const char* kLevelBorderClass = "Border";
 
 // Everything wrong with a level file, one line each: what stops it from parsing or building
-// (LevelBuilder), the classes above when their counts are wrong, and pieces that cannot work
-// (CheckMovers). Empty for a good level. What may be meant but looks wrong (a trigger key no
-// object raises, a teleport sending to no private key, a star under the HUD: CheckHudBand)
-// goes to `warnings`.
+// (LevelBuilder), the classes above when their counts are wrong, pieces that cannot work
+// (CheckMovers) and stars or pickups under the HUD (CheckHudBand). Empty for a good level. What
+// may be meant but looks wrong (a trigger key no object raises, a teleport sending to no
+// private key) goes to `warnings`.
 std::vector<std::string> CheckLevel(const std::string& path,
                                     const PrefabRegistry& registry = PrefabRegistry::Global(),
                                     std::vector<std::string>* warnings = nullptr);

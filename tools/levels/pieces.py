@@ -576,3 +576,31 @@ class Arena(kit.Level):
     @staticmethod
     def _at_wall(left, inner):
         return ("x", "<=", inner[0] + 0.5) if left else ("x", ">=", inner[1] - 0.5)
+
+
+# === Height: flights of steps and towers ==================================================
+
+class Heights(Course):
+    """A level with the pieces that climb far in little length. A flight of steps costs time
+    rather than length: the ball stops at each step and hops up it from rest."""
+
+    def stairs(self, steps, dh=2.5, tread=5.0, star=True):
+        """A flight of steps each too high to roll up (at most kit.CLIMB, so a ball that rolls
+        off one gets back), hopped up one by one from rest; then up to speed again."""
+        assert 0 < dh <= kit.CLIMB + 1e-6, dh
+        self.flat(10)
+        for _ in range(steps):
+            self.up_from_rest(dh)
+            self.flat(tread)
+        self.flat(14)
+        if star:
+            self.star(self.x - 3)
+        return self
+
+    def tower(self, steps, top=10.0, dh=2.5, down=None):
+        """Up a tower by its steps, a star on its top, and a long curve down its far side
+        (down: its length)."""
+        self.stairs(steps, dh, star=False)
+        self.star(self.x - 6)
+        self.flat(top)
+        return self.fall(steps * dh, down or 2.5 * steps * dh)

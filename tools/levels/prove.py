@@ -49,6 +49,13 @@ class Stage:
                         str(self.dir / "res" / "bundles" / "levels")],
                        check=True, capture_output=True, env=env)
 
+    def check(self, name):
+        """The game's check of a packed level (bopli --check-level): its problems, or ''."""
+        run = subprocess.run([str(kit.BUILD / "bopli"), "--check-level",
+                              str(self.dir / "levels" / f"{name}.tmj")],
+                             capture_output=True, text=True)
+        return "" if run.returncode == 0 else (run.stdout + run.stderr).strip()
+
     def play(self, name, script, limit=150, coins=0, trace=False, move=(), picture=None):
         """Plays a level with a timeline's text: the result line and, with trace, the ball's
         (seconds, x, y) at every frame. move: --shift-frames N or --jitter-frames N ..."""
@@ -258,6 +265,9 @@ def prove(level, stage, write=True, picture=None):
             f"{n} ({v}, {t:.1f} s)" for n, v, t in hidden[:6]))
     tmj = level.tmj(placed)
     stage.pack({level.name: tmj})
+    problems = stage.check(level.name)
+    if problems:
+        raise ProofError(f"{level.name}: the game's check fails:\n{problems}")
     proofs = {"": (level.plan, coins)}
     proofs.update(level.extra_proofs)
     figures = {}

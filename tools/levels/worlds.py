@@ -14,27 +14,20 @@ import sys
 
 import kit
 import prove
-from pieces import Arena, Course
+from pieces import Arena, Heights
 
 LEVELS = {}   # name -> the function that builds it
 ORDER = []    # the default order, names
 
 
-ROUNDS = {"meadow": 1, "canyon": 1, "snow": 2, "caves": 2, "castle": 3}
-
-
-def level(world, name, about, rescue=False, ground=5.0, background=False, rounds=None):
-    """Registers a level of a world: the function lays out its way between the first stretch
-    and the home, once, or in the later worlds two or three times over with a save point
-    between (ROUNDS, or rounds)."""
+def level(world, name, about, rescue=False, ground=5.0, background=False):
+    """Registers a level of a world: the function lays out its way, once, between the first
+    stretch and the home."""
     def register(build):
         def make():
-            course = Course(name, world, about, ground=ground, rescue=rescue)
+            course = Heights(name, world, about, ground=ground, rescue=rescue)
             course.begin(background=background)
-            for i in range(rounds or ROUNDS[world]):
-                if i:
-                    course.save()
-                build(course)
+            build(course)
             course.home()
             return course
         LEVELS[name] = make
@@ -643,99 +636,125 @@ def _(l):
 boss("snow", "boss2-glacier", "the last boss of the snow", "boss2")
 
 
-# === Caves: low roofs, bats, lasers and teleports in the dark ==============================
+# === Caves: down into the dark and up its shafts: low roofs, bats, lasers, teleports =======
 
-@level("caves", "cave-mouth", "into the cave: bats over its pits", background=True)
+@level("caves", "cave-mouth", "down the hillside into the cave's mouth, bats over its pits",
+       background=True, ground=47)
 def _(l):
     l.waves(1.0, 24, 2, stars=2)
-    l.bat_cave(2)
-    l.save()
+    l.fall(14, 32)
     l.pit(10)
+    l.fall(14, 32)
+    l.save()
     l.bat_cave(2)
+    l.fall(12, 30)
+    l.bat_cave(1)
 
 
 @level("caves", "teleports-and-spikes", "spikes and a pit past the save point; teleports "
-       "through the walls")
+       "up the cave's walls, steps to its top")
 def _(l):
     l.hop("spikes")
     l.save()
     l.pit(10)
-    l.teleport_wall(6)
+    l.teleport_wall(14)
     l.hop("pillar")
-    l.teleport_wall(5)
-    l.fall(5, 24)
+    l.teleport_wall(14)
+    l.stairs(4)
+    l.fall(12, 30)
 
 
-@level("caves", "laser-mirror", "the lever turns the mirror: the beam opens the gate")
+@level("caves", "laser-mirror", "the lever turns the mirror: the beam opens the gate; up the "
+       "steps and a shaft between the two")
 def _(l):
     l.laser_gate()
     l.save()
+    l.stairs(5)
     l.pit(10, 2.0, "bat")
-    l.waves(1.0, 20, 2, stars=1)
+    l.teleport_wall(16)
     l.laser_gate()
+    l.fall(16, 34)
 
 
-@level("caves", "crystal-hollows", "round hollows under the roof, hangers in the pits",
-       rescue=True)
+@level("caves", "crystal-hollows", "down from hollow to hollow under the roof, hangers in the "
+       "pits", rescue=True, ground=49)
 def _(l):
     x0 = l.x
     l.valley(2, 20, star=False)
     l.trapped(l.x - 4)
+    l.fall(14, 32)
     l.pit(10, 2.0, "hanger")
     l.valley(2, 20, star=False)
     l.cave(l.x - x0, 6.0)
+    l.fall(14, 32)
     l.save()
     l.pit(10, 2.0, "hanger")
     l.trapped(l.x - 4)
     x0 = l.x
+    l.fall(14, 32)
     l.valley(2, 22, star=False)
     l.pit(12, 2.0, "bat")
     l.cave(l.x - x0, 6.0)
     l.trapped(l.x - 2)
 
 
-@level("caves", "box-vault", "push the boxes onto the plates that hold the gates open")
+@level("caves", "box-vault", "push the boxes onto the plates that hold the vault's gates open, "
+       "from its floor up to its roof")
 def _(l):
     l.box_gate()
+    l.stairs(5)
     l.pit(10)
     l.save()
+    l.teleport_wall(18)
     l.box_gate()
     l.pit(10, 2.0, "walker")
+    l.fall(14, 32)
 
 
-@level("caves", "echo-tunnel", "a long tunnel of bats and walkers")
+@level("caves", "echo-tunnel", "a long tunnel of bats and walkers, falling deeper",
+       ground=47)
 def _(l):
     x0 = l.x
     l.pit(10, 2.0, "bat")
+    l.fall(14, 32)
     l.pit(12, 2.0, "walker")
     l.cave(l.x - x0)
     l.save()
     x0 = l.x
+    l.fall(14, 32)
     l.pit(10, 2.0, "bat")
     l.pit(10, 2.0, "saw")
+    l.fall(12, 30)
     l.pit(12, 2.0, "bat")
     l.cave(l.x - x0)
 
 
-@level("caves", "underground-lifts", "plates call the lifts up the cave's shafts")
+@level("caves", "underground-lifts", "plates call the lifts up the cave's shafts, a long way "
+       "down again")
 def _(l):
     l.plate_lift(6)
     l.pit(10, 2.0, "bat")
+    l.plate_lift(6)
     l.save()
     l.plate_lift(5, platform=True)
     l.pit(10, 2.0, "thorns")
-    l.fall(5, 22)
-    l.fall(6, 26)
+    l.plate_lift(5, platform=True)
+    l.stairs(3)
+    l.fall(18, 36)
+    l.fall(14, 32)
 
 
-@level("caves", "glowworm-grotto", "a lever and a laser in the grotto", rescue=True)
+@level("caves", "glowworm-grotto", "down into the grotto: a lever, a laser and a deep "
+       "shaft", rescue=True, ground=37)
 def _(l):
     l.lever_gate()
     l.trapped(l.x - 4)
+    l.fall(16, 34)
     l.save()
     l.pit(10, 2.0, "bat")
     l.laser_gate()
     l.trapped(l.x - 4)
+    l.fall(16, 34)
     l.pit(10, 2.0, "hanger")
     l.trapped(l.x - 3)
 
@@ -743,94 +762,121 @@ def _(l):
 boss("caves", "boss1-cavern", "the boss of the cavern", "boss1")
 
 
-@level("caves", "lava-saws", "saws in the pits, rocks falling from the roof")
+@level("caves", "lava-saws", "up the steps past saws in the pits, rocks falling from the "
+       "roof, and down to the lava")
 def _(l):
     l.pit(10, 2.0, "saw")
+    l.stairs(5)
     l.icicles(3)
     l.pit(12, 2.0, "saw")
     l.save()
+    l.teleport_wall(16)
     l.hop("saw")
     l.icicles(4)
+    l.fall(16, 34)
+    l.fall(12, 30)
     l.pit(11, 2.0, "saw")
 
 
-@level("caves", "mirror-maze", "two beams, two gates; bats between")
+@level("caves", "mirror-maze", "two beams, two gates, a teleport up between them; bats below")
 def _(l):
     l.laser_gate()
+    l.teleport_wall(16)
+    l.stairs(4)
     l.bat_cave(1)
     l.save()
     l.laser_gate(28)
+    l.fall(16, 34)
+    l.fall(10, 28)
     l.pit(12, 2.0, "bat")
 
 
 @level("caves", "deep-shafts", "teleports and springs up and out of the deep shafts")
 def _(l):
-    l.teleport_wall(6)
+    l.teleport_wall(16)
     l.pit(10, 2.0, "bat")
     l.spring_wall(6)
     l.save()
-    l.fall(6, 26)
-    l.teleport_wall(6)
-    l.fall(6, 26)
+    l.teleport_wall(16)
+    l.stairs(3)
+    l.fall(18, 36)
+    l.fall(14, 32)
     l.pit(12, 2.0, "hanger")
 
 
-@level("caves", "miners-carts", "carts through the mine, a key for its door", rescue=True)
+@level("caves", "miners-carts", "carts down through the mine, a key for its door",
+       rescue=True, ground=37)
 def _(l):
     l.cart_ride()
     l.trapped(l.x - 6)
+    l.fall(16, 34)
     l.key_door()
     l.save()
     l.cart_ride(26)
     l.trapped(l.x - 6)
+    l.fall(14, 32)
     l.pit(12, 2.0, "walker")
     l.trapped(l.x - 3)
 
 
-@level("caves", "stalactites", "stalactites drop on the way through the low cave")
+@level("caves", "stalactites", "stalactites drop on the way down through the low cave",
+       ground=41)
 def _(l):
     x0 = l.x
     l.icicles(4)
+    l.fall(14, 32)
     l.pit(10)
     l.icicles(4)
     l.cave(l.x - x0, 7.5)
     l.save()
     x0 = l.x
+    l.fall(14, 32)
     l.pit(12, 2.0, "bat")
     l.icicles(5)
     l.cave(l.x - x0, 7.5)
 
 
-@level("caves", "spider-pits", "followers and biters wait in the pits")
+@level("caves", "spider-pits", "followers and biters wait in the pits on the way up the "
+       "spiders' steps")
 def _(l):
     l.pit(12, 2.0, "follower")
+    l.stairs(5)
     l.pit(10, 2.0, "thorns")
     l.save()
-    l.valley(2, 20)
+    l.teleport_wall(14)
     l.pit(12, 2.0, "follower")
     l.hop("thorns")
+    l.fall(14, 32)
+    l.fall(10, 28)
     l.pit(10, 2.0, "thorns")
 
 
-@level("caves", "box-and-beam", "a box holds the first gate, a beam opens the second")
+@level("caves", "box-and-beam", "a box holds the first gate, a beam opens the second, a lift "
+       "and steps between")
 def _(l):
     l.box_gate()
+    l.plate_lift(6)
+    l.stairs(4)
     l.save()
     l.pit(10, 2.0, "bat")
     l.laser_gate()
+    l.fall(18, 36)
     l.pit(12, 2.0, "saw")
 
 
-@level("caves", "cave-run", "a long run through the caves")
+@level("caves", "cave-run", "a long run through the caves, up their shafts and down again")
 def _(l):
     l.bat_cave(2)
     l.save()
-    l.teleport_wall(6)
+    l.teleport_wall(16)
     l.lever_bridge()
     l.save()
-    l.fall(6, 26)
+    l.stairs(4)
+    l.teleport_wall(14)
+    l.fall(16, 34)
     l.icicles(3)
     l.pit(12, 2.0, "follower")
+    l.fall(14, 32)
     l.rewards()
     l.box_gate()
 
@@ -841,7 +887,7 @@ boss("caves", "boss2-cavern", "the last boss of the caves", "boss2")
 # === Castle: maces, saws, gates and shooters on the long way to the keep ==================
 
 @level("castle", "drawbridge", "the lever lowers the bridge; maces over the gateway",
-       background=True, rounds=2)
+       background=True)
 def _(l):
     l.maces(3)
     l.lever_bridge()
@@ -928,7 +974,7 @@ def _(l):
     l.pit(12)
 
 
-@level("castle", "tower-lifts", "lifts up the towers, springs up the walls", rounds=2)
+@level("castle", "tower-lifts", "lifts up the towers, springs up the walls")
 def _(l):
     l.plate_lift(6)
     l.maces(3)
@@ -945,7 +991,7 @@ def _(l):
     l.hop("saw")
 
 
-@level("castle", "chapel-lasers", "beams through the chapel's windows open its gates", rounds=2)
+@level("castle", "chapel-lasers", "beams through the chapel's windows open its gates")
 def _(l):
     l.laser_gate()
     l.save()
@@ -998,7 +1044,7 @@ def _(l):
     l.trapped(l.x - 3)
 
 
-@level("castle", "portcullis", "gates, levers and the boxes that hold them", rounds=2)
+@level("castle", "portcullis", "gates, levers and the boxes that hold them")
 def _(l):
     l.lever_gate()
     l.save()
@@ -1028,7 +1074,7 @@ def _(l):
     l.bridge_shooter()
 
 
-@level("castle", "siege-carts", "carts along the siege ramps", rounds=2)
+@level("castle", "siege-carts", "carts along the siege ramps")
 def _(l):
     l.cart_ride()
     l.maces(3)
@@ -1097,7 +1143,7 @@ def _(l):
     l.fall(4, 20)
 
 
-@level("castle", "last-stand", "the longest way to the keep, past all the castle holds", rounds=2)
+@level("castle", "last-stand", "the longest way to the keep, past all the castle holds")
 def _(l):
     l.lever_gate()
     l.maces(3)

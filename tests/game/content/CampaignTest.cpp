@@ -74,6 +74,29 @@ float ProofSeconds(const std::string& level) {
     return test::StatedSeconds(test::TimelineOf(level));
 }
 
+// Height over width of the box around the level's borders: the shape of its overview.
+float OverviewAspect(const std::string& level) {
+    const nlohmann::json map = test::MapOf(level);
+    if (map.is_discarded())
+        return 0;
+    float left = 0, right = 0, top = 0, bottom = 0;
+    bool any = false;
+    for (const nlohmann::json& layer : map.value("layers", nlohmann::json::array())) {
+        for (const nlohmann::json& object : layer.value("objects", nlohmann::json::array())) {
+            if (object.value("type", "") != "Border" && object.value("class", "") != "Border")
+                continue;
+            const float x = object.value("x", 0.0f), y = object.value("y", 0.0f);
+            const float w = object.value("width", 0.0f), h = object.value("height", 0.0f);
+            left = any ? std::min(left, x) : x;
+            right = any ? std::max(right, x + w) : x + w;
+            top = any ? std::min(top, y) : y;
+            bottom = any ? std::max(bottom, y + h) : y + h;
+            any = true;
+        }
+    }
+    return right > left ? (bottom - top) / (right - left) : 0;
+}
+
 float Median(std::vector<float> values) {
     if (values.empty())
         return 0;
@@ -145,15 +168,18 @@ TEST(CampaignTest, AfterTheFirstWorldMostLevelsCanKillACarelessBallAndTheLastTak
         if (!worlds.contains(name))
             continue;
         int dangerous = 0;
-        std::vector<float> proofs;
+        std::vector<float> proofs, aspects;
         for (const std::string& level : worlds.at(name)) {
             dangerous += CanKill(level);
             proofs.push_back(ProofSeconds(level));
+            aspects.push_back(OverviewAspect(level));
         }
         const int count = static_cast<int>(worlds.at(name).size());
+        const float aspect = Median(aspects);
         std::cout << name << ": " << dangerous << " of " << count
                   << " levels can kill a careless ball, proofs " << Median(proofs)
-                  << " s (median)\n";
+                  << " s (median), overview 1:" << (aspect > 0 ? 1 / aspect : 0)
+                  << " high:wide (median)\n";
         if (name != kWorlds.front()) {
             later += count;
             laterDangerous += dangerous;

@@ -34,13 +34,13 @@ std::string MapWithStars(int height, const std::vector<float>& starHeights) {
                        height, objects);
 }
 
-std::vector<std::string> HudWarnings(const std::string& json) {
-    std::vector<std::string> problems, warnings;
-    const auto map = TiledMap::Parse(json, "test.tmj", problems);
-    EXPECT_TRUE(map) << testing::PrintToString(problems);
+std::vector<std::string> HudProblems(const std::string& json) {
+    std::vector<std::string> parse, problems;
+    const auto map = TiledMap::Parse(json, "test.tmj", parse);
+    EXPECT_TRUE(map) << testing::PrintToString(parse);
     if (map)
-        CheckHudBand(*map, warnings);
-    return warnings;
+        CheckHudBand(*map, problems);
+    return problems;
 }
 
 class HudBandCheckTest : public ::testing::Test {
@@ -59,19 +59,19 @@ TEST_F(HudBandCheckTest, TheBandIsTheLowestEdgeOfTheTopCountersOverTheColumns) {
 
 TEST_F(HudBandCheckTest, PickupsUnderTheCeilingAreUnderTheHud) {
     // 12 units tall: at 16:9 the camera keeps 4.2 units under the ceiling, in portrait 8.
-    const auto warnings = HudWarnings(MapWithStars(12, {4.5f, 10.2f, 11.5f}));
-    ASSERT_EQ(warnings.size(), 2u) << testing::PrintToString(warnings);
-    EXPECT_EQ(warnings[0],
+    const auto problems = HudProblems(MapWithStars(12, {4.5f, 10.2f, 11.5f}));
+    ASSERT_EQ(problems.size(), 2u) << testing::PrintToString(problems);
+    EXPECT_EQ(problems[0],
               "test.tmj: object 11 (ObjectStar): at (20.0, 10.2) lies under the HUD in portrait "
               "(it covers y > 9.9 there)");
-    EXPECT_EQ(warnings[1],
+    EXPECT_EQ(problems[1],
               "test.tmj: object 12 (ObjectStar): at (30.0, 11.5) lies under the HUD at 16:9 (it "
               "covers y > 10.9 there) and in portrait (it covers y > 9.9 there)");
 }
 
 TEST_F(HudBandCheckTest, UnderAnOpenSkyTheCameraFollowsTheBallUp) {
     // Far under the ceiling the camera stays within four units under the ball.
-    EXPECT_THAT(HudWarnings(MapWithStars(40, {4.5f, 9, 14, 30})), testing::IsEmpty());
+    EXPECT_THAT(HudProblems(MapWithStars(40, {4.5f, 9, 14, 30})), testing::IsEmpty());
 }
 
 }  // namespace

@@ -48,6 +48,24 @@ TEST_F(LevelCheckTest, ALevelWithoutBorderIsAProblem) {
                   path + ": needs at least one object of class \"Border\", found none"});
 }
 
+TEST_F(LevelCheckTest, AStarUnderTheHudIsAProblem) {
+    nlohmann::json map = nlohmann::json::parse(test::ReadLevel("level.tmj"));
+    // Half a unit under the top border of a map ten units tall: the camera cannot rise to it.
+    map["layers"][0]["objects"].push_back(
+        {{"id", 50}, {"type", "ObjectStar"}, {"x", 480}, {"y", 16}, {"point", true}});
+    const std::string path = BOPLI_BINARY_DIR "/level-star-under-hud.tmj";
+    std::ofstream(path) << map.dump();
+    const auto problems = CheckLevel(path, registry);
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_EQ(problems[0].rfind(path + ": object 50 (ObjectStar): at (15.0, 9.5) lies under the "
+                                       "HUD at 16:9",
+                                0),
+              0u)
+        << problems[0];
+    std::ostringstream out;
+    EXPECT_EQ(RunLevelCheck({path}, out, registry), 1);
+}
+
 TEST_F(LevelCheckTest, CommandPrintsEachProblemOnALineAndFailsIfAny) {
     std::ostringstream out;
     EXPECT_EQ(RunLevelCheck({LevelPath("level.tmj")}, out, registry), 0);
