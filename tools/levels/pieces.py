@@ -580,6 +580,10 @@ class Arena(kit.Level):
 
 # === Height: flights of steps and towers ==================================================
 
+LEDGE = 6.0                 # an upper way's ledge over the ground, at the top
+LEDGE_AFTER_SPRING = 10.0   # where it starts: a ball thrown by the spring comes down on it
+
+
 class Heights(Course):
     """A level with the pieces that climb far in little length. A flight of steps costs time
     rather than length: the ball stops at each step and hops up it from rest."""
@@ -604,3 +608,22 @@ class Heights(Course):
         self.star(self.x - 6)
         self.flat(top)
         return self.fall(steps * dh, down or 2.5 * steps * dh)
+
+    def upper_route(self, n=48.0, danger="walker", stars=3, force=82000.0):
+        """Two ways on: a spring on the way throws the ball up onto a long ledge, stars on it;
+        under it the lower way crosses a pit with a danger in it (the way of a ball that jumps
+        the spring or rolls back off the ledge). The ball rolls off the ledge's end onto the
+        ground where the two ways meet."""
+        x0, g = self.x, self.g
+        self.flat(7)
+        self.obj("ObjectSprings", x0 + 4.4, g - 0.25, 1.2, 0.8, m_force=force)
+        top, start = g + LEDGE, x0 + 4.4 + LEDGE_AFTER_SPRING
+        self.block(start, start + n, top - 0.6, top)
+        for i in range(stars):
+            self.star(start + n * (i + 1) / (stars + 1))
+        pit = start + n / 2 - 6
+        self.flat(pit - self.x)
+        self.face(-2.0).flat(12).face(2.0)
+        self.danger(danger, pit, pit + 12, g - 2.0)
+        self.flat(start + n - self.x)
+        return self.flat(kit.JUMP_LENGTH + RUN_OUT)
