@@ -580,6 +580,7 @@ class Arena(kit.Level):
 
 # === Height: flights of steps and towers ==================================================
 
+SPRING_FORCE = 82000.0      # the force of a spring that throws the ball onto a wall 6 high
 LEDGE = 6.0                 # an upper way's ledge over the ground, at the top
 LEDGE_AFTER_SPRING = 10.0   # where it starts: a ball thrown by the spring comes down on it
 
@@ -609,7 +610,13 @@ class Heights(Course):
         self.flat(top)
         return self.fall(steps * dh, down or 2.5 * steps * dh)
 
-    def upper_route(self, n=48.0, danger="walker", stars=3, force=82000.0):
+    def spring_cliff(self, rise):
+        """A cliff too high to jump (up to 14) and a spring at its foot strong enough to throw
+        the ball onto it: the spring of spring_wall, its force grown with the height."""
+        assert rise <= 14, rise
+        return self.spring_wall(rise, round(SPRING_FORCE * math.sqrt(rise / 6) * 1.1))
+
+    def upper_route(self, n=48.0, danger="walker", stars=3, force=SPRING_FORCE):
         """Two ways on: a spring on the way throws the ball up onto a long ledge, stars on it;
         under it the lower way crosses a pit with a danger in it (the way of a ball that jumps
         the spring or rolls back off the ledge). The ball rolls off the ledge's end onto the
