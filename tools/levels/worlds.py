@@ -768,12 +768,16 @@ boss("caves", "boss1-cavern", "the boss of the cavern", "boss1")
 def _(l):
     l.pit(10, 2.0, "saw")
     l.stairs(5)
+    x0 = l.x
     l.icicles(3)
+    l.cave(l.x - x0, 7.5)
     l.upper_route(40, "saw")
     l.save()
     l.teleport_wall(16)
+    x0 = l.x
     l.hop("saw")
     l.icicles(4)
+    l.cave(l.x - x0, 7.5)
     l.fall(16, 34)
     l.fall(12, 30)
     l.pit(11, 2.0, "saw")
