@@ -576,3 +576,42 @@ class Arena(kit.Level):
     @staticmethod
     def _at_wall(left, inner):
         return ("x", "<=", inner[0] + 0.5) if left else ("x", ">=", inner[1] - 0.5)
+
+
+# === Heights: cliffs, stairs and summits ===================================================
+# Free functions over a Course, each from the cursor on like the pieces above.
+
+def spring_force(rise):
+    """The spring force that throws a ball at rest at the wall's foot over a wall this high
+    (measured: 82000 for 6, 106000 for 10; the height goes with the square of the force)."""
+    return round(82000 * math.sqrt((rise + 0.5) / 6.5), -2)
+
+
+def spring_cliff(l, rise=6.0):
+    """A spring wall of any height up to 10, its force to match."""
+    assert rise <= 10, rise
+    return l.spring_wall(rise, spring_force(rise))
+
+
+def stairs_down(l, steps, dh=2.5, tread=14.0, star=True):
+    """A flight of faces down, rolled off at speed (the ball flies over the shorter treads);
+    each face is at most kit.CLIMB, so a ball gets back up step by step."""
+    assert dh <= kit.CLIMB + 1e-6, dh
+    for _ in range(steps):
+        l.face(-dh).flat(tread)
+    if star:
+        l.star(l.x - 3)
+    return l
+
+
+def summit(l, rise, top=10.0, down=None, star=True):
+    """A mountain: a long curve up, a level top with a star, and a curve down again (down:
+    how far; none stays up)."""
+    l.rise(rise, 0)
+    if star:
+        l.star(l.x + top / 2)
+    l.flat(top)
+    if down:
+        l.fall(down, 0)
+    return l
+
