@@ -415,7 +415,6 @@ def _(l):
 
 @level("canyon", "gulch-bridge", "up to the gulch, where the lever raises a bridge over it")
 def _(l):
-    l.pit(10)
     l.rise(16, 33)
     l.lever_bridge()
     l.save()
@@ -427,7 +426,6 @@ def _(l):
 @level("canyon", "vulture-flight", "flyers circle over the canyon; up its wall by spring, pits "
        "with saws")
 def _(l):
-    l.patrol(1)
     l.pit(10, 2.0, "saw")
     l.rise(16, 33)
     l.patrol(2, 34)
@@ -441,7 +439,7 @@ def _(l):
 @level("canyon", "sunset-cliffs", "up the cliffs by spring and teleport, down the long slope")
 def _(l):
     spring_cliff(l, 10)
-    l.teleport_wall(16)
+    l.teleport_wall(20)
     l.pit(10, 2.0, "thorns")
     l.save()
     l.fall(13, 30)
