@@ -615,3 +615,50 @@ def summit(l, rise, top=10.0, down=None, star=True):
         l.fall(down, 0)
     return l
 
+
+
+def tunnel(l, inside, depth=6.5, headroom=5.0, mound=4.0, zoom=1.4):
+    """Down a curve into a tunnel through a hill, through it with the pieces of inside(l)
+    (level ones; stars in it go in the air, as the kit's ground check stands the ball on the
+    hill), and up a curve out of it. The hill's top is mound over the ground before it."""
+    assert depth >= headroom + 1, (depth, headroom)
+    top = l.g
+    l.fall(depth, 0)
+    l.flat(2)
+    x0 = l.x
+    inside(l)
+    l.flat(2)
+    x1, under = l.x, l.g + headroom
+    count = max(4, int((x1 - x0) / 4))
+    crest = [(x1 - (x1 - x0) * i / count,
+              round(top + mound * math.sin(math.pi * i / count), 3)) for i in range(count + 1)]
+    l.solid([(x0, under), (x1, under)] + crest, "hill")
+    l.obj("ObjectZoomCamera", x0, l.g - 6, x1 - x0, 20, m_ratio=zoom, m_time=1.0)
+    return l.rise(depth, 0)
+
+
+def fork(l, floor=16.0, drop=5.0, below="saw", coins=4, star=True):
+    """Two ways on. A ledge kit.CLIMB over the ground starts where the ground dips drop into a
+    lower way and runs on over it: a ball that jumps rolls along the ledge (the timeline's
+    way, with the star) and off its end onto the climb out; one that rolls on passes under
+    the ledge's edge into the lower way, past its danger (below, see Course.danger: not a
+    walker, which walks up out of it) and its coins, and climbs out to the same place."""
+    rise, thickness, lead = kit.CLIMB, 0.8, 10.5  # over the ledge's edge when it comes
+    l.flat(lead + RUN_UP)
+    l.jump(l.x - lead)
+    x0, top = l.x, l.g + kit.CLIMB
+    l.fall(drop, 0)
+    low, x1 = l.g, l.x
+    l.flat(floor)
+    l.danger(below, x1, l.x, low)
+    for i in range(coins):
+        l.obj("ObjectCoin", x1 + floor * (i + 0.5) / coins, low + 0.6)
+    # The ledge ends where the climb out is kit.CLIMB under it.
+    up, n = rise + drop, max(0.0, math.sqrt(kit.LAUNCH * (rise + drop) / 4))
+    t = math.acos(1 - 2 * (up - kit.CLIMB) / up) / math.pi
+    end = l.x + n * t
+    l.rise(up, 0)
+    l.block(x0, end, top - thickness, top, "ledge")
+    if star:
+        l.star(x0 + 22)
+    return l.flat(RUN_OUT)

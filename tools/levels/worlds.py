@@ -14,7 +14,7 @@ import sys
 
 import kit
 import prove
-from pieces import Arena, Course, spring_cliff, stairs_down, summit
+from pieces import Arena, Course, fork, spring_cliff, stairs_down, summit, tunnel
 
 LEVELS = {}   # name -> the function that builds it
 ORDER = []    # the default order, names
@@ -150,13 +150,13 @@ def _(l):
 boss("meadow", "boss1", "the first boss of the meadow", "boss1")
 
 
-@level("meadow", "key-door", "the key at the foot of the hill, its door on top; down past a walker")
+@level("meadow", "key-door", "the key at the foot of the hill, its door in the tunnel "
+       "through the top; down past a walker")
 def _(l):
     l.key_door()
     l.rise(14, 30)
-    l.pit(9)
     l.rise(12, 28)
-    l.key_door(run=22)
+    tunnel(l, lambda l: l.key_door(run=22))
     l.fall(18, 35)
     l.pit(10, 2.0, "walker")
 
@@ -174,32 +174,32 @@ def _(l):
     l.bridge_shooter()
 
 
-@level("meadow", "saws-and-maces", "saws in the pits up the hill, maces over its top, and the long "
-       "way down")
+@level("meadow", "saws-and-maces", "saws in the pit and the hollow up the hill, maces over its "
+       "top, and the long way down")
 def _(l):
     l.pit(10, 2.0, "saw")
-    l.rise(14, 30)
+    l.rise(16, 33)
     l.maces(2)
     l.save()
-    l.rise(12, 28)
-    l.pit(12, 2.0, "saw")
+    l.rise(14, 30)
+    fork(l, 18, 5, "saw")
     l.maces(3, spacing=8)
-    l.fall(16, 34)
+    l.fall(20, 37)
 
 
-@level("meadow", "clover-dips", "down the hillside from dip to dip, bees in the pits",
-       rescue=True, ground=28)
+@level("meadow", "clover-dips", "down the hillside from dip to dip, bees in the pit and under "
+       "the ledge",
+       rescue=True, ground=32)
 def _(l):
     l.valley(2.5, 24, star=False)
     l.trapped(l.x - 4)
-    l.fall(10, 26)
-    l.pit(9, 2.0, "bee")
+    l.fall(12, 28)
+    fork(l, 14, 5, "bee")
     l.valley(3, 28, star=False)
     l.save()
     l.fall(10, 26)
     l.pit(10, 2.0, "bee")
     l.trapped(l.x - 4)
-    l.valley(2, 22, star=False)
     l.trapped(l.x - 3)
 
 
@@ -210,7 +210,7 @@ def _(l):
     l.rise(14, 30)
     l.pit(9)
     l.save()
-    summit(l, 14, down=4)
+    summit(l, 16, down=4)
     l.pit(10, 2.0, "walker")
 
 
@@ -239,15 +239,15 @@ def _(l):
     l.cloud_bridge(4)
 
 
-@level("meadow", "meadow-run", "a long run over all the meadow has: up the hill, along its top "
-       "and down")
+@level("meadow", "meadow-run", "a long run over all the meadow has: up the hill, over the saw's "
+       "hollow, along the top and down")
 def _(l):
     l.pit(10, 2.0, "walker")
     l.steep(4)
     l.rise(12, 28)
     l.save()
     l.maces(2)
-    l.pit(10, 2.0, "saw")
+    fork(l, below="saw")
     l.rise(10, 26)
     l.key_door()
     l.save()
@@ -304,7 +304,8 @@ def _(l):
     l.hop("thorns")
 
 
-@level("canyon", "dusty-trail", "saws and walkers down the dusty trail", rescue=True, ground=33)
+@level("canyon", "dusty-trail", "saws and walkers down the dusty trail, the "
+       "high road over one saw", rescue=True, ground=33)
 def _(l):
     l.trapped(l.x - 3)
     l.pit(10, 2.0, "saw")
@@ -313,7 +314,7 @@ def _(l):
     l.save()
     l.trapped(l.x - 2)
     stairs_down(l, 2)
-    l.hop("saw")
+    fork(l, 14, 5, "saw")
     l.fall(12, 30)
     l.pit(11, 2.0, "saw")
     l.trapped(l.x - 3)
@@ -333,12 +334,13 @@ def _(l):
     l.pit(12)
 
 
-@level("canyon", "rattler-gulch", "biters in the gulches up the canyon, a shooter on the bridge "
+@level("canyon", "rattler-gulch", "biters in the gulch and under the ledge up "
+       "the canyon, a shooter on the bridge "
        "at its head, a hanger on the way down")
 def _(l):
     l.pit(10, 2.0, "thorns")
     l.rise(12, 28)
-    l.pit(12, 2.0, "thorns")
+    fork(l, 16, 5, "thorns")
     l.save()
     l.rise(10, 26)
     l.bridge_shooter()
@@ -448,12 +450,15 @@ def _(l):
     l.pit(12)
 
 
-@level("canyon", "mine-carts", "carts on the old mine's tracks, a teleport up from the lower "
-       "gallery, a key door at the end", rescue=True)
+@level("canyon", "mine-carts", "a cart through the mine's low gallery, a teleport up the shaft "
+       "to the upper tracks, a key door at the end", rescue=True,
+       ground=12)
 def _(l):
-    l.cart_ride()
-    l.trapped(l.x - 6)
-    l.pit(10, 2.0, "walker")
+    def gallery(l):
+        l.cart_ride()
+        l.trapped(l.x - 6)
+        l.pit(10, 2.0, "walker")
+    tunnel(l, gallery)
     l.save()
     l.teleport_wall(16)
     l.cart_ride(28)
@@ -558,7 +563,7 @@ def _(l):
     l.pit(12)
 
 
-@level("snow", "snowdrift-pits", "hangers in the drifts, biters under the snow, a spring up the "
+@level("snow", "snowdrift-pits", "hangers in the drift and under the ledge, biters under the snow, a spring up the "
        "cornice")
 def _(l):
     l.pit(10, 2.0, "hanger")
@@ -566,7 +571,7 @@ def _(l):
     l.pit(10, 2.0, "thorns")
     l.save()
     spring_cliff(l, 10)
-    l.pit(12, 2.0, "hanger")
+    fork(l, 16, 5, "hanger")
     l.fall(16, 34)
     l.valley(2, 20)
     l.pit(10, 2.0, "thorns")
@@ -602,7 +607,7 @@ def _(l):
 boss("snow", "boss1-glacier", "the boss on the glacier", "boss1")
 
 
-@level("snow", "icicle-alley", "an alley of icicles up the gully, a shooter on the ice bridge at "
+@level("snow", "icicle-alley", "icicles up the gully and in the ice cave, a shooter on the ice bridge at "
        "its top")
 def _(l):
     l.icicles(4)
@@ -610,20 +615,21 @@ def _(l):
     l.pit(12, 2.0, "hanger")
     l.save()
     l.rise(10, 26)
-    l.icicles(5)
+    tunnel(l, lambda l: l.icicles(5), depth=8.5, headroom=7.0)
     l.bridge_shooter()
     l.fall(15, 34)
 
 
-@level("snow", "snow-gates", "a gate and its lever at the top, a key and its door at the bottom",
+@level("snow", "snow-gates", "a gate and its lever at the top, a key and its door in the ice "
+       "cave at the bottom",
        ground=34)
 def _(l):
     l.lever_gate()
     l.fall(12, 28)
     l.pit(10, 2.0, "walker")
     l.save()
-    l.key_door()
     l.fall(14, 32)
+    tunnel(l, lambda l: l.key_door())
     l.pit(12, 2.0, "thorns")
 
 
