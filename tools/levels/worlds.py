@@ -116,7 +116,7 @@ def _(l):
     l.fall(9, 24)
     l.pit(10)
     stairs_down(l, 2)
-    l.pit(10)
+    l.pit(11, 2.2)
     l.fall(12, 30)
     l.pit(12)
 
@@ -231,10 +231,10 @@ def _(l):
        ground=36)
 def _(l):
     l.pit(8)
-    l.fall(14, 32)
+    l.fall(13, 31)
     l.cloud_hops(2)
     l.save()
-    l.fall(14, 32)
+    l.fall(15, 33)
     l.lifeboat()
     l.cloud_bridge(4)
 
@@ -253,9 +253,9 @@ def _(l):
     l.save()
     l.patrol(1)
     l.hop("pillar")
-    l.rise(10, 26)
+    l.rise(11, 27)
     l.rewards()
-    l.fall(16, 36)
+    l.fall(17, 37)
     l.fall(14, 32)
     l.pit(12, 2.0, "bee")
 
@@ -265,8 +265,8 @@ boss("meadow", "boss2", "the meadow's last boss", "boss2")
 
 # === Canyon: red rock, ramps and cliffs, springs, carts and teleports ======================
 
-@level("canyon", "red-ramps", "ramps up the red rock to a mesa, spikes and thorns in its gulches, and "
-       "the long slope down", background=True)
+@level("canyon", "red-ramps", "ramps up the red rock to a mesa, spikes and thorns in its "
+       "gulches, and the long slope down", background=True)
 def _(l):
     l.ramp(3, 8).flat(10)
     l.pit(10)
@@ -316,7 +316,7 @@ def _(l):
     stairs_down(l, 2)
     fork(l, 14, 5, "saw")
     l.fall(12, 30)
-    l.pit(11, 2.0, "saw")
+    l.hop("saw")
     l.trapped(l.x - 3)
 
 
@@ -328,9 +328,9 @@ def _(l):
     spring_cliff(l, 10)
     l.save()
     l.pit(10, 2.0, "thorns")
-    spring_cliff(l, 10)
+    spring_cliff(l, 9)
     l.fall(14, 32)
-    l.fall(9, 26)
+    l.fall(8, 24)
     l.pit(12)
 
 
@@ -355,8 +355,8 @@ def _(l):
     l.pit(10)
     l.save()
     l.fall(5, 20)
-    l.teleport_wall(14)
     l.pit(10, 2.0, "walker")
+    l.teleport_wall(14)
     l.fall(8, 26)
 
 
@@ -382,8 +382,9 @@ def _(l):
     l.pit(10)
     l.save()
     l.plate_lift(8, platform=True)
+    l.fall(6, 22)
     l.pit(10, 2.0, "saw")
-    l.fall(12, 30)
+    l.fall(8, 26)
 
 
 @level("canyon", "switchback", "the trail winds up and down and up again; a lever opens its "
@@ -391,7 +392,7 @@ def _(l):
 def _(l):
     l.rise(14, 30).flat(6)
     l.trapped(l.x - 3)
-    l.fall(6, 22)
+    l.fall(5, 20)
     l.lever_gate()
     l.save()
     l.rise(14, 30)
@@ -402,15 +403,16 @@ def _(l):
     l.trapped(l.x - 6)
 
 
-@level("canyon", "dune-waves", "dunes rolling up the desert, gunners in the hollows")
+@level("canyon", "dune-waves", "dunes rolling up the desert, gunners in the hollows, "
+       "one under a ledge")
 def _(l):
     l.waves(2, 40, 2, stars=2)
     l.rise(16, 33)
     l.pit(10, 2.0, "gunner")
     l.waves(2.5, 44, 2, stars=2)
     l.save()
-    l.rise(16, 33)
-    l.pit(12, 2.0, "gunner")
+    l.rise(14, 30)
+    fork(l, 14, 5, "gunner")
     l.fall(20, 37)
     l.fall(12, 28)
 
@@ -444,9 +446,9 @@ def _(l):
     l.teleport_wall(20)
     l.pit(10, 2.0, "thorns")
     l.save()
-    l.fall(13, 30)
+    l.fall(12, 29)
     l.hop("pillar")
-    l.fall(13, 30)
+    l.fall(14, 31)
     l.pit(12)
 
 
@@ -527,9 +529,9 @@ def _(l):
     l.rise(16, 33)
     l.cloud_hops(2)
     l.save()
-    l.fall(14, 32)
+    l.fall(13, 31)
     l.cloud_bridge(5)
-    l.fall(14, 32)
+    l.fall(15, 33)
     l.pit(12)
 
 
@@ -554,17 +556,17 @@ def _(l):
     l.rise(14, 32)
     l.rise(8, 24)
     l.save()
-    l.fall(6, 22)
+    l.fall(5, 20)
     l.icicles(3)
-    l.fall(6, 22)
+    l.fall(7, 24)
     l.maces(3)
     l.save()
     l.fall(6, 22)
     l.pit(12)
 
 
-@level("snow", "snowdrift-pits", "hangers in the drift and under the ledge, biters under the snow, a spring up the "
-       "cornice")
+@level("snow", "snowdrift-pits", "hangers in the drift and under the ledge, biters under the "
+       "snow, a spring up the cornice")
 def _(l):
     l.pit(10, 2.0, "hanger")
     l.rise(16, 33)
@@ -574,17 +576,17 @@ def _(l):
     fork(l, 16, 5, "hanger")
     l.fall(16, 34)
     l.valley(2, 20)
-    l.pit(10, 2.0, "thorns")
+    l.hop("thorns")
 
 
 @level("snow", "frost-bridge", "the lever lifts a bridge; clouds bridge the crevasses down the "
        "icefall", ground=34)
 def _(l):
     l.lever_bridge()
-    l.fall(12, 28)
+    l.fall(11, 27)
     l.save()
     l.cloud_bridge(5)
-    l.fall(12, 28)
+    l.fall(13, 29)
     l.pit(12, 2.0, "bat")
     stairs_down(l, 1)
     l.cloud_bridge(4)
@@ -598,17 +600,17 @@ def _(l):
     l.save()
     l.plate_lift(10, time=2.5, platform=True)
     l.trapped(l.x - 4)
-    l.fall(10, 26)
+    l.fall(9, 25)
     l.pit(10, 2.0, "walker")
-    l.fall(10, 26)
+    l.fall(11, 27)
     l.trapped(l.x - 6)
 
 
 boss("snow", "boss1-glacier", "the boss on the glacier", "boss1")
 
 
-@level("snow", "icicle-alley", "icicles up the gully and in the ice cave, a shooter on the ice bridge at "
-       "its top")
+@level("snow", "icicle-alley", "icicles up the gully and in the ice cave, a shooter on the ice "
+       "bridge at its top")
 def _(l):
     l.icicles(4)
     l.rise(12, 28)
@@ -650,12 +652,12 @@ def _(l):
 def _(l):
     spring_cliff(l, 10)
     l.pit(10, 2.0, "bat")
-    spring_cliff(l, 10)
+    spring_cliff(l, 9)
     l.save()
     l.icicles(3)
     l.fall(10, 26)
     l.pit(10)
-    l.fall(10, 26)
+    l.fall(9, 25)
 
 
 @level("snow", "blizzard-flight", "flyers in the blizzard over the drifts up the slope, and down",
@@ -717,7 +719,7 @@ def _(l):
     l.fall(12, 30)
     l.rewards()
     l.hop("pillar")
-    l.fall(12, 30)
+    l.fall(11, 28)
 
 
 boss("snow", "boss2-glacier", "the last boss of the snow", "boss2")
