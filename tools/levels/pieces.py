@@ -646,18 +646,18 @@ def fork(l, floor=16.0, drop=5.0, below="saw", coins=4, star=True):
     rise, thickness, lead = kit.CLIMB, 0.8, 10.5  # over the ledge's edge when it comes
     l.flat(lead + RUN_UP)
     l.jump(l.x - lead)
-    x0, top = l.x, l.g + kit.CLIMB
+    x0, top = l.x, l.g + rise
     l.fall(drop, 0)
     low, x1 = l.g, l.x
     l.flat(floor)
     l.danger(below, x1, l.x, low)
     for i in range(coins):
         l.obj("ObjectCoin", x1 + floor * (i + 0.5) / coins, low + 0.6)
-    # The ledge ends where the climb out is kit.CLIMB under it.
-    up, n = rise + drop, max(0.0, math.sqrt(kit.LAUNCH * (rise + drop) / 4))
-    t = math.acos(1 - 2 * (up - kit.CLIMB) / up) / math.pi
-    end = l.x + n * t
-    l.rise(up, 0)
+    foot = l.x
+    l.rise(rise + drop, 0)
+    # The ledge ends where the climb out has come up to kit.CLIMB under it.
+    end = next(x / 100 for x in range(math.ceil(foot * 100), math.ceil(l.x * 100))
+               if l.ground_at(x / 100) >= top - kit.CLIMB)
     l.block(x0, end, top - thickness, top, "ledge")
     if star:
         l.star(x0 + 22)
