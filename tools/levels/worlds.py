@@ -305,30 +305,30 @@ def _(l):
 
 
 @level("canyon", "dusty-trail", "saws and walkers down the dusty trail, the "
-       "high road over one saw", rescue=True, ground=33)
+       "high road over one saw", rescue=True, ground=38)
 def _(l):
     l.trapped(l.x - 3)
     l.pit(10, 2.0, "saw")
-    l.fall(10, 26)
+    l.fall(12, 28)
     l.pit(12, 2.0, "walker")
     l.save()
     l.trapped(l.x - 2)
     stairs_down(l, 2)
     fork(l, 14, 5, "saw")
-    l.fall(12, 30)
+    l.fall(14, 32)
     l.hop("saw")
     l.trapped(l.x - 3)
 
 
-@level("canyon", "mesa-steps", "up the mesa step by step, thorns on the ledges, a spring to its "
-       "top and the long slide down")
+@level("canyon", "mesa-steps", "up the mesa step by step, thorns on the ledges, a spring and a "
+       "teleport to its top and the long slide down")
 def _(l):
     l.climb(2.5)
     l.hop("thorns")
     spring_cliff(l, 10)
     l.save()
     l.pit(10, 2.0, "thorns")
-    spring_cliff(l, 9)
+    l.teleport_wall(14)
     l.fall(14, 32)
     l.fall(8, 24)
     l.pit(12)
@@ -339,12 +339,12 @@ def _(l):
        "at its head, a hanger on the way down")
 def _(l):
     l.pit(10, 2.0, "thorns")
-    l.rise(12, 28)
+    l.rise(14, 30)
     fork(l, 16, 5, "thorns")
     l.save()
-    l.rise(10, 26)
+    l.rise(12, 28)
     l.bridge_shooter()
-    l.fall(15, 34)
+    l.fall(18, 36)
     l.pit(10, 2.0, "hanger")
 
 
@@ -390,12 +390,12 @@ def _(l):
 @level("canyon", "switchback", "the trail winds up and down and up again; a lever opens its "
        "gate", rescue=True)
 def _(l):
-    l.rise(14, 30).flat(6)
+    l.rise(16, 33).flat(6)
     l.trapped(l.x - 3)
     l.fall(5, 20)
     l.lever_gate()
     l.save()
-    l.rise(14, 30)
+    l.rise(16, 33)
     l.pit(10, 2.0, "thorns")
     l.trapped(l.x - 4)
     l.fall(6, 22)
@@ -407,14 +407,14 @@ def _(l):
        "one under a ledge")
 def _(l):
     l.waves(2, 40, 2, stars=2)
-    l.rise(16, 33)
+    l.rise(18, 35)
     l.pit(10, 2.0, "gunner")
     l.waves(2.5, 44, 2, stars=2)
     l.save()
-    l.rise(14, 30)
+    l.rise(16, 33)
     fork(l, 14, 5, "gunner")
-    l.fall(20, 37)
-    l.fall(12, 28)
+    l.fall(22, 39)
+    l.fall(14, 30)
 
 
 @level("canyon", "gulch-bridge", "up to the gulch, where the lever raises a bridge over it")
@@ -512,26 +512,26 @@ def _(l):
 def _(l):
     l.icicles(3)
     l.hop("pillar")
-    l.rise(14, 30)
+    l.rise(16, 33)
     l.icicles(4)
     l.save()
-    l.teleport_wall(14)
+    l.teleport_wall(16)
     l.pit(10)
     l.icicles(2, spacing=6)
-    l.fall(16, 34)
+    l.fall(18, 36)
     l.hop("pillar")
 
 
 @level("snow", "glacier-hops", "a teleport up onto the glacier, cloud to cloud over its "
        "crevasses, and off its snout")
 def _(l):
-    l.teleport_wall(14)
+    l.teleport_wall(18)
     l.rise(16, 33)
     l.cloud_hops(2)
     l.save()
-    l.fall(13, 31)
-    l.cloud_bridge(5)
     l.fall(15, 33)
+    l.cloud_bridge(5)
+    l.fall(17, 35)
     l.pit(12)
 
 
@@ -569,12 +569,12 @@ def _(l):
        "snow, a spring up the cornice")
 def _(l):
     l.pit(10, 2.0, "hanger")
-    l.rise(16, 33)
+    l.rise(18, 35)
     l.pit(10, 2.0, "thorns")
     l.save()
     spring_cliff(l, 10)
     fork(l, 16, 5, "hanger")
-    l.fall(16, 34)
+    l.fall(18, 36)
     l.valley(2, 20)
     l.hop("thorns")
 
@@ -613,21 +613,21 @@ boss("snow", "boss1-glacier", "the boss on the glacier", "boss1")
        "bridge at its top")
 def _(l):
     l.icicles(4)
-    l.rise(12, 28)
+    l.rise(14, 30)
     l.pit(12, 2.0, "hanger")
     l.save()
-    l.rise(10, 26)
+    l.rise(12, 28)
     tunnel(l, lambda l: l.icicles(5), depth=8.5, headroom=7.0)
     l.bridge_shooter()
-    l.fall(15, 34)
+    l.fall(18, 36)
 
 
 @level("snow", "snow-gates", "a gate and its lever at the top, a key and its door in the ice "
        "cave at the bottom",
-       ground=34)
+       ground=38)
 def _(l):
     l.lever_gate()
-    l.fall(12, 28)
+    l.fall(14, 30)
     l.pit(10, 2.0, "walker")
     l.save()
     l.fall(14, 32)
@@ -697,9 +697,9 @@ def _(l):
     l.teleport_wall(16)
     l.pit(10, 2.0, "thorns")
     l.save()
-    l.teleport_wall(14)
+    l.teleport_wall(18)
     l.maces(3)
-    l.fall(16, 34)
+    l.fall(18, 36)
     stairs_down(l, 3)
     l.fall(6, 22)
     l.pit(12)
