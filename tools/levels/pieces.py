@@ -578,7 +578,7 @@ class Arena(kit.Level):
         return ("x", "<=", inner[0] + 0.5) if left else ("x", ">=", inner[1] - 0.5)
 
 
-# === Heights: cliffs, stairs and summits ===================================================
+# === Heights: cliffs, stairs, summits, tunnels and forks ===================================
 # Free functions over a Course, each from the cursor on like the pieces above.
 
 def spring_force(rise):
@@ -616,11 +616,11 @@ def summit(l, rise, top=10.0, down=None, star=True):
     return l
 
 
-
 def tunnel(l, inside, depth=6.5, headroom=5.0, mound=4.0, zoom=1.4):
     """Down a curve into a tunnel through a hill, through it with the pieces of inside(l)
-    (level ones; stars in it go in the air, as the kit's ground check stands the ball on the
-    hill), and up a curve out of it. The hill's top is mound over the ground before it."""
+    (level ones), and up a curve out of it; the hill's top is mound over the ground before
+    it. The kit's ground check stands the ball on the hill: a star laid in the tunnel goes
+    where the ball next rolls on the ground, after it, unless it goes in the air."""
     assert depth >= headroom + 1, (depth, headroom)
     top = l.g
     l.fall(depth, 0)
