@@ -634,3 +634,89 @@ class Heights(Course):
         self.danger(danger, pit, pit + 12, g - 2.0)
         self.flat(start + n - self.x)
         return self.flat(kit.JUMP_LENGTH + RUN_OUT)
+
+
+# === Heights: cliffs, stairs, summits, tunnels and forks ===================================
+# Free functions over a Course, each from the cursor on like the pieces above.
+
+def spring_force(rise):
+    """The spring force that throws a ball at rest at the wall's foot over a wall this high
+    (measured: 82000 for 6, 106000 for 10; the height goes with the square of the force)."""
+    return round(82000 * math.sqrt((rise + 0.5) / 6.5), -2)
+
+
+def spring_cliff(l, rise=6.0):
+    """A spring wall of any height up to 10, its force to match."""
+    assert rise <= 10, rise
+    return l.spring_wall(rise, spring_force(rise))
+
+
+def stairs_down(l, steps, dh=2.5, tread=14.0, star=True):
+    """A flight of faces down, rolled off at speed (the ball flies over the shorter treads);
+    each face is at most kit.CLIMB, so a ball gets back up step by step."""
+    assert dh <= kit.CLIMB + 1e-6, dh
+    for _ in range(steps):
+        l.face(-dh).flat(tread)
+    if star:
+        l.star(l.x - 3)
+    return l
+
+
+def summit(l, rise, top=10.0, down=None, star=True):
+    """A mountain: a long curve up, a level top with a star, and a curve down again (down:
+    how far; none stays up)."""
+    l.rise(rise, 0)
+    if star:
+        l.star(l.x + top / 2)
+    l.flat(top)
+    if down:
+        l.fall(down, 0)
+    return l
+
+
+def tunnel(l, inside, depth=6.5, headroom=5.0, mound=4.0, zoom=1.4):
+    """Down a curve into a tunnel through a hill, through it with the pieces of inside(l)
+    (level ones), and up a curve out of it; the hill's top is mound over the ground before
+    it. The kit's ground check stands the ball on the hill: a star laid in the tunnel goes
+    where the ball next rolls on the ground, after it, unless it goes in the air."""
+    assert depth >= headroom + 1, (depth, headroom)
+    top = l.g
+    l.fall(depth, 0)
+    l.flat(2)
+    x0 = l.x
+    inside(l)
+    l.flat(2)
+    x1, under = l.x, l.g + headroom
+    count = max(4, int((x1 - x0) / 4))
+    crest = [(x1 - (x1 - x0) * i / count,
+              round(top + mound * math.sin(math.pi * i / count), 3)) for i in range(count + 1)]
+    l.solid([(x0, under), (x1, under)] + crest, "hill")
+    l.obj("ObjectZoomCamera", x0, l.g - 6, x1 - x0, 20, m_ratio=zoom, m_time=1.0)
+    return l.rise(depth, 0)
+
+
+def fork(l, floor=16.0, drop=5.0, below="saw", coins=4, star=True):
+    """Two ways on. A ledge kit.CLIMB over the ground starts where the ground dips drop into a
+    lower way and runs on over it: a ball that jumps rolls along the ledge (the timeline's
+    way, with the star) and off its end onto the climb out; one that rolls on passes under
+    the ledge's edge into the lower way, past its danger (below, see Course.danger: not a
+    walker, which walks up out of it) and its coins, and climbs out to the same place."""
+    rise, thickness, lead = kit.CLIMB, 0.8, 10.5  # over the ledge's edge when it comes
+    l.flat(lead + RUN_UP)
+    l.jump(l.x - lead)
+    x0, top = l.x, l.g + rise
+    l.fall(drop, 0)
+    low, x1 = l.g, l.x
+    l.flat(floor)
+    l.danger(below, x1, l.x, low)
+    for i in range(coins):
+        l.obj("ObjectCoin", x1 + floor * (i + 0.5) / coins, low + 0.6)
+    foot = l.x
+    l.rise(rise + drop, 0)
+    # The ledge ends where the climb out has come up to kit.CLIMB under it.
+    end = next(x / 100 for x in range(math.ceil(foot * 100), math.ceil(l.x * 100))
+               if l.ground_at(x / 100) >= top - kit.CLIMB)
+    l.block(x0, end, top - thickness, top, "ledge")
+    if star:
+        l.star(x0 + 22)
+    return l.flat(RUN_OUT)

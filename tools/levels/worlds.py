@@ -14,7 +14,7 @@ import sys
 
 import kit
 import prove
-from pieces import Arena, Heights
+from pieces import Arena, Heights, fork, spring_cliff, stairs_down, summit, tunnel
 
 LEVELS = {}   # name -> the function that builds it
 ORDER = []    # the default order, names
@@ -76,59 +76,66 @@ def _(l):
     l.pit(9)
 
 
-@level("meadow", "rescue", "three trapped balls to free on the hills", rescue=True)
+@level("meadow", "rescue", "three trapped balls to free on the way up the hills", rescue=True)
 def _(l):
     l.trapped(l.x - 2)
     l.waves(1.5, 40, 2)
+    l.rise(6, 22).flat(8)
     l.pit(8)
     l.trapped(l.x - 4)
-    l.rise(2, 14).flat(10)
+    l.rise(10, 26).flat(10)
     l.coins(l.x - 8, l.x, 3)
-    l.fall(2, 14)
+    l.climb(2.5)
     l.pit(9)
     l.trapped(l.x - 3)
 
 
-@level("meadow", "hint-and-zoom", "a hint at the first pit, and the view widening over a valley")
+@level("meadow", "hint-and-zoom", "a hint at the first pit, and the view widening over a deep "
+       "valley; up the far side to the hilltop", ground=14)
 def _(l):
     l.hint()
     l.pit(7)
-    l.obj("ObjectZoomCamera", l.x, l.g - 10, 40, 25, m_ratio=1.4, m_time=1.0)
-    l.valley(3, 40)
+    l.obj("ObjectZoomCamera", l.x, l.g - 12, 56, 30, m_ratio=1.4, m_time=1.0)
+    l.valley(10, 50)
     l.waves(1.0, 24, 2, stars=2)
+    l.rise(12, 28).flat(6)
     l.pit(8)
 
 
-@level("meadow", "spike-pits", "spiked pits between rolling hills")
+@level("meadow", "spike-pits", "down the terraced hillside, a spiked pit on every terrace",
+       ground=33)
 def _(l):
     l.pit(8)
-    l.waves(1.5, 30, 2, stars=2)
+    l.fall(9, 24)
     l.pit(10)
-    l.rise(2.5, 16).flat(6)
-    l.pit(10)
-    l.fall(2.5, 16)
+    stairs_down(l, 2)
+    l.pit(11, 2.2)
+    l.fall(12, 30)
     l.pit(12)
 
 
-@level("meadow", "walkers-and-follower", "walkers pace two pits; a follower waits in the last")
+@level("meadow", "walkers-and-follower", "walkers pace the pits up the hill; a follower waits "
+       "in the last, over the top")
 def _(l):
     l.pit(10, 2.0, "walker")
-    l.waves(1.0, 24, 2, stars=1)
+    l.rise(12, 28).flat(6)
     l.pit(12, 2.0, "walker")
     l.save()
-    l.valley(1.5, 20)
+    summit(l, 12, down=6)
     l.pit(12, 2.0, "follower")
 
 
-@level("meadow", "windy-hill", "a steep hill to take at speed, and down the other side",
-       rescue=True)
+@level("meadow", "windy-hill", "two steep banks up the windy hill, taken at speed, and the long "
+       "way down", rescue=True)
 def _(l):
     l.trapped(l.x - 3)
-    l.waves(1.0, 24, 2)
-    l.steep(4)
+    l.rise(12, 28)
+    l.steep(4, down=8)
     l.trapped(l.x - 6)
     l.pit(8)
-    l.steep(5, top=6)
+    l.rise(10, 26)
+    l.steep(5, top=6, down=10)
+    l.fall(22, 38)
     l.pit(9, 2.0, "walker")
     l.trapped(l.x - 3)
 
@@ -136,98 +143,113 @@ def _(l):
 boss("meadow", "boss1", "the first boss of the meadow", "boss1")
 
 
-@level("meadow", "key-door", "a key on the way, the door it opens, and pits between")
+@level("meadow", "key-door", "the key at the foot of the hill, its door in the tunnel "
+       "through the top; down past a walker")
 def _(l):
     l.key_door()
-    l.waves(1.0, 24, 2, stars=2)
-    l.pit(9)
-    l.rise(2, 14)
-    l.key_door(run=22)
+    l.rise(14, 30)
+    l.rise(12, 28)
+    tunnel(l, lambda l: l.key_door(run=22))
+    l.fall(18, 35)
     l.pit(10, 2.0, "walker")
 
 
-@level("meadow", "flyers-and-shooter", "flyers over the hills and a shooter on a bridge")
+@level("meadow", "flyers-and-shooter", "down from the heights past flyers, a shooter on a bridge "
+       "at the bottom", ground=30)
 def _(l):
     l.patrol(1)
-    l.waves(1.0, 24, 2, stars=1)
-    l.bridge_shooter()
+    l.fall(9, 24)
     l.pit(9)
     l.save()
     l.patrol(2, 34)
-    l.valley(1.5, 18)
+    l.valley(3, 28)
+    l.fall(12, 30)
     l.bridge_shooter()
 
 
-@level("meadow", "saws-and-maces", "saws in the pits and maces over the way")
+@level("meadow", "saws-and-maces", "saws in the pit and the hollow up the hill, maces over its "
+       "top, and the long way down")
 def _(l):
     l.pit(10, 2.0, "saw")
+    l.rise(16, 33)
     l.maces(2)
-    l.waves(1.0, 24, 2, stars=1)
     l.save()
-    l.pit(12, 2.0, "saw")
+    l.rise(14, 30)
+    fork(l, 18, 5, "saw")
     l.maces(3, spacing=8)
-    l.hop("saw")
+    l.fall(20, 37)
 
 
-@level("meadow", "clover-dips", "down into round dips and up again, bees in the pits",
-       rescue=True)
+@level("meadow", "clover-dips", "down the hillside from dip to dip, bees in the pit and under "
+       "the ledge",
+       rescue=True, ground=32)
 def _(l):
-    l.valley(2, 24, star=False)
+    l.valley(2.5, 24, star=False)
     l.trapped(l.x - 4)
-    l.pit(9, 2.0, "bee")
-    l.valley(2.5, 28, star=False)
+    l.fall(12, 28)
+    fork(l, 14, 5, "bee")
+    l.valley(3, 28, star=False)
     l.save()
+    l.fall(10, 26)
     l.pit(10, 2.0, "bee")
     l.trapped(l.x - 4)
-    l.valley(2, 22, star=False)
     l.trapped(l.x - 3)
 
 
-@level("meadow", "lever-meadow", "a gate that the lever behind it opens")
+@level("meadow", "lever-meadow", "a gate that the lever behind it opens, then up onto the "
+       "high meadow")
 def _(l):
-    l.waves(1.0, 24, 2, stars=2)
     l.lever_gate()
+    l.rise(14, 30)
     l.pit(9)
     l.save()
-    l.valley(1.5, 18)
+    summit(l, 16, down=4)
     l.pit(10, 2.0, "walker")
 
 
-@level("meadow", "pillar-ridge", "over pillars and spike strips on the ridge")
+@level("meadow", "pillar-ridge", "up onto the ridge, over its pillars and thorns, and "
+       "down the far end")
 def _(l):
+    l.rise(16, 33)
     l.hop("pillar")
-    l.rise(2.5, 16)
-    l.hop("spikes")
+    l.rise(14, 30)
     l.save()
-    l.waves(1.0, 24, 2, stars=2)
     l.hop("thorns")
-    l.fall(2.5, 16)
+    l.fall(16, 34)
+    l.fall(14, 30)
     l.pit(10)
 
 
-@level("meadow", "brook-hops", "across the brook from cloud to cloud")
+@level("meadow", "brook-hops", "down the hill to the brook, across it from cloud to cloud",
+       ground=36)
 def _(l):
     l.pit(8)
+    l.fall(13, 31)
     l.cloud_hops(2)
     l.save()
-    l.waves(1.0, 20, 2, stars=1)
+    l.fall(15, 33)
     l.lifeboat()
     l.cloud_bridge(4)
 
 
-@level("meadow", "meadow-run", "a long run over all the meadow has")
+@level("meadow", "meadow-run", "a long run over all the meadow has: up the hill, over the saw's "
+       "hollow, along the top and down")
 def _(l):
-    l.waves(1.5, 30, 2, stars=2)
     l.pit(10, 2.0, "walker")
     l.steep(4)
+    l.rise(12, 28)
     l.save()
     l.maces(2)
-    l.pit(10, 2.0, "saw")
+    fork(l, below="saw")
+    l.rise(10, 26)
     l.key_door()
     l.save()
     l.patrol(1)
     l.hop("pillar")
+    l.rise(11, 27)
     l.rewards()
+    l.fall(17, 37)
+    l.fall(14, 32)
     l.pit(12, 2.0, "bee")
 
 
@@ -236,201 +258,227 @@ boss("meadow", "boss2", "the meadow's last boss", "boss2")
 
 # === Canyon: red rock, ramps and cliffs, springs, carts and teleports ======================
 
-@level("canyon", "red-ramps", "ramps up and down the red rock, spikes in the gulches",
-       background=True)
+@level("canyon", "red-ramps", "ramps up the red rock to a mesa, spikes and thorns in its "
+       "gulches, and the long slope down", background=True)
 def _(l):
-    l.ramp(2, 6).flat(10).ramp(-2, 6)
+    l.ramp(3, 8).flat(10)
     l.pit(10)
+    l.rise(16, 33)
     l.steep(5)
     l.pit(10, 2.0, "thorns")
     l.save()
-    l.rise(3, 14).flat(6)
-    l.hop("spikes")
-    l.fall(3, 14)
+    l.rise(14, 30).flat(6)
+    l.fall(18, 36)
     l.pit(12)
 
 
-@level("canyon", "canyon-springs", "springs throw the ball up the canyon walls")
+@level("canyon", "canyon-springs", "springs throw the ball up the canyon's walls, ledge by "
+       "ledge")
 def _(l):
-    l.spring_wall(6)
+    spring_cliff(l, 8)
     l.pit(10)
-    l.fall(3, 16)
+    spring_cliff(l, 10)
     l.save()
-    l.spring_wall(6)
     l.pit(10, 2.0, "walker")
-    l.fall(5, 24)
+    spring_cliff(l, 9)
     l.hop("pillar")
+    l.fall(14, 32)
 
 
-@level("canyon", "cart-canyon", "cart rides over the spiked canyon")
+@level("canyon", "cart-canyon", "a cart over the low canyon, a teleport up the cliff, and a "
+       "cart over the high one")
 def _(l):
     l.cart_ride()
-    l.pit(9)
+    l.teleport_wall(14)
     l.save()
-    l.rise(2, 12)
+    l.rise(12, 28)
     l.cart_ride(26)
+    l.fall(10, 28)
     l.hop("thorns")
 
 
-@level("canyon", "dusty-trail", "saws and walkers along the dusty trail", rescue=True)
+@level("canyon", "dusty-trail", "saws and walkers down the dusty trail, the "
+       "high road over one saw", rescue=True, ground=38)
 def _(l):
     l.trapped(l.x - 3)
     l.pit(10, 2.0, "saw")
-    l.ramp(2, 8).flat(8).ramp(-2, 8)
+    l.fall(12, 28)
     l.pit(12, 2.0, "walker")
     l.save()
     l.trapped(l.x - 2)
+    stairs_down(l, 2)
+    fork(l, 14, 5, "saw")
+    l.fall(14, 32)
     l.hop("saw")
-    l.pit(11, 2.0, "saw")
     l.trapped(l.x - 3)
 
 
-@level("canyon", "mesa-steps", "up the mesa step by step, thorns on the ledges")
+@level("canyon", "mesa-steps", "up the mesa step by step, thorns on the ledges, a spring and a "
+       "teleport to its top and the long slide down")
 def _(l):
     l.climb(2.5)
     l.hop("thorns")
-    l.climb(2.5)
+    spring_cliff(l, 10)
     l.save()
     l.pit(10, 2.0, "thorns")
-    l.climb(2.0)
-    l.fall(7, 30)
+    l.teleport_wall(14)
+    l.fall(14, 32)
+    l.fall(8, 24)
     l.pit(12)
 
 
-@level("canyon", "rattler-gulch", "biters in the gulches and a shooter on the bridge")
+@level("canyon", "rattler-gulch", "biters in the gulch and under the ledge up "
+       "the canyon, a shooter on the bridge "
+       "at its head, a hanger on the way down")
 def _(l):
     l.pit(10, 2.0, "thorns")
-    l.bridge_shooter()
-    l.ramp(2.5, 8).flat(6)
-    l.pit(12, 2.0, "thorns")
+    l.rise(14, 30)
+    fork(l, 16, 5, "thorns")
     l.save()
-    l.ramp(-2.5, 8)
+    l.rise(12, 28)
     l.bridge_shooter()
+    l.fall(18, 36)
     l.pit(10, 2.0, "hanger")
 
 
-@level("canyon", "gulch-teleports", "walls too high to jump: teleports lead over them")
+@level("canyon", "gulch-teleports", "walls too high to jump: teleports lead over them, to the "
+       "canyon's rim")
 def _(l):
-    l.teleport_wall(6)
+    l.teleport_wall(12)
     l.pit(10)
     l.save()
-    l.fall(6, 24)
-    l.teleport_wall(7)
+    l.fall(5, 20)
     l.pit(10, 2.0, "walker")
-    l.fall(7, 26)
+    l.teleport_wall(14)
+    l.fall(8, 26)
 
 
-@level("canyon", "rockfall", "rocks drop from the overhangs as the ball passes")
+@level("canyon", "rockfall", "rocks drop from the overhangs on the way up the gorge and down it")
 def _(l):
     l.icicles(3)
+    l.rise(14, 30)
     l.pit(10)
-    l.ramp(2, 8)
+    l.rise(12, 28)
     l.icicles(4)
     l.save()
     l.pit(10, 2.0, "thorns")
-    l.ramp(-2, 8)
-    l.icicles(3)
+    l.fall(16, 34)
+    l.icicles(2)
 
 
 boss("canyon", "boss1-quarry", "the boss of the quarry", "boss1")
 
 
-@level("canyon", "canyon-lifts", "plates call the lifts up the cliffs")
+@level("canyon", "canyon-lifts", "plates call the lifts up the cliffs; the long slope home")
 def _(l):
-    l.plate_lift(6)
+    l.plate_lift(10, time=2.5)
     l.pit(10)
     l.save()
-    l.fall(3, 14)
-    l.plate_lift(5, platform=True)
+    l.plate_lift(8, platform=True)
+    l.fall(6, 22)
     l.pit(10, 2.0, "saw")
-    l.fall(8, 32)
+    l.fall(8, 26)
 
 
-@level("canyon", "switchback", "the trail winds up and down; a lever opens its gate",
-       rescue=True)
+@level("canyon", "switchback", "the trail winds up and down and up again; a lever opens its "
+       "gate", rescue=True)
 def _(l):
-    l.rise(4, 20).flat(6)
+    l.rise(16, 33).flat(6)
     l.trapped(l.x - 3)
-    l.fall(4, 20)
+    l.fall(5, 20)
     l.lever_gate()
     l.save()
-    l.rise(4, 20)
+    l.rise(16, 33)
     l.pit(10, 2.0, "thorns")
     l.trapped(l.x - 4)
-    l.fall(4, 20)
+    l.fall(6, 22)
+    l.rise(6, 22)
     l.trapped(l.x - 6)
 
 
-@level("canyon", "dune-waves", "rolling dunes, gunners in the hollows")
+@level("canyon", "dune-waves", "dunes rolling up the desert, gunners in the hollows, "
+       "one under a ledge")
 def _(l):
     l.waves(2, 40, 2, stars=2)
+    l.rise(18, 35)
     l.pit(10, 2.0, "gunner")
     l.waves(2.5, 44, 2, stars=2)
     l.save()
-    l.pit(12, 2.0, "gunner")
-    l.waves(2, 40, 2, stars=2)
-    l.pit(10)
+    l.rise(16, 33)
+    fork(l, 14, 5, "gunner")
+    l.fall(22, 39)
+    l.fall(14, 30)
 
 
-@level("canyon", "gulch-bridge", "the lever raises a bridge over the spiked gulch")
+@level("canyon", "gulch-bridge", "up to the gulch, where the lever raises a bridge over it")
 def _(l):
-    l.pit(10)
+    l.rise(16, 33)
     l.lever_bridge()
     l.save()
-    l.ramp(2, 8)
+    l.rise(14, 30)
     l.pit(10, 2.0, "walker")
-    l.ramp(-2, 8)
+    l.fall(16, 34)
 
 
-@level("canyon", "vulture-flight", "flyers circle over the canyon; pits with saws")
+@level("canyon", "vulture-flight", "flyers circle over the canyon; up its wall by spring, pits "
+       "with saws")
 def _(l):
-    l.patrol(1)
     l.pit(10, 2.0, "saw")
+    l.rise(16, 33)
     l.patrol(2, 34)
     l.save()
-    l.steep(4)
+    spring_cliff(l, 10)
     l.patrol(1, 30)
     l.pit(12, 2.0, "bee")
+    l.fall(18, 36)
 
 
 @level("canyon", "sunset-cliffs", "up the cliffs by spring and teleport, down the long slope")
 def _(l):
-    l.spring_wall(6)
-    l.teleport_wall(6)
+    spring_cliff(l, 10)
+    l.teleport_wall(20)
     l.pit(10, 2.0, "thorns")
     l.save()
-    l.fall(6, 30)
+    l.fall(12, 29)
     l.hop("pillar")
-    l.fall(6, 30)
+    l.fall(14, 31)
     l.pit(12)
 
 
-@level("canyon", "mine-carts", "carts on the old mine's tracks, a key door at the end",
-       rescue=True)
+@level("canyon", "mine-carts", "a cart through the mine's low gallery, a teleport up the shaft "
+       "to the upper tracks, a key door at the end", rescue=True,
+       ground=12)
 def _(l):
-    l.cart_ride()
-    l.trapped(l.x - 6)
-    l.pit(10, 2.0, "walker")
+    def gallery(l):
+        l.cart_ride()
+        l.trapped(l.x - 6)
+        l.pit(10, 2.0, "walker")
+    tunnel(l, gallery)
     l.save()
+    l.teleport_wall(16)
     l.cart_ride(28)
     l.trapped(l.x - 6)
+    l.rise(12, 28)
     l.key_door()
     l.trapped(l.x - 4)
 
 
-@level("canyon", "canyon-run", "a long run through the whole canyon")
+@level("canyon", "canyon-run", "a long run through the whole canyon: up its walls, along the "
+       "rim and down")
 def _(l):
-    l.ramp(2, 6).flat(8).ramp(-2, 6)
+    l.ramp(3, 8).flat(8)
     l.pit(10, 2.0, "thorns")
-    l.spring_wall(5)
+    spring_cliff(l, 10)
     l.save()
     l.icicles(3)
     l.cart_ride()
     l.save()
-    l.fall(5, 24)
+    l.teleport_wall(14)
     l.bridge_shooter()
+    l.fall(14, 32)
     l.pit(12, 2.0, "saw")
     l.rewards()
+    l.fall(12, 30)
 
 
 boss("canyon", "boss2-canyon", "the canyon's last boss", "boss2")
@@ -438,199 +486,233 @@ boss("canyon", "boss2-canyon", "the canyon's last boss", "boss2")
 
 # === Snow: long slopes, icicles, clouds over frozen brooks, islands on the lakes ==========
 
-@level("snow", "snowy-slopes", "long curves down and up the snowy slopes", ground=13,
-       background=True)
+@level("snow", "snowy-slopes", "from the pass down the long snowy slopes, over a steep bank "
+       "and down to the valley", ground=40, background=True)
 def _(l):
-    l.fall(4, 30)
+    l.fall(12, 28)
     l.pit(10)
-    l.rise(4, 30)
+    l.rise(4, 20)
     l.steep(5)
     l.save()
-    l.fall(5, 34)
+    l.fall(14, 32)
     l.pit(12, 2.0, "walker")
     l.waves(2, 40, 2, stars=2)
+    l.fall(12, 30)
 
 
-@level("snow", "falling-spikes", "icicles drop as the ball passes; pillars of ice to hop", ground=8)
+@level("snow", "falling-spikes", "icicles drop as the ball climbs the ice; pillars of ice to hop",
+       ground=8)
 def _(l):
     l.icicles(3)
     l.hop("pillar")
+    l.rise(16, 33)
     l.icicles(4)
     l.save()
-    l.fall(2, 12)
+    l.teleport_wall(16)
     l.pit(10)
-    l.icicles(4)
+    l.icicles(2, spacing=6)
+    l.fall(18, 36)
     l.hop("pillar")
 
 
-@level("snow", "glacier-hops", "from cloud to cloud over the glacier's crevasses", ground=13)
+@level("snow", "glacier-hops", "a teleport up onto the glacier, cloud to cloud over its "
+       "crevasses, and off its snout")
 def _(l):
-    l.cloud_hops(3)
-    l.save()
-    l.fall(3, 20)
+    l.teleport_wall(18)
+    l.rise(16, 33)
     l.cloud_hops(2)
+    l.save()
+    l.fall(15, 33)
+    l.cloud_bridge(5)
+    l.fall(17, 35)
     l.pit(12)
 
 
-@level("snow", "frozen-lake", "islands drift on the frozen lake's holes", rescue=True)
+@level("snow", "frozen-lake", "islands drift on the holes of the frozen lakes, terrace under "
+       "terrace", rescue=True, ground=30)
 def _(l):
     l.lifeboat()
     l.trapped(l.x - 4)
-    l.waves(1.5, 30, 2)
+    l.fall(10, 26)
     l.save()
     l.lifeboat(18)
     l.trapped(l.x - 4)
+    stairs_down(l, 2)
+    l.fall(6, 22)
     l.pit(10, 2.0, "walker")
-    l.lifeboat()
     l.trapped(l.x - 4)
 
 
-@level("snow", "avalanche", "down the mountain under the falling ice and the maces")
+@level("snow", "avalanche", "up the mountain, then down it under the falling ice and the maces",
+       ground=6)
 def _(l):
-    l.rise(8, 40)
+    l.rise(14, 32)
+    l.rise(8, 24)
     l.save()
-    l.fall(3, 18)
+    l.fall(5, 20)
     l.icicles(3)
-    l.fall(3, 18)
+    l.fall(7, 24)
     l.maces(3)
     l.save()
-    l.fall(2, 14)
+    l.fall(6, 22)
     l.pit(12)
 
 
-@level("snow", "snowdrift-pits", "hangers in the drifts, biters under the snow")
+@level("snow", "snowdrift-pits", "hangers in the drift and under the ledge, biters under the "
+       "snow, a spring up the cornice")
 def _(l):
     l.pit(10, 2.0, "hanger")
-    l.valley(2, 20)
+    l.rise(18, 35)
     l.pit(10, 2.0, "thorns")
     l.save()
-    l.waves(1.5, 30, 2, stars=2)
-    l.pit(12, 2.0, "hanger")
-    l.pit(10, 2.0, "thorns")
+    spring_cliff(l, 10)
+    fork(l, 16, 5, "hanger")
+    l.fall(18, 36)
+    l.valley(2, 20)
+    l.hop("thorns")
 
 
-@level("snow", "frost-bridge", "the lever lifts a bridge; clouds bridge the next crevasse",
-       ground=8)
+@level("snow", "frost-bridge", "the lever lifts a bridge; clouds bridge the crevasses down the "
+       "icefall", ground=34)
 def _(l):
     l.lever_bridge()
+    l.fall(11, 27)
     l.save()
     l.cloud_bridge(5)
-    l.fall(2, 12)
+    l.fall(13, 29)
     l.pit(12, 2.0, "bat")
+    stairs_down(l, 1)
     l.cloud_bridge(4)
 
 
 @level("snow", "peak-lifts", "lifts up the peaks, a long way down", rescue=True)
 def _(l):
-    l.plate_lift(6)
+    l.plate_lift(10, time=2.5)
     l.trapped(l.x - 4)
     l.pit(10)
     l.save()
-    l.plate_lift(6, platform=True)
+    l.plate_lift(10, time=2.5, platform=True)
     l.trapped(l.x - 4)
-    l.fall(6, 30)
+    l.fall(9, 25)
     l.pit(10, 2.0, "walker")
-    l.fall(6, 30)
+    l.fall(11, 27)
     l.trapped(l.x - 6)
 
 
 boss("snow", "boss1-glacier", "the boss on the glacier", "boss1")
 
 
-@level("snow", "icicle-alley", "a long alley of icicles and a shooter on the ice bridge")
+@level("snow", "icicle-alley", "icicles up the gully and in the ice cave, a shooter on the ice "
+       "bridge at its top")
 def _(l):
     l.icicles(4)
-    l.bridge_shooter()
-    l.icicles(4)
-    l.save()
+    l.rise(14, 30)
     l.pit(12, 2.0, "hanger")
-    l.icicles(5)
+    l.save()
+    l.rise(12, 28)
+    tunnel(l, lambda l: l.icicles(5), depth=8.5, headroom=7.0)
     l.bridge_shooter()
+    l.fall(18, 36)
 
 
-@level("snow", "snow-gates", "a gate and its lever, a key and its door in the snow", ground=11)
+@level("snow", "snow-gates", "a gate and its lever at the top, a key and its door in the ice "
+       "cave at the bottom",
+       ground=38)
 def _(l):
     l.lever_gate()
+    l.fall(14, 30)
     l.pit(10, 2.0, "walker")
     l.save()
-    l.key_door()
-    l.fall(3, 16)
+    l.fall(14, 32)
+    tunnel(l, lambda l: l.key_door())
     l.pit(12, 2.0, "thorns")
 
 
-@level("snow", "yeti-tracks", "a follower stalks the pits; walkers between")
+@level("snow", "yeti-tracks", "a follower stalks the pit at the foot of the slope; walkers up "
+       "it")
 def _(l):
     l.pit(12, 2.0, "follower")
-    l.rise(3, 18)
+    l.rise(14, 30)
     l.pit(10, 2.0, "walker")
     l.save()
-    l.fall(3, 18)
-    l.pit(12, 2.0, "follower")
+    l.rise(12, 28)
     l.steep(4)
+    l.pit(12, 2.0, "walker")
+    l.fall(16, 34)
 
 
-@level("snow", "cold-springs", "springs up the icy walls, down the slopes between")
+@level("snow", "cold-springs", "springs up the icy walls, icicles on the ledge, down the slopes")
 def _(l):
-    l.spring_wall(6)
+    spring_cliff(l, 10)
     l.pit(10, 2.0, "bat")
-    l.fall(6, 28)
+    spring_cliff(l, 9)
     l.save()
-    l.spring_wall(6)
     l.icicles(3)
-    l.fall(6, 28)
+    l.fall(10, 26)
+    l.pit(10)
+    l.fall(9, 25)
 
 
-@level("snow", "blizzard-flight", "flyers in the blizzard over the drifts", rescue=True)
+@level("snow", "blizzard-flight", "flyers in the blizzard over the drifts up the slope, and down",
+       rescue=True)
 def _(l):
     l.patrol(1)
     l.trapped(l.x - 6)
-    l.waves(2, 36, 2)
+    l.rise(14, 30)
     l.patrol(2, 34)
     l.save()
     l.pit(10, 2.0, "bee")
     l.trapped(l.x - 4)
-    l.patrol(1, 30)
+    l.rise(12, 28)
     l.pit(12, 2.0, "gunner")
+    l.fall(18, 36)
     l.trapped(l.x - 4)
 
 
-@level("snow", "ice-carts", "carts over the frozen canyon, icicles between", rescue=True)
+@level("snow", "ice-carts", "a cart over the frozen canyon, a teleport up its wall, icicles, "
+       "and the cart over the upper canyon", rescue=True)
 def _(l):
     l.cart_ride()
     l.trapped(l.x - 6)
+    l.teleport_wall(14)
     l.icicles(3)
     l.save()
+    l.rise(12, 28)
     l.cart_ride(26)
     l.trapped(l.x - 6)
     l.pit(12, 2.0, "hanger")
     l.trapped(l.x - 3)
 
 
-@level("snow", "summit-teleports", "teleports up the summit's walls")
+@level("snow", "summit-teleports", "teleports up the summit's walls, maces on top, and the long "
+       "way down")
 def _(l):
-    l.teleport_wall(6)
+    l.teleport_wall(16)
     l.pit(10, 2.0, "thorns")
     l.save()
-    l.teleport_wall(6)
+    l.teleport_wall(18)
     l.maces(3)
-    l.fall(6, 28)
-    l.fall(6, 28)
+    l.fall(18, 36)
+    stairs_down(l, 3)
+    l.fall(6, 22)
     l.pit(12)
 
 
-@level("snow", "snow-run", "a long run over the whole of the snow", ground=9)
+@level("snow", "snow-run", "a long run over the whole of the snow: down the slopes, over the "
+       "lake, up the lift and down again", ground=30)
 def _(l):
-    l.fall(3, 20)
+    l.fall(10, 26)
     l.icicles(3)
     l.cloud_hops(2)
     l.save()
     l.lifeboat()
-    l.plate_lift(5)
+    l.plate_lift(8)
     l.save()
     l.pit(12, 2.0, "follower")
-    l.fall(5, 26)
+    l.fall(12, 30)
     l.rewards()
     l.hop("pillar")
+    l.fall(11, 28)
 
 
 boss("snow", "boss2-glacier", "the last boss of the snow", "boss2")
