@@ -85,18 +85,20 @@ Routine LeaderBoardManager::Login() {
     m_loggingIn = false;
     if (!response.received) {
         Log::Warning("=========Leader Board - Login error::{}", response.error);
-        LoginFailed(true);
+        LoginFailed();
         co_return;
     }
     Log::Info("=========Leader Board - Login result::{}", leaderboard_json::LogText(response.body));
     const auto answer = ParseResponse<LoginInfo>(response.body);
     if (!answer) {
-        LoginFailed(false);
+        // A proxy's "busy" page or a broken answer: the server may answer properly later.
+        Log::Warning("=========Leader Board - Login error::the answer is not a login record");
+        LoginFailed();
         co_return;
     }
     if (!answer->accepted()) {
         m_login = false;
-        LoginFailed(true);
+        LoginFailed();
         co_return;
     }
     m_login = true;
@@ -116,9 +118,8 @@ Routine LeaderBoardManager::ReLogin() {
     StartRoutine(Login());
 }
 
-void LeaderBoardManager::LoginFailed(bool retry) {
-    if (retry)
-        m_relogin = StartRoutine(ReLogin());
+void LeaderBoardManager::LoginFailed() {
+    m_relogin = StartRoutine(ReLogin());
     loginFailedEvent.Raise();
 }
 
