@@ -215,6 +215,8 @@ int main(int argc, char** argv) {
     if (!screenshot.empty()) {
         FrontEndOptions options;
         options.headless = true;
+        options.window.width = width;
+        options.window.height = height;
         options.screenshotAfter = seconds;
         options.screenshotPath = screenshot;
         const int status = FrontEnd(app.engine(), options).Run();
