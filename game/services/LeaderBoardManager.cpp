@@ -85,20 +85,18 @@ Routine LeaderBoardManager::Login() {
     m_loggingIn = false;
     if (!response.received) {
         Log::Warning("=========Leader Board - Login error::{}", response.error);
-        LoginFailed();
+        LoginFailed(true);
         co_return;
     }
     Log::Info("=========Leader Board - Login result::{}", leaderboard_json::LogText(response.body));
     const auto answer = ParseResponse<LoginInfo>(response.body);
     if (!answer) {
-        // A proxy's "busy" page or a broken answer: the server may answer properly later.
-        Log::Warning("=========Leader Board - Login error::the answer is not a login record");
-        LoginFailed();
+        LoginFailed(false);
         co_return;
     }
     if (!answer->accepted()) {
         m_login = false;
-        LoginFailed();
+        LoginFailed(true);
         co_return;
     }
     m_login = true;
@@ -118,8 +116,9 @@ Routine LeaderBoardManager::ReLogin() {
     StartRoutine(Login());
 }
 
-void LeaderBoardManager::LoginFailed() {
-    m_relogin = StartRoutine(ReLogin());
+void LeaderBoardManager::LoginFailed(bool retry) {
+    if (retry)
+        m_relogin = StartRoutine(ReLogin());
     loginFailedEvent.Raise();
 }
 

@@ -12,10 +12,9 @@
 namespace bopli {
 
 // The leaderboard client: logs in at start (retrying every second of real time until
-// accepted, whether the server could not be reached, refused or gave an unreadable answer),
-// uploads the progress once after login, and fetches lists for the popup. Requests run on the
-// engine's network thread; every step and event runs on the main thread. Lives on an object
-// that survives scene changes.
+// accepted, whether the server could not be reached or refused), uploads the progress once
+// after login, and fetches lists for the popup. Requests run on the engine's network thread;
+// every step and event runs on the main thread. Lives on an object that survives scene changes.
 class LeaderBoardManager : public Component {
 public:
     static constexpr const char* KEY_USER = "leader_board_user";
@@ -45,7 +44,7 @@ public:
 private:
     Routine Login();
     Routine ReLogin();
-    void LoginFailed();
+    void LoginFailed(bool retry);
     Routine UploadProgress();
     Routine GetBoard(LeaderBoard type);
     void LoadSaved();

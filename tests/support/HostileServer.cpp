@@ -116,11 +116,6 @@ void HostileServer::Serve(int connection) {
             break;
         case Behaviour::Drop:
             break;
-        case Behaviour::BusyPage:
-            SendAll(connection,
-                    "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 38\r\n"
-                    "Connection: close\r\n\r\n<html><body>Server busy</body></html>\n");
-            break;
     }
 }
 

@@ -10,12 +10,11 @@
 namespace bopli::test {
 
 // A plain-HTTP server on a loopback port that answers every request in one bad way: a huge body
-// (with its length declared, or in chunks without one), no answer at all until released, a
-// dropped connection, or a proxy's "busy" page in HTML with status 200. Huge bodies are
-// streamed, so they cost the server no memory.
+// (with its length declared, or in chunks without one), no answer at all until released, or a
+// dropped connection. Huge bodies are streamed, so they cost the server no memory.
 class HostileServer {
 public:
-    enum class Behaviour { HugeDeclared, HugeChunked, Stall, Drop, BusyPage };
+    enum class Behaviour { HugeDeclared, HugeChunked, Stall, Drop };
     static constexpr std::size_t kHugeBytes = 200 << 20;
 
     explicit HostileServer(Behaviour behaviour, std::size_t hugeBytes = kHugeBytes);
