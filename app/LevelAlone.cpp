@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,8 @@
 #include "game/core/GameAssetManager.h"
 #include "game/core/MainModel.h"
 #include "game/gameplay/Player.h"
+#include "game/level/LevelChoice.h"
+#include "game/objects/ObjectLevel.h"
 
 namespace bopli {
 
@@ -24,6 +27,11 @@ LevelAloneState OpenLevelAlone(Engine& engine, const std::string& level) {
         return LevelAloneState::Unknown;
     }
     MainModel::mapSortOrder = {level};
+    const std::vector<std::string> order = DefaultLevelOrder();
+    const auto place = std::find(order.begin(), order.end(), level);
+    ObjectLevel::shownNumber = place != order.end()
+                                   ? std::optional<int>(static_cast<int>(place - order.begin()))
+                                   : std::nullopt;
     GameAssetManager::api->OpenSceneLevel(false);
     return LevelAloneState::Opening;
 }

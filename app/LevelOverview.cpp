@@ -157,13 +157,20 @@ private:
     std::optional<Image> m_picture;
 };
 
+// The level's own timeline. A boss level's buys boosts, so without coins the timeline that
+// wins without them plays, where there is one.
+std::string DefaultTimeline(const LevelOverviewOptions& options) {
+    const std::filesystem::path dir(options.scriptDir);
+    const std::filesystem::path noBoosts = dir / (options.level + ".no-boosts.script");
+    if (options.coins == 0 && std::filesystem::exists(noBoosts))
+        return noBoosts.string();
+    return (dir / (options.level + ".script")).string();
+}
+
 // Plays the level and returns its overview, after printing the result line.
 std::optional<Image> Overview(const Settings& settings, const LevelOverviewOptions& options,
                               std::ostream& out) {
-    const std::string script =
-        options.script.empty()
-            ? (std::filesystem::path(options.scriptDir) / (options.level + ".script")).string()
-            : options.script;
+    const std::string script = options.script.empty() ? DefaultTimeline(options) : options.script;
     ScriptParseResult timeline = ScriptedInput::Load(script);
     if (!timeline) {
         Log::Error("{}", timeline.error);

@@ -16,7 +16,9 @@ namespace bopli {
 // path traced over it. The height follows the level's borders.
 struct LevelOverviewOptions {
     std::string level;
-    std::string script;  // the timeline; by default SCRIPT_DIR/NAME.script
+    // The timeline; by default SCRIPT_DIR/NAME.script, or without coins
+    // SCRIPT_DIR/NAME.no-boosts.script where a boss level has one.
+    std::string script;
     std::string scriptDir = "content/levels";
     int width = 1600;
     float limitSeconds = 120;  // game time the play may take

@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
     std::string overview;
     cli.add_option("--overview", overview,
                    "With --level: write the whole level with the path of its timeline (--script, "
-                   "by default content/levels/NAME.script) as a PNG");
+                   "by default content/levels/NAME.script, or without --coins "
+                   "NAME.no-boosts.script where there is one) as a PNG");
     std::string trace;
     cli.add_option("--trace", trace,
                    "With --overview: also write the ball's position at every frame of play "
@@ -214,6 +215,8 @@ int main(int argc, char** argv) {
     if (!screenshot.empty()) {
         FrontEndOptions options;
         options.headless = true;
+        options.window.width = width;
+        options.window.height = height;
         options.screenshotAfter = seconds;
         options.screenshotPath = screenshot;
         const int status = FrontEnd(app.engine(), options).Run();

@@ -20,6 +20,7 @@
 #include "game/gameplay/PanelBoostItems.h"
 #include "game/gameplay/PanelPause.h"
 #include "game/gameplay/PanelRivive.h"
+#include "game/gameplay/SkipButtonPlace.h"
 #include "game/ui/HudIcons.h"
 #include "game/ui/HudStyle.h"
 #include "game/ui/UiBuilder.h"
@@ -32,6 +33,10 @@ namespace {
 using namespace UiAnchors;
 
 constexpr int kTreasureSlots = 3;
+// The jump button's place in the bottom right corner and its size.
+constexpr float kJumpInset = 28;
+constexpr float kJumpSize = 176;
+constexpr float kControlsBottom = 28;
 
 using Builder = UiBuilder;
 
@@ -110,15 +115,18 @@ void BuildButtons(Builder& b, GameObject& canvas, GamePlayScene& hud) {
              HudIcon::Restart)
         .onClick.Add(&hud, &GamePlayScene::RestartOnclick);
 
-    // Off the right edge until the level asks for it; it slides in by GamePlayScene::kSkipSlide.
+    // Off the right edge until the level asks for it; it slides in by GamePlayScene::kSkipSlide
+    // to end beside the jump button, at the height SkipButtonPlace gives it.
     ui::Button& skip =
-        b.Button(canvas, "button-skip-level", kRight, {GamePlayScene::kSkipSlide - 20, 40},
+        b.Button(canvas, "button-skip-level", kBottomRight,
+                 {GamePlayScene::kSkipSlide - kJumpInset - kJumpSize - SkipButtonPlace::kGap,
+                  kControlsBottom},
                  {230, 88}, HudStyle::kGreen, HudIcon::Video, "SKIP");
     skip.onClick.Add(&hud, &GamePlayScene::SkipLevelOnclick);
     hud.m_buttonSkipLevel = &skip.gameObject();
 }
 
-void BuildControls(Builder& b, GameObject& canvas) {
+void BuildControls(Builder& b, GameObject& canvas, GameObject& skip) {
     GameObject& object = b.scene().CreateObject("InputController", &canvas);
     auto& input = object.AddComponent<InputController>();
     struct Control {
@@ -134,7 +142,7 @@ void BuildControls(Builder& b, GameObject& canvas) {
     const Control controls[] = {
         {"button-left",
          kBottomLeft,
-         {24, 28},
+         {24, kControlsBottom},
          156,
          HudIcon::Left,
          &InputController::OnLeftPointerEnter,
@@ -142,7 +150,7 @@ void BuildControls(Builder& b, GameObject& canvas) {
          &InputController::m_buttonLeft},
         {"button-right",
          kBottomLeft,
-         {196, 28},
+         {196, kControlsBottom},
          156,
          HudIcon::Right,
          &InputController::OnRightPointerEnter,
@@ -150,8 +158,8 @@ void BuildControls(Builder& b, GameObject& canvas) {
          &InputController::m_buttonRight},
         {"button-jump",
          kBottomRight,
-         {-28, 28},
-         176,
+         {-kJumpInset, kControlsBottom},
+         kJumpSize,
          HudIcon::Jump,
          &InputController::OnJumpPointerEnter,
          &InputController::OnJumpPointerExit,
@@ -164,6 +172,9 @@ void BuildControls(Builder& b, GameObject& canvas) {
         button.onPointerExit.Add(&input, c.exit);
         input.*c.field = &button.gameObject();
     }
+    auto& place = skip.AddComponent<SkipButtonPlace>();
+    place.m_arrows = &ui::RectTransform::Of(*input.m_buttonRight);
+    place.m_jump = &ui::RectTransform::Of(*input.m_buttonJump);
 }
 
 void BuildPause(Builder& b, GameObject& canvas, GamePlayScene& hud) {
@@ -290,7 +301,7 @@ GameObject& BuildGamePlayHud(Scene& scene, GameObject* parent) {
     // iris over everything.
     BuildCounters(b, root, hud);
     BuildButtons(b, root, hud);
-    BuildControls(b, root);
+    BuildControls(b, root, *hud.m_buttonSkipLevel);
     BuildBoost(b, root, hud);
     BuildPause(b, root, hud);
     BuildRevive(b, root, hud);

@@ -26,6 +26,7 @@
 #include "game/store/StoreUiBuilder.h"
 #include "game/ui/HudStyle.h"
 #include "game/ui/UiBuilder.h"
+#include "game/ui/UiFitWidth.h"
 
 namespace bopli {
 
@@ -35,6 +36,7 @@ namespace {
 
 constexpr float kButton = 140;  // the side of every round home button: a comfortable touch
 constexpr float kHomeMargin = 20;
+constexpr float kSpinTimeWidth = 180;  // the lucky spin's time under its button
 // The play button and the buttons of a result card share a row.
 constexpr float kPlayBottom = 36;
 constexpr Color kGold = Color::Hex(0xFFC83D);
@@ -197,8 +199,8 @@ void BuildButtons(UiBuilder& b, GameObject& panel, MainScene& home) {
             home.m_shop = &ObjectSkeletons::Add(button.gameObject(), "home-shop");
         if (e.icon == HudIcon::Wheel)
             home.m_textTimeLuckySpin = &UiBuilder::Label(
-                b.Node(button.gameObject(), "text-time", kBottom, {0, -46}, {180, 30}), "", 24,
-                kGold);
+                b.Node(button.gameObject(), "text-time", kBottom, {0, -46}, {kSpinTimeWidth, 30}),
+                "", 24, kGold);
         if (e.icon == HudIcon::Heart || e.icon == HudIcon::Coin)
             UiBuilder::Picture(b.Node(button.gameObject(), "video", kTopRight, {6, 6}, {52, 52}),
                                HudIcons::Get(HudIcon::Video));
@@ -208,10 +210,13 @@ void BuildButtons(UiBuilder& b, GameObject& panel, MainScene& home) {
     // Beside play in landscape; above its right end in portrait, clear of the result card's edge.
     Place(skip.gameObject(), {260, kPlayBottom}, {250, 250});
     Bind(skip, home, &MainScene::SkipLevelOnclick);
-    // The skin changer beside the ball in landscape, under it in portrait.
+    // The skin changer beside the ball in landscape, under it in portrait, between the side
+    // buttons and their captions (the lucky spin's time the widest), smaller on a narrow screen.
     GameObject& changer =
         StoreUiBuilder::BuildChangeSkinUI(b, panel, kCentre, {305, 60}).gameObject();
     Place(changer, {305, 60}, {0, -170});
+    changer.AddComponent<UiFitWidth>().m_margin =
+        kHomeMargin + kButton / 2 + kSpinTimeWidth / 2 + 12;
     home.m_trySkinUi = &changer;
 }
 

@@ -9,7 +9,7 @@ namespace bopli {
 
 void ObjectLevel::Start() {
     if (m_text)
-        m_text->text = "LEVEL " + std::to_string(MainModel::mapLevel);
+        m_text->text = "LEVEL " + std::to_string(shownNumber.value_or(MainModel::mapLevel));
 }
 
 }  // namespace bopli

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/TextStyle.h"
 
 namespace bopli {
 
@@ -9,6 +12,9 @@ namespace bopli {
 class LabelPainter : public ShapeRenderer {
 public:
     float m_size = 0.45f;  // letter height, world units
+    // Moved sideways as far as it takes to lie wholly in the main camera's view (a label
+    // that is wider than the view stays centred).
+    bool m_keepInView = false;
 
     LabelPainter();
 
@@ -16,6 +22,11 @@ public:
 
 protected:
     void Paint(DrawList& list, const RenderContext& context) override;
+
+private:
+    // The local offset that takes the text into the view.
+    Vector2 IntoView(const std::string& text, const TextStyle& style,
+                     const RenderContext& context) const;
 };
 
 }  // namespace bopli

@@ -128,6 +128,11 @@ void HomeSetup(GameObject& root, World) {
             ball->m_skin = kIconBallSkin;
         }
     }
+    // Shown while the ball is at the home, which may stand at the level's border.
+    if (GameObject* shut = FindChild(root, "text-shut")) {
+        if (auto* label = Paint<LabelPainter>(*shut))
+            label->m_keepInView = true;
+    }
 }
 
 void SavePointSetup(GameObject& root, World) {

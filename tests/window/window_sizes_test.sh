@@ -33,18 +33,10 @@ fail() {
   exit 1
 }
 
-# Xvfb picks a free display number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+# shellcheck source=tests/window/x_display.sh
+. "$(dirname "$0")/x_display.sh"
+start_x "$screen"
 
-wait_for() {  # wait_for SECONDS CONDITION...
-  local tries=$(( $1 * 20 )); shift
-  for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.05; done
-  return 1
-}
 logged() { grep -q "$1" "$work/game.log"; }
 
 start_game() {  # start_game NAME [OPTIONS...]
@@ -163,12 +155,7 @@ grab level 60
 stop_game
 
 # With a window manager: started fullscreen, to a window and back.
-# Its own settings and cache folders, so that the sizes' tests running side by side share none.
-XDG_CONFIG_HOME="$work/wm-config" XDG_CACHE_HOME="$work/wm-cache" \
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 20 wm_runs || fail "openbox did not start: $(tr '\n' ' ' <"$work/openbox.log")"
+start_wm
 start_game managed --fullscreen
 check_home "started fullscreen" "$sw" "$sh"
 grab managed-fullscreen 60

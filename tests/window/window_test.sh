@@ -15,12 +15,9 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "window test: $*" >&2; [ -f "$work/game.log" ] && tail -20 "$work/game.log" >&2; exit 1; }
 
-# Xvfb picks a free display number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+# shellcheck source=tests/window/x_display.sh
+. "$(dirname "$0")/x_display.sh"
+start_x 1280x720
 
 grab() { import -window "$window" "$work/$1.png"; }
 # Distinct colours of a frame, and its mean brightness in percent.
@@ -34,11 +31,6 @@ drawn() {  # a frame of at least $2 colours, not black
 # Pixels that differ between two frames (compare exits non-zero when they differ).
 differ() { { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true; } | cut -d' ' -f1; }
 logged() { grep -q "$1" "$work/game.log"; }
-wait_for() {  # wait_for SECONDS CONDITION...
-  local tries=$(( $1 * 20 )); shift
-  for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.05; done
-  return 1
-}
 
 # Off the network: no server is reached, and the remote values keep their initial state.
 BOPLI_ONLINE_SERVICES=0 SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" --log-layout \

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "engine/assets/Png.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/GameConstant.h"
 #include "tests/support/GameCommand.h"
@@ -149,6 +151,26 @@ TEST_F(CommandLineTest, AScreenshotAfterTheLevelEndedShowsTheEnd) {
     EXPECT_THAT(run.output, HasSubstr("completed after"));
     EXPECT_THAT(run.output, HasSubstr("the screenshot shows the end"));
     EXPECT_TRUE(fs::exists(shot));
+}
+
+// A screenshot of the game from its boot is drawn at the size asked for, 1280x720 by default.
+TEST_F(CommandLineTest, AScreenshotOfTheGameHasTheSizeAskedFor) {
+    struct Case {
+        const char* size;
+        int width, height;
+    };
+    for (const Case& c : {Case{"", 1280, 720}, Case{" --width 200 --height 120", 200, 120}}) {
+        SCOPED_TRACE(c.size);
+        const fs::path shot = m_root / "home.png";
+        const GameCommandRun run = RunGame("--screenshot " + shot.string() + " --seconds 0.5" +
+                                           c.size + " --data-dir " + (m_root / "data").string());
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::string bytes = ReadBytes(shot);
+        const Result<Image> image = DecodePng(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        ASSERT_TRUE(image.ok());
+        EXPECT_EQ(image.value().width, c.width);
+        EXPECT_EQ(image.value().height, c.height);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -65,6 +66,31 @@ TEST(LevelToolsTest, TheOverviewDrawsTheWholeLevelWithThePathOfItsTimeline) {
     EXPECT_NEAR(time, run.result["time"].get<float>(), 0.1f);
     EXPECT_GT(count, 60);
     EXPECT_GT(lastX, map["width"].get<float>() - 3);
+    fs::remove_all(dir);
+}
+
+// A boss level's own timeline buys boosts: without coins the overview plays the one that wins
+// without them, so that the sheet of every level shows each completed.
+TEST(LevelToolsTest, ABossOverviewPlaysTheTimelineItsCoinsPayFor) {
+    const std::vector<std::string> order = test::DistinctLevelsOfTheOrder();
+    const auto boss = std::find_if(order.begin(), order.end(), test::IsBoss);
+    ASSERT_NE(boss, order.end());
+    const fs::path dir = test::FreshTempFolder("boss-overview");
+    struct Case {
+        const char* coins;
+        fs::path timeline;
+    };
+    for (const Case& c : {Case{"", test::NoBoostTimelineOf(*boss)},
+                          Case{" --coins 1000", test::TimelineOf(*boss)}}) {
+        SCOPED_TRACE(c.timeline.filename().string());
+        // The default timelines are found from the source folder.
+        const test::GameCommandRun run = test::RunCommand(
+            "cd " BOPLI_SOURCE_DIR " && " BOPLI_BINARY_DIR "/bopli --overview " +
+            (dir / "boss.png").string() + " --level " + *boss + " --width 200" + c.coins);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.result["outcome"], "completed") << run.result.dump();
+        EXPECT_NEAR(run.result["time"].get<float>(), test::StatedSeconds(c.timeline), 0.1f);
+    }
     fs::remove_all(dir);
 }
 

@@ -662,5 +662,44 @@ TEST_P(LayoutTest, FingersOnTheControlsDriveTheInputController) {
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
                          ::testing::Values(Vector2{1280, 720}, Vector2{720, 1280}));
 
+// The skip offer on screens of phones and windows of every shape.
+class SkipOfferLayoutTest : public LayoutTest {};
+
+// Shown, the skip offer lies on the screen clear of the play controls, of the counters along the
+// top and of a home at the view's right edge, standing on the ground of the ball at the view's
+// middle (its roof and its star count reach 3.6 units over that ground).
+TEST_P(SkipOfferLayoutTest, TheShownOfferKeepsClearOfTheControlsTheCountersAndTheHome) {
+    const Vector2 screen = GetParam();
+    engine.System<RenderSystem>().SetBackend(std::make_unique<RasterRenderBackend>(
+        static_cast<int>(screen.x), static_cast<int>(screen.y)));
+    LoadLevel();
+    GameController::ShowSkipLevel(true);
+    Seconds(1.1f);
+    const Rect skip = RectOf("button-skip-level");
+    EXPECT_GE(skip.x, 0);
+    EXPECT_GE(skip.y, 0);
+    EXPECT_LE(skip.x + skip.width, screen.x);
+    EXPECT_LE(skip.y + skip.height, screen.y);
+    for (const char* other :
+         {"button-left", "button-right", "button-jump", "button-pause", "button-restart", "target",
+          "health", "hearts", "keys", "treasure-keys"}) {
+        EXPECT_FALSE(Overlap(skip, RectOf(other))) << other;
+    }
+
+    const Camera2D* camera = Camera2D::main();
+    ASSERT_NE(camera, nullptr);
+    const Rect view = camera->WorldBounds(screen);
+    const float ground = ballPosition.y - 0.5f;
+    const Vector2 roof =
+        camera->WorldToScreenPoint({view.x + view.width - 4.5f, ground + 3.6f}, screen);
+    const Vector2 foot = camera->WorldToScreenPoint({view.x + view.width, ground}, screen);
+    EXPECT_FALSE(Overlap(skip, Rect{roof.x, roof.y, foot.x - roof.x, foot.y - roof.y}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SkipOfferLayoutTest,
+                         ::testing::Values(Vector2{1280, 720}, Vector2{720, 1280},
+                                           Vector2{390, 844}, Vector2{1000, 800},
+                                           Vector2{2400, 1080}));
+
 }  // namespace
 }  // namespace bopli

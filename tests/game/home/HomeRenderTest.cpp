@@ -2,6 +2,7 @@
 // backend in landscape and portrait and written to build/home-*.png to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -9,6 +10,7 @@
 #include "engine/render/RasterRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/FocusNavigator.h"
+#include "game/store/ChangeSkinUI.h"
 #include "game/ui/HudStyle.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/game/home/HomeTestSupport.h"
@@ -35,6 +37,27 @@ protected:
     Rect ScreenRectOf(const char* name) {
         Transform* found = home->m_mainPanel->transform().Find(name);
         return found ? ui::RectTransform::Of(found->gameObject()).screenRect() : Rect{0, 0, 0, 0};
+    }
+    // The screen rect of an object and of all it shows under it.
+    static Rect ShownBounds(GameObject& object) {
+        Rect r = ui::RectTransform::Of(object).screenRect();
+        for (Transform* child : object.transform().children()) {
+            if (!child->gameObject().activeSelf() ||
+                !child->gameObject().GetComponent<ui::RectTransform>())
+                continue;
+            const Rect c = ShownBounds(child->gameObject());
+            const float right = std::max(r.x + r.width, c.x + c.width);
+            const float bottom = std::max(r.y + r.height, c.y + c.height);
+            r.x = std::min(r.x, c.x);
+            r.y = std::min(r.y, c.y);
+            r.width = right - r.x;
+            r.height = bottom - r.y;
+        }
+        return r;
+    }
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
     }
     static std::size_t Colours(const RasterRenderBackend& raster, Vector2 size) {
         std::set<uint32_t> colours;
@@ -114,6 +137,40 @@ TEST_F(HomeRenderTest, TheFocusRingOnPlayAndTheBallClearOfTheLabelInEveryWindow)
         if (shot.size.x > shot.size.y) {
             const Rect card = ui::RectTransform::Of(*home->m_objFail).screenRect();
             EXPECT_LE(ball.y + ball.height, card.y + 1) << "the ball's bottom over a result card";
+        }
+    }
+}
+
+// The skin changer, its caption, arrows and offers, lies on the screen clear of the buttons down
+// the sides, with their captions, and of the large ball, in windows of every shape: near-square
+// ones too, landscape and portrait.
+TEST_F(HomeRenderTest, TheSkinChangerStaysClearOfTheSideButtonsAndTheBallInEveryShape) {
+    const Vector2 shapes[] = {{1280, 720}, {1000, 800}, {880, 800}, {1120, 800}, {800, 800},
+                              {800, 1000}, {720, 1280}, {390, 844}, {1680, 720}, {2400, 1080}};
+    const char* sides[] = {"button-store",       "button-daily-reward", "button-lucky-spin",
+                           "button-leaderboard", "button-ads-heart",    "button-ads-coin"};
+    for (const Vector2 shape : shapes) {
+        SCOPED_TRACE(::testing::Message() << shape.x << "x" << shape.y);
+        engine.System<RenderSystem>().SetBackend(std::make_unique<NullRenderBackend>());
+        MainModel::SaveMapLevel(7);
+        OpenHome(std::nullopt);
+        Shoot("home-changer.png", shape, 0.5f);
+        for (bool offer : {false, true}) {
+            if (offer) {  // a skin of the list in view, its panel over the caption
+                home->m_trySkinUi->GetComponent<ChangeSkinUI>()->RightOnclick();
+                Frames(2);
+            }
+            const Rect changer = ShownBounds(*home->m_trySkinUi);
+            EXPECT_GE(changer.x, 0);
+            EXPECT_LE(changer.x + changer.width, shape.x);
+            for (const char* side : sides) {
+                Transform* found = home->m_mainPanel->transform().Find(side);
+                ASSERT_NE(found, nullptr) << side;
+                EXPECT_FALSE(Overlap(changer, ShownBounds(found->gameObject())))
+                    << side << (offer ? " (an offer shown)" : "");
+            }
+            EXPECT_FALSE(
+                Overlap(changer, ui::RectTransform::Of(home->m_ball->gameObject()).screenRect()));
         }
     }
 }

@@ -293,5 +293,16 @@ TEST_F(CheckpointTest, LevelLabelShowsTheMapLevel) {
     EXPECT_EQ(label.m_text->text, "LEVEL 7");
 }
 
+// A level played by itself is map level 0 of an order of its own; its label shows the number it
+// has in the default order instead.
+TEST_F(CheckpointTest, ALevelPlayedAloneShowsTheNumberItHasInTheDefaultOrder) {
+    MainModel::mapLevel = 0;
+    ObjectLevel::shownNumber = 12;
+    auto& label = Build<ObjectLevel>("ObjectLevel", {0, 0});
+    Step();
+    ObjectLevel::shownNumber.reset();
+    EXPECT_EQ(label.m_text->text, "LEVEL 12");
+}
+
 }  // namespace
 }  // namespace bopli

@@ -5,11 +5,13 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/TiledMap.h"
+#include "engine/ui/Text.h"
 #include "game/gameplay/Player.h"
 #include "game/level/LevelBuilder.h"
 #include "game/objects/ObjectAds.h"
 #include "game/objects/ObjectAdsFree.h"
 #include "game/objects/ObjectAdsSkin.h"
+#include "game/objects/ObjectHome.h"
 #include "game/render/BackgroundPainter.h"
 #include "game/render/BallPainter.h"
 #include "game/render/CoinPainter.h"
@@ -176,6 +178,48 @@ constexpr const char* kMap = R"({
     "rotation": 0, "visible": true, "name": "coin"}
   ]}]
 })";
+
+// A shut home's label, shown when the ball bumps into it, lies wholly in a narrow portrait view
+// wherever the home stands in it, and stays centred over a home away from the sides.
+TEST(ShutLabelArtTest, TheLabelStaysInTheViewAndCentredWhereItFits) {
+    constexpr int kWidth = 180, kHeight = 320;  // 4.5 units across
+    constexpr float kHomeY = -2, kLabelY = kHomeY + 3.1f;
+    struct Case {
+        const char* name;
+        float homeX;
+    };
+    for (const Case& c : {Case{"centre", 0}, Case{"right side", 2}, Case{"left side", -2}}) {
+        SCOPED_TRACE(c.name);
+        test::ArtWorld world{kWidth, kHeight, {0, 0}, 4};
+        GameObject& root = world.Build("ObjectHome", {c.homeX, kHomeY});
+        auto* home = root.GetComponent<ObjectHome>();
+        ASSERT_TRUE(home && home->m_textShut);
+        world.stage.Frame();
+        home->OnStarUpdate(3);
+        home->OnBump();
+        const Image shown = world.stage.Frame();
+        home->m_textShut->gameObject().SetActive(false);
+        const Image hidden = world.stage.Frame();
+
+        // The columns in which the label's rows changed.
+        const test::PixelBox band = world.stage.Box({-3, kLabelY - 0.4f, 6, 0.8f});
+        int left = kWidth, right = -1;
+        for (int y = std::max(band.y0, 0); y <= std::min(band.y1, kHeight - 1); ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (!(test::PixelAt(shown, x, y) == test::PixelAt(hidden, x, y))) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        ASSERT_GT(right - left, kWidth / 3) << "no label drawn";
+        EXPECT_GT(left, 0);
+        EXPECT_LT(right, kWidth - 1);
+        if (c.homeX == 0) {
+            EXPECT_NEAR((left + right) / 2, world.stage.Pixel({0, kLabelY}).x, 2);
+        }
+    }
+}
 
 TEST(LevelArtBuildTest, TheLevelBuilderGivesEveryBuiltObjectItsArt) {
     test::ArtWorld world(160, 120, {0, 0}, 3);
