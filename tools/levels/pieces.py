@@ -23,8 +23,9 @@ def lead_for(width):
 
 
 def spring_force(rise):
-    """The force of a spring at the foot of a wall this high that throws the ball onto it
-    (the height it throws to goes with the square of the force)."""
+    """The force of a spring at the foot of a wall this high that throws the ball onto it.
+    Measured from full speed, the least force that proves grows from 62000 for 6 to 117000
+    for 14: this keeps 18% or more over it."""
     return round(SPRING_FORCE * math.sqrt(rise / 6) * 1.1)
 
 
