@@ -23,9 +23,10 @@ def lead_for(width):
 
 
 def spring_force(rise):
-    """The force of a spring at the foot of a wall this high that throws the ball onto it.
-    Measured from full speed, the least force that proves grows from 62000 for 6 to 117000
-    for 14: this keeps 18% or more over it."""
+    """The force of a spring at the foot of a wall this high that throws the ball onto it:
+    SPRING_FORCE grown with the root of the height, and a tenth more. Measured from full speed,
+    the least force that proves grows from 62000 for 6 to 117000 for 14; this keeps 18% or
+    more over it."""
     return round(SPRING_FORCE * math.sqrt(rise / 6) * 1.1)
 
 
