@@ -35,7 +35,7 @@ class ForkTest(unittest.TestCase):
             with self.subTest(floor=floor, drop=drop, below=below):
                 l = course()
                 start, before = l.x, l.g
-                pieces.fork(l, floor, drop, below)
+                l.fork(floor, drop, below)
                 ledge = solid(l, "ledge")
                 x0, x1 = min(p[0] for p in ledge), max(p[0] for p in ledge)
                 top, bottom = max(p[1] for p in ledge), min(p[1] for p in ledge)
@@ -62,7 +62,7 @@ class TunnelTest(unittest.TestCase):
             with self.subTest(depth=depth, headroom=headroom):
                 l = course()
                 before = l.g
-                pieces.tunnel(l, inside, depth, headroom)
+                l.tunnel(inside, depth, headroom)
                 hill = solid(l, "hill")
                 x0, x1 = min(p[0] for p in hill), max(p[0] for p in hill)
                 under = min(p[1] for p in hill)
@@ -74,13 +74,21 @@ class TunnelTest(unittest.TestCase):
 
 
 class StairsTest(unittest.TestCase):
-    def test_every_face_down_is_a_climb_back(self):
-        l = course(20.0)
-        x = l.x
-        pieces.stairs_down(l, 3)
-        faces = [a[1] - b[1] for a, b in zip(l.top, l.top[1:]) if a[0] == b[0] and a[0] >= x]
-        self.assertEqual(len(faces), 3)
-        self.assertTrue(all(0 < f <= kit.CLIMB for f in faces), faces)
+    CASES = [  # the flight, the way its faces go
+        ("stairs_down", -1),
+        ("stairs_up", 1),
+    ]
+
+    def test_every_face_is_a_climb_back(self):
+        for piece, way in self.CASES:
+            with self.subTest(piece=piece):
+                l = course(20.0)
+                x = l.x
+                getattr(l, piece)(3)
+                faces = [b[1] - a[1] for a, b in zip(l.top, l.top[1:])
+                         if a[0] == b[0] and a[0] >= x]
+                self.assertEqual(len(faces), 3)
+                self.assertTrue(all(0 < f * way <= kit.CLIMB for f in faces), faces)
 
 
 if __name__ == "__main__":

@@ -11,10 +11,23 @@ import kit
 RUN_OUT = 6.0  # clear ground after a landing
 RUN_UP = 8.0   # level ground before a take-off: a ball thrown by a crest lands on it first
 
+SPRING_FORCE = 82000.0      # the force of a spring that throws the ball onto a wall 6 high
+MAX_SPRING_CLIFF = 14.0     # the highest cliff a spring is measured to throw the ball onto
+LEDGE = 6.0                 # an upper way's ledge over the ground, at the top
+LEDGE_AFTER_SPRING = 10.0   # where it starts: a ball thrown by the spring comes down on it
+
 
 def lead_for(width):
     """How far before a gap of this width a jump at full speed takes off, its arc centred."""
     return max(2.5, (kit.JUMP_LENGTH - width) / 2 - 1.0)
+
+
+def spring_force(rise):
+    """The force of a spring at the foot of a wall this high that throws the ball onto it:
+    SPRING_FORCE grown with the root of the height, and a tenth more. Measured from full speed,
+    the least force that proves grows from 62000 for 6 to 117000 for 14; this keeps 18% or
+    more over it."""
+    return round(SPRING_FORCE * math.sqrt(rise / 6) * 1.1)
 
 
 class Course(kit.Level):
@@ -273,7 +286,7 @@ class Course(kit.Level):
         self.star(self.x - 3)
         return self
 
-    def spring_wall(self, rise=6.0, force=82000.0):
+    def spring_wall(self, rise=6.0, force=SPRING_FORCE):
         """A wall too high to jump and a spring at its foot that throws the ball up onto it
         (and back up after a fall)."""
         x0 = self.x
@@ -491,6 +504,124 @@ class Course(kit.Level):
         self.pickup("ObjectKeySpecial", x0 + 21)
         return self.flat(n)
 
+    # --- heights --------------------------------------------------------------------
+    def stairs_up(self, steps, dh=2.5, tread=5.0, star=True):
+        """A flight of steps each too high to roll up (at most kit.CLIMB, so a ball that rolls
+        off one gets back), hopped up one by one from rest: height for time rather than
+        length. Then up to speed again."""
+        assert 0 < dh <= kit.CLIMB + 1e-6, dh
+        self.flat(10)
+        for _ in range(steps):
+            self.up_from_rest(dh)
+            self.flat(tread)
+        self.flat(14)
+        if star:
+            self.star(self.x - 3)
+        return self
+
+    def stairs_down(self, steps, dh=2.5, tread=14.0, star=True):
+        """A flight of faces down, rolled off at speed (the ball flies over the shorter treads);
+        each face is at most kit.CLIMB, so a ball gets back up step by step."""
+        assert 0 < dh <= kit.CLIMB + 1e-6, dh
+        for _ in range(steps):
+            self.face(-dh).flat(tread)
+        if star:
+            self.star(self.x - 3)
+        return self
+
+    def tower(self, steps, top=10.0, dh=2.5, down=None):
+        """Up a tower by its steps, a star on its top, and a long curve down its far side
+        (down: its length)."""
+        self.stairs_up(steps, dh, star=False)
+        self.star(self.x - 6)
+        self.flat(top)
+        return self.fall(steps * dh, down or 2.5 * steps * dh)
+
+    def summit(self, rise, top=10.0, down=None, star=True):
+        """A mountain: a long curve up, a level top with a star, and a curve down again (down:
+        how far; none stays up)."""
+        self.rise(rise, 0)
+        if star:
+            self.star(self.x + top / 2)
+        self.flat(top)
+        if down:
+            self.fall(down, 0)
+        return self
+
+    def spring_cliff(self, rise=6.0):
+        """A cliff too high to jump (up to MAX_SPRING_CLIFF) and a spring at its foot strong
+        enough to throw the ball onto it: the spring of spring_wall, its force to match."""
+        assert rise <= MAX_SPRING_CLIFF, rise
+        return self.spring_wall(rise, spring_force(rise))
+
+    def upper_route(self, n=48.0, danger="walker", stars=3, force=SPRING_FORCE):
+        """Two ways on: a spring on the way throws the ball up onto a long ledge, stars on it;
+        under it the lower way crosses a pit with a danger in it (the way of a ball that jumps
+        the spring or rolls back off the ledge). The ball rolls off the ledge's end onto the
+        ground where the two ways meet."""
+        x0, g = self.x, self.g
+        self.flat(7)
+        self.obj("ObjectSprings", x0 + 4.4, g - 0.25, 1.2, 0.8, m_force=force)
+        top, start = g + LEDGE, x0 + 4.4 + LEDGE_AFTER_SPRING
+        self.block(start, start + n, top - 0.6, top)
+        for i in range(stars):
+            self.star(start + n * (i + 1) / (stars + 1))
+        pit = start + n / 2 - 6
+        self.flat(pit - self.x)
+        self.face(-2.0).flat(12).face(2.0)
+        self.danger(danger, pit, pit + 12, g - 2.0)
+        self.flat(start + n - self.x)
+        return self.flat(kit.JUMP_LENGTH + RUN_OUT)
+
+    def fork(self, floor=16.0, drop=5.0, below="saw", coins=4, star=True):
+        """Two ways on. A ledge kit.CLIMB over the ground starts where the ground dips drop
+        into a lower way and runs on over it: a ball that jumps rolls along the ledge (the
+        timeline's way, with the star) and off its end onto the climb out; one that rolls on
+        passes under the ledge's edge into the lower way, past its danger (below, see danger:
+        not a walker, which walks up out of it) and its coins, and climbs out to the same
+        place."""
+        rise, thickness, lead = kit.CLIMB, 0.8, 10.5  # over the ledge's edge when it comes
+        self.flat(lead + RUN_UP)
+        self.jump(self.x - lead)
+        x0, top = self.x, self.g + rise
+        self.fall(drop, 0)
+        low, x1 = self.g, self.x
+        self.flat(floor)
+        self.danger(below, x1, self.x, low)
+        for i in range(coins):
+            self.obj("ObjectCoin", x1 + floor * (i + 0.5) / coins, low + 0.6)
+        foot = self.x
+        self.rise(rise + drop, 0)
+        # The ledge ends where the climb out has come up to kit.CLIMB under it.
+        end = next(x / 100 for x in range(math.ceil(foot * 100), math.ceil(self.x * 100))
+                   if self.ground_at(x / 100) >= top - kit.CLIMB)
+        self.block(x0, end, top - thickness, top, "ledge")
+        if star:
+            self.star(x0 + 22)
+        return self.flat(RUN_OUT)
+
+    def tunnel(self, inside, depth=6.5, headroom=5.0, mound=4.0, zoom=1.4):
+        """Down a curve into a tunnel through a hill, through it with the pieces of
+        inside(course) (level ones), and up a curve out of it; the hill's top is mound over the
+        ground before it. The kit's ground check stands the ball on the hill: a star laid in
+        the tunnel goes where the ball next rolls on the ground, after it, unless it goes in
+        the air."""
+        assert depth >= headroom + 1, (depth, headroom)
+        top = self.g
+        self.fall(depth, 0)
+        self.flat(2)
+        x0 = self.x
+        inside(self)
+        self.flat(2)
+        x1, under = self.x, self.g + headroom
+        count = max(4, int((x1 - x0) / 4))
+        crest = [(x1 - (x1 - x0) * i / count,
+                  round(top + mound * math.sin(math.pi * i / count), 3))
+                 for i in range(count + 1)]
+        self.solid([(x0, under), (x1, under)] + crest, "hill")
+        self.obj("ObjectZoomCamera", x0, self.g - 6, x1 - x0, 20, m_ratio=zoom, m_time=1.0)
+        return self.rise(depth, 0)
+
 
 class Arena(kit.Level):
     """A boss's arena: one flat floor between two walls, the ball at the left wall, the boss
@@ -576,147 +707,3 @@ class Arena(kit.Level):
     @staticmethod
     def _at_wall(left, inner):
         return ("x", "<=", inner[0] + 0.5) if left else ("x", ">=", inner[1] - 0.5)
-
-
-# === Height: flights of steps and towers ==================================================
-
-SPRING_FORCE = 82000.0      # the force of a spring that throws the ball onto a wall 6 high
-LEDGE = 6.0                 # an upper way's ledge over the ground, at the top
-LEDGE_AFTER_SPRING = 10.0   # where it starts: a ball thrown by the spring comes down on it
-
-
-class Heights(Course):
-    """A level with the pieces that climb far in little length. A flight of steps costs time
-    rather than length: the ball stops at each step and hops up it from rest."""
-
-    def stairs(self, steps, dh=2.5, tread=5.0, star=True):
-        """A flight of steps each too high to roll up (at most kit.CLIMB, so a ball that rolls
-        off one gets back), hopped up one by one from rest; then up to speed again."""
-        assert 0 < dh <= kit.CLIMB + 1e-6, dh
-        self.flat(10)
-        for _ in range(steps):
-            self.up_from_rest(dh)
-            self.flat(tread)
-        self.flat(14)
-        if star:
-            self.star(self.x - 3)
-        return self
-
-    def tower(self, steps, top=10.0, dh=2.5, down=None):
-        """Up a tower by its steps, a star on its top, and a long curve down its far side
-        (down: its length)."""
-        self.stairs(steps, dh, star=False)
-        self.star(self.x - 6)
-        self.flat(top)
-        return self.fall(steps * dh, down or 2.5 * steps * dh)
-
-    def spring_cliff(self, rise):
-        """A cliff too high to jump (up to 14) and a spring at its foot strong enough to throw
-        the ball onto it: the spring of spring_wall, its force grown with the height."""
-        assert rise <= 14, rise
-        return self.spring_wall(rise, round(SPRING_FORCE * math.sqrt(rise / 6) * 1.1))
-
-    def upper_route(self, n=48.0, danger="walker", stars=3, force=SPRING_FORCE):
-        """Two ways on: a spring on the way throws the ball up onto a long ledge, stars on it;
-        under it the lower way crosses a pit with a danger in it (the way of a ball that jumps
-        the spring or rolls back off the ledge). The ball rolls off the ledge's end onto the
-        ground where the two ways meet."""
-        x0, g = self.x, self.g
-        self.flat(7)
-        self.obj("ObjectSprings", x0 + 4.4, g - 0.25, 1.2, 0.8, m_force=force)
-        top, start = g + LEDGE, x0 + 4.4 + LEDGE_AFTER_SPRING
-        self.block(start, start + n, top - 0.6, top)
-        for i in range(stars):
-            self.star(start + n * (i + 1) / (stars + 1))
-        pit = start + n / 2 - 6
-        self.flat(pit - self.x)
-        self.face(-2.0).flat(12).face(2.0)
-        self.danger(danger, pit, pit + 12, g - 2.0)
-        self.flat(start + n - self.x)
-        return self.flat(kit.JUMP_LENGTH + RUN_OUT)
-
-
-# === Heights: cliffs, stairs, summits, tunnels and forks ===================================
-# Free functions over a Course, each from the cursor on like the pieces above.
-
-def spring_force(rise):
-    """The spring force that throws a ball at rest at the wall's foot over a wall this high
-    (measured: 82000 for 6, 106000 for 10; the height goes with the square of the force)."""
-    return round(82000 * math.sqrt((rise + 0.5) / 6.5), -2)
-
-
-def spring_cliff(l, rise=6.0):
-    """A spring wall of any height up to 10, its force to match."""
-    assert rise <= 10, rise
-    return l.spring_wall(rise, spring_force(rise))
-
-
-def stairs_down(l, steps, dh=2.5, tread=14.0, star=True):
-    """A flight of faces down, rolled off at speed (the ball flies over the shorter treads);
-    each face is at most kit.CLIMB, so a ball gets back up step by step."""
-    assert dh <= kit.CLIMB + 1e-6, dh
-    for _ in range(steps):
-        l.face(-dh).flat(tread)
-    if star:
-        l.star(l.x - 3)
-    return l
-
-
-def summit(l, rise, top=10.0, down=None, star=True):
-    """A mountain: a long curve up, a level top with a star, and a curve down again (down:
-    how far; none stays up)."""
-    l.rise(rise, 0)
-    if star:
-        l.star(l.x + top / 2)
-    l.flat(top)
-    if down:
-        l.fall(down, 0)
-    return l
-
-
-def tunnel(l, inside, depth=6.5, headroom=5.0, mound=4.0, zoom=1.4):
-    """Down a curve into a tunnel through a hill, through it with the pieces of inside(l)
-    (level ones), and up a curve out of it; the hill's top is mound over the ground before
-    it. The kit's ground check stands the ball on the hill: a star laid in the tunnel goes
-    where the ball next rolls on the ground, after it, unless it goes in the air."""
-    assert depth >= headroom + 1, (depth, headroom)
-    top = l.g
-    l.fall(depth, 0)
-    l.flat(2)
-    x0 = l.x
-    inside(l)
-    l.flat(2)
-    x1, under = l.x, l.g + headroom
-    count = max(4, int((x1 - x0) / 4))
-    crest = [(x1 - (x1 - x0) * i / count,
-              round(top + mound * math.sin(math.pi * i / count), 3)) for i in range(count + 1)]
-    l.solid([(x0, under), (x1, under)] + crest, "hill")
-    l.obj("ObjectZoomCamera", x0, l.g - 6, x1 - x0, 20, m_ratio=zoom, m_time=1.0)
-    return l.rise(depth, 0)
-
-
-def fork(l, floor=16.0, drop=5.0, below="saw", coins=4, star=True):
-    """Two ways on. A ledge kit.CLIMB over the ground starts where the ground dips drop into a
-    lower way and runs on over it: a ball that jumps rolls along the ledge (the timeline's
-    way, with the star) and off its end onto the climb out; one that rolls on passes under
-    the ledge's edge into the lower way, past its danger (below, see Course.danger: not a
-    walker, which walks up out of it) and its coins, and climbs out to the same place."""
-    rise, thickness, lead = kit.CLIMB, 0.8, 10.5  # over the ledge's edge when it comes
-    l.flat(lead + RUN_UP)
-    l.jump(l.x - lead)
-    x0, top = l.x, l.g + rise
-    l.fall(drop, 0)
-    low, x1 = l.g, l.x
-    l.flat(floor)
-    l.danger(below, x1, l.x, low)
-    for i in range(coins):
-        l.obj("ObjectCoin", x1 + floor * (i + 0.5) / coins, low + 0.6)
-    foot = l.x
-    l.rise(rise + drop, 0)
-    # The ledge ends where the climb out has come up to kit.CLIMB under it.
-    end = next(x / 100 for x in range(math.ceil(foot * 100), math.ceil(l.x * 100))
-               if l.ground_at(x / 100) >= top - kit.CLIMB)
-    l.block(x0, end, top - thickness, top, "ledge")
-    if star:
-        l.star(x0 + 22)
-    return l.flat(RUN_OUT)
