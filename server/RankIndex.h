@@ -14,6 +14,9 @@ class RankIndex {
 public:
     void Insert(int32_t value, int64_t reachedAt) { m_tree.insert(Key(value, reachedAt)); }
     void Erase(int32_t value, int64_t reachedAt) { m_tree.erase(Key(value, reachedAt)); }
+    bool Contains(int32_t value, int64_t reachedAt) const {
+        return m_tree.find(Key(value, reachedAt)) != m_tree.end();
+    }
     // How many rows rank before this one.
     int64_t Ahead(int32_t value, int64_t reachedAt) const {
         return static_cast<int64_t>(m_tree.order_of_key(Key(value, reachedAt)));
