@@ -19,6 +19,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <regex>
 #include <thread>
 #include <vector>
 
@@ -231,20 +232,28 @@ std::vector<std::string> DefaultArguments(const test::ScratchDirectory& data,
     return arguments;
 }
 
-// A SQLite server answers right away, with ranks counted on the database until its rank
-// indexes are in; measure once they are.
-void WaitForRankIndexes(const test::ServerProcess& server, const std::string& backend) {
-    if (backend != "sqlite")
-        return;
-    for (int wait = 0; wait < 600; ++wait) {
+// A server answers right away, with ranks counted by the store (the SQLite database, Redis)
+// until its rank indexes (SQLite) or its rank mirror (Redis) are in; measure once they are.
+// The milliseconds the mirror took to load, from its log line.
+double WaitForRankIndexes(const test::ServerProcess& server, const std::string& backend) {
+    for (int wait = 0; wait < 1200; ++wait) {
         const std::string output = server.Output();
-        int loaded = 0;
-        for (const char* ordering : kOrders)
-            loaded += output.find(std::string(ordering) + " ranks of ") != std::string::npos;
-        if (loaded == 3)
-            return;
+        if (backend != "sqlite") {
+            static const std::regex kLoaded(
+                R"(rank mirror: \d+ rows at version \d+ loaded in (\d+) ms)");
+            std::smatch match;
+            if (std::regex_search(output, match, kLoaded))
+                return std::stod(match[1]);
+        } else {
+            int loaded = 0;
+            for (const char* ordering : kOrders)
+                loaded += output.find(std::string(ordering) + " ranks of ") != std::string::npos;
+            if (loaded == 3)
+                return 0;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    return 0;
 }
 
 // Healthz, lists and uploads on the fast path, then lists with the defaults.
@@ -252,10 +261,12 @@ void ReportBackend(const Bench& bench, const std::string& backend, int users,
                    const test::ScratchDirectory& data, const std::vector<std::string>& storage) {
     const std::string suffix = backend == "sqlite" ? "" : "_" + backend;
     Load health, list, update, defaults;
-    long rssKb = 0;
+    long rssKb = 0, loadedRssKb = 0;
+    double mirrorMs = 0;
     {
         test::ServerProcess server(BOPLI_SERVER_BINARY, FastArguments(data, storage));
-        WaitForRankIndexes(server, backend);
+        mirrorMs = WaitForRankIndexes(server, backend);
+        loadedRssKb = MemoryKb(server.pid(), "VmRSS");
         health = bench.Measure(PlainBase(server.port()), Kind::Healthz);
         list = bench.Measure(PlainBase(server.port()), Kind::List);
         update = bench.Measure(PlainBase(server.port()), Kind::Update);
@@ -282,6 +293,10 @@ void ReportBackend(const Bench& bench, const std::string& backend, int users,
     Figure("defaults_over_fast_path" + suffix, defaults.requestsPerSecond / list.requestsPerSecond,
            "x");
     Figure("server_peak_rss_mb" + suffix, rssKb / 1024.0, "MB");
+    if (backend != "sqlite") {
+        Figure("rank_mirror_loaded_ms" + suffix, mirrorMs, "ms");
+        Figure("server_rss_mb_mirror_loaded" + suffix, loadedRssKb / 1024.0, "MB");
+    }
 }
 
 // From the start of the process to the first list answer with the right rank.
@@ -387,6 +402,8 @@ void ReportScaling(const Bench& bench, const test::RedisProcess& redis) {
                                                 std::to_string(redis.port())})));
             ports.push_back(servers.back()->port());
         }
+        for (const auto& server : servers)
+            WaitForRankIndexes(*server, "redis");
         auto balancer = test::HaproxyProcess::Start(ports, 4);
         const Load list = bench.Measure(PlainBase(balancer->port()), Kind::List);
         rates.push_back(list.requestsPerSecond);
@@ -422,7 +439,7 @@ int main() {
     }
     server::RedisAddress address;
     address.port = redis->port();
-    server::RedisStore(address).Import(seeded);
+    server::RedisStore(address, server::RedisStore::Ranks::ByRedis).Import(seeded);
     test::ScratchDirectory data("bopli-bench-redis");
     ReportBackend(bench, "redis", users, data,
                   {"--storage", "redis", "--redis-port", std::to_string(redis->port())});

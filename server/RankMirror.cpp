@@ -132,8 +132,8 @@ void RankMirror::AfterHolding(boost::asio::io_context& loop, int64_t version,
             poll->timer.async_wait([poll](boost::system::error_code) { Step(poll); });
         }
     };
-    Poll::Step(std::make_shared<Poll>(
-        Poll{this, version, Clock::now() + kWait, boost::asio::steady_timer(loop), std::move(then)}));
+    Poll::Step(std::make_shared<Poll>(Poll{this, version, Clock::now() + kWait,
+                                           boost::asio::steady_timer(loop), std::move(then)}));
 }
 
 void RankMirror::Run() {
@@ -266,9 +266,9 @@ bool RankMirror::Load(redisContext* context) {
         m_ready = true;
     }
     Publish();
-    ServerLog::Info("rank mirror: {} rows at version {} loaded in {} ms", rows, last,
-                    std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started)
-                        .count());
+    ServerLog::Info(
+        "rank mirror: {} rows at version {} loaded in {} ms", rows, last,
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count());
     return true;
 }
 

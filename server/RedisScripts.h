@@ -7,18 +7,18 @@ namespace bopli::server::redis_scripts {
 // order. KEYS[n] is the clock. Every change of a set is also written to the change stream,
 // under the next version as its entry id "0-<version>": one field per ordering that moved,
 // "<old value> <old tick> <new value> <new tick>" (a new row has only the last two).
-#define BOPLI_MEMBER_FUNCTION                                                          \
-    "local function member(clock, id)\n"                                               \
-    "  local tick = redis.call('INCR', clock)\n"                                       \
-    "  return string.format('%015d', 999999999999999 - tick) .. ':' .. id, tick\n"     \
-    "end\n"                                                                            \
+#define BOPLI_MEMBER_FUNCTION                                                                 \
+    "local function member(clock, id)\n"                                                      \
+    "  local tick = redis.call('INCR', clock)\n"                                              \
+    "  return string.format('%015d', 999999999999999 - tick) .. ':' .. id, tick\n"            \
+    "end\n"                                                                                   \
     "local function tick_of(m) return 999999999999999 - tonumber(string.sub(m, 1, 15)) end\n" \
-    "local function record(version, stream, changes)\n"                                \
-    "  if #changes == 0 then return end\n"                                             \
-    "  local v = redis.call('INCR', version)\n"                                        \
-    "  redis.call('XADD', stream, 'MAXLEN', '~', 100000, string.format('0-%d', v),\n"             \
-    "              unpack(changes))\n"                                              \
-    "end\n"                                                                            \
+    "local function record(version, stream, changes)\n"                                       \
+    "  if #changes == 0 then return end\n"                                                    \
+    "  local v = redis.call('INCR', version)\n"                                               \
+    "  redis.call('XADD', stream, 'MAXLEN', '~', 100000, string.format('0-%d', v),\n"         \
+    "              unpack(changes))\n"                                                        \
+    "end\n"                                                                                   \
     "local fields = {'level', 'coin', 'skin'}\n"
 
 // KEYS: user hash, names hash, level/coin/skin sets, clock, version, change stream.

@@ -106,18 +106,21 @@ std::string Sha1Hex(std::string_view text) {
 
 }  // namespace
 
-RedisStore::RedisStore(RedisAddress address) : m_address(std::move(address)) {
+RedisStore::RedisStore(RedisAddress address, Ranks ranks) : m_address(std::move(address)) {
     for (const char* script : {redis_scripts::kUpdate, redis_scripts::kTop, redis_scripts::kRank})
         m_scriptHashes[script] = Sha1Hex(script);
     for (int i = 0; i < kPipelines; ++i)
         m_pipelines.push_back(std::make_unique<RedisPipeline>([this] { return Connect(); }));
     Command({"PING"});
-    m_mirror = std::make_unique<RankMirror>(
-        [this] { return Connect(); },
-        RankMirrorKeys{.sets = {RankKey(Ordering::Level), RankKey(Ordering::Coin),
-                                RankKey(Ordering::Skin)},
-                       .version = VersionKey(),
-                       .changes = ChangesKey()});
+    if (ranks == Ranks::Mirrored)
+        m_mirror = std::make_unique<RankMirror>([this] { return Connect(); }, MirrorKeys());
+}
+
+RankMirrorKeys RedisStore::MirrorKeys() const {
+    return RankMirrorKeys{
+        .sets = {RankKey(Ordering::Level), RankKey(Ordering::Coin), RankKey(Ordering::Skin)},
+        .version = VersionKey(),
+        .changes = ChangesKey()};
 }
 
 // By hash, so that the script's text crosses the wire only when Redis has not seen it yet.
@@ -241,9 +244,8 @@ bool RedisStore::UpdateCriteria(const std::string& id, const Criteria& criteria)
     return RunScript(redis_scripts::kUpdate,
                      {"7", UserKey(id), RankKey(Ordering::Level), RankKey(Ordering::Coin),
                       RankKey(Ordering::Skin), p + "clock", VersionKey(), ChangesKey(), id,
-                      std::to_string(criteria.level),
-                      std::to_string(criteria.point), std::to_string(criteria.skin),
-                      std::to_string(criteria.coin)})
+                      std::to_string(criteria.level), std::to_string(criteria.point),
+                      std::to_string(criteria.skin), std::to_string(criteria.coin)})
                ->integer == 1;
 }
 
@@ -268,8 +270,7 @@ std::vector<std::string> RedisStore::RankArguments(const std::string& id, Orderi
     return {"2", RankKey(ordering), UserKey(id), OrderingName(ordering)};
 }
 
-std::vector<std::string> RedisStore::OwnRowCommand(const std::string& id,
-                                                   Ordering ordering) const {
+std::vector<std::string> RedisStore::OwnRowCommand(const std::string& id, Ordering ordering) const {
     return {"HMGET",  UserKey(id), "name",
             "avatar", "level",     "point",
             "skin",   "coin",      std::string("m_") + OrderingName(ordering)};
@@ -290,7 +291,7 @@ std::optional<RankRow> RedisStore::Rank(const std::string& id, Ordering ordering
     if (!row)
         return std::nullopt;
     const int64_t at = ReadVersion(version, "");
-    if (m_mirror->WaitFor(at)) {
+    if (m_mirror && m_mirror->WaitFor(at)) {
         if (std::optional<RankRow> counted =
                 MirroredRank({*row, ReadText(fields->element[6])}, ordering, at))
             return counted;
@@ -301,7 +302,7 @@ std::optional<RankRow> RedisStore::Rank(const std::string& id, Ordering ordering
 std::optional<RankRow> RedisStore::MirroredRank(OwnRow own, Ordering ordering,
                                                 int64_t version) const {
     const std::optional<int64_t> tick = MemberTick(own.member);
-    if (!tick)
+    if (!m_mirror || !tick)
         return std::nullopt;
     const std::optional<int64_t> ahead =
         m_mirror->Ahead(ordering, own.row.criteria.ValueOf(ordering), *tick, version);
@@ -319,36 +320,36 @@ void RedisStore::RankAsync(const std::string& id, Ordering ordering, RankDone do
     send(OwnRowCommand(id, ordering), [fields](Reply reply, const std::string& failure) {
         *fields = {std::move(reply), failure};
     });
-    send({"GET", VersionKey()}, [this, send, id, ordering, done, fields](
-                                    Reply version, const std::string& failure) {
-        std::optional<OwnRow> own;
-        int64_t at = 0;
-        try {
-            if (std::optional<RankRow> row = ReadFields(fields->first, fields->second)) {
-                own = OwnRow{std::move(*row), ReadText(fields->first->element[6])};
-                at = ReadVersion(version, failure);
-            }
-        } catch (...) {
-            return done(std::nullopt, std::current_exception());
-        }
-        if (!own)
-            return done(std::nullopt, nullptr);
-        auto count = [this, send, id, ordering, done, own = std::move(*own), at] {
-            if (std::optional<RankRow> counted = MirroredRank(own, ordering, at))
-                return done(std::move(counted), nullptr);
-            RankBySet(send, id, ordering, own, done);
-        };
-        boost::asio::io_context* loop = CurrentEventLoop();
-        if (!loop || m_mirror->Holds(at))
-            return count();
-        m_mirror->AfterHolding(*loop, at, std::move(count));
-    });
+    send({"GET", VersionKey()},
+         [this, send, id, ordering, done, fields](Reply version, const std::string& failure) {
+             std::optional<OwnRow> own;
+             int64_t at = 0;
+             try {
+                 if (std::optional<RankRow> row = ReadFields(fields->first, fields->second)) {
+                     own = OwnRow{std::move(*row), ReadText(fields->first->element[6])};
+                     at = ReadVersion(version, failure);
+                 }
+             } catch (...) {
+                 return done(std::nullopt, std::current_exception());
+             }
+             if (!own)
+                 return done(std::nullopt, nullptr);
+             auto count = [this, send, id, ordering, done, own = std::move(*own), at] {
+                 if (std::optional<RankRow> counted = MirroredRank(own, ordering, at))
+                     return done(std::move(counted), nullptr);
+                 RankBySet(send, id, ordering, own, done);
+             };
+             boost::asio::io_context* loop = CurrentEventLoop();
+             if (!loop || !m_mirror || m_mirror->Holds(at))
+                 return count();
+             m_mirror->AfterHolding(*loop, at, std::move(count));
+         });
 }
 
 // ZREVRANK of the member the fields showed; when the value moved since, the script reads both
 // at once.
-void RedisStore::RankBySet(const Sender& send, const std::string& id, Ordering ordering,
-                           OwnRow own, const RankDone& done) {
+void RedisStore::RankBySet(const Sender& send, const std::string& id, Ordering ordering, OwnRow own,
+                           const RankDone& done) {
     send({"ZREVRANK", RankKey(ordering), own.member},
          [this, send, id, ordering, done, row = std::move(own.row)](
              Reply rank, const std::string& failure) mutable {
@@ -357,9 +358,10 @@ void RedisStore::RankBySet(const Sender& send, const std::string& id, Ordering o
                  return done(std::move(row), nullptr);
              }
              if (!rank || rank->type == REDIS_REPLY_ERROR) {
-                 return done(std::nullopt,
-                             std::make_exception_ptr(StoreError(
-                                 "redis: " + (rank ? std::string(rank->str, rank->len) : failure))));
+                 return done(
+                     std::nullopt,
+                     std::make_exception_ptr(StoreError(
+                         "redis: " + (rank ? std::string(rank->str, rank->len) : failure))));
              }
              RankByScript(send, id, ordering, done);
          });

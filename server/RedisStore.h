@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "server/LeaderboardStore.h"
-#include "server/RedisAddress.h"
 #include "server/RankMirror.h"
+#include "server/RedisAddress.h"
 #include "server/RedisPipeline.h"
 
 namespace bopli::server {
@@ -22,8 +22,12 @@ namespace bopli::server {
 // the user's fields show, and by Redis until then.
 class RedisStore : public LeaderboardStore {
 public:
+    // Whether ranks are counted on a mirror here; a store that only writes (an import) needs
+    // none.
+    enum class Ranks { Mirrored, ByRedis };
+
     // Throws StoreError when Redis cannot be reached.
-    explicit RedisStore(RedisAddress address);
+    explicit RedisStore(RedisAddress address, Ranks ranks = Ranks::Mirrored);
     ~RedisStore() override;
 
     std::optional<User> FindUser(const std::string& id) override;
@@ -37,6 +41,9 @@ public:
 
     // Adds many users in pipelined batches (seeding, imports).
     void Import(const std::vector<User>& users);
+
+    // The keys a mirror of this store's ranks follows.
+    RankMirrorKeys MirrorKeys() const;
 
 private:
     using Context = RedisContext;
@@ -71,7 +78,7 @@ private:
     std::vector<std::unique_ptr<RedisPipeline>> m_pipelines;
     std::atomic<std::size_t> m_nextPipeline{0};
     std::map<const char*, std::string> m_scriptHashes;  // SHA-1 of each script, for EVALSHA
-    std::unique_ptr<RankMirror> m_mirror;
+    std::unique_ptr<RankMirror> m_mirror;               // none: Redis counts every rank
 };
 
 }  // namespace bopli::server
