@@ -4,7 +4,8 @@
 //   stack), lists, or uploads, over plain HTTP without the access log (the fast path), and
 //   lists with the defaults (HTTPS, access log on) beside it;
 // - SQLite: the time from start to the first correct list answer, and the memory under load;
-// - Redis: lists through HAProxy with 1, 2 and 3 servers on the one Redis;
+// - Redis: lists through HAProxy with 1, 2 and 3 servers on the one Redis, with their default
+//   event loops and with one each; the time the rank mirror takes to load, and its memory;
 // - /healthz p99 for other clients while 10,000 idle connections and 500 slow senders are
 //   held open, and the memory that a header flood costs.
 // BOPLI_BENCH_USERS and BOPLI_BENCH_SECONDS shrink a run.
@@ -383,35 +384,43 @@ void ReportHeldConnections(const Bench& bench, const test::ScratchDirectory& dat
     Figure("header_flood_rss_growth_mb", (after - before) / 1024.0, "MB");
 }
 
-// Lists through HAProxy with 1, 2 and 3 servers on one Redis.
+// Lists through HAProxy with 1, 2 and 3 servers on one Redis: servers with their default
+// event loops, whose sum soon passes the machine's cores and what HAProxy relays; then servers
+// of one event loop each, where each added server is a share of the work that fits the machine.
 void ReportScaling(const Bench& bench, const test::RedisProcess& redis) {
     if (!test::FindProgram("haproxy").size()) {
         std::printf("%s\n", test::HaproxyProcess::kMissing);
         return;
     }
-    std::vector<double> rates;
-    for (int count = 1; count <= 3; ++count) {
-        std::vector<std::unique_ptr<test::ScratchDirectory>> folders;
-        std::vector<std::unique_ptr<test::ServerProcess>> servers;
-        std::vector<int> ports;
-        for (int i = 0; i < count; ++i) {
-            folders.push_back(std::make_unique<test::ScratchDirectory>("bopli-bench-scale"));
-            servers.push_back(std::make_unique<test::ServerProcess>(
-                BOPLI_SERVER_BINARY,
-                FastArguments(*folders.back(), {"--storage", "redis", "--redis-port",
-                                                std::to_string(redis.port())})));
-            ports.push_back(servers.back()->port());
+    for (const char* loops : {"0", "1"}) {
+        const std::string suffix = std::string(loops) == "0" ? "" : "_1_loop_each";
+        std::vector<double> rates;
+        for (int count = 1; count <= 3; ++count) {
+            std::vector<std::unique_ptr<test::ScratchDirectory>> folders;
+            std::vector<std::unique_ptr<test::ServerProcess>> servers;
+            std::vector<int> ports;
+            for (int i = 0; i < count; ++i) {
+                folders.push_back(std::make_unique<test::ScratchDirectory>("bopli-bench-scale"));
+                servers.push_back(std::make_unique<test::ServerProcess>(
+                    BOPLI_SERVER_BINARY,
+                    FastArguments(*folders.back(),
+                                  {"--storage", "redis", "--redis-port",
+                                   std::to_string(redis.port()), "--io-threads", loops})));
+                ports.push_back(servers.back()->port());
+            }
+            for (const auto& server : servers)
+                WaitForRankIndexes(*server, "redis");
+            auto balancer = test::HaproxyProcess::Start(ports, 4);
+            const Load list = bench.Measure(PlainBase(balancer->port()), Kind::List);
+            rates.push_back(list.requestsPerSecond);
+            std::printf("%d server(s)%s behind haproxy: failures %ld\n", count, suffix.c_str(),
+                        list.failures);
+            Figure(fmt::format("redis_list_rps_haproxy_{}_servers{}", count, suffix),
+                   list.requestsPerSecond, "req/s");
         }
-        for (const auto& server : servers)
-            WaitForRankIndexes(*server, "redis");
-        auto balancer = test::HaproxyProcess::Start(ports, 4);
-        const Load list = bench.Measure(PlainBase(balancer->port()), Kind::List);
-        rates.push_back(list.requestsPerSecond);
-        std::printf("%d server(s) behind haproxy: failures %ld\n", count, list.failures);
-        Figure(fmt::format("redis_list_rps_haproxy_{}_servers", count), list.requestsPerSecond,
-               "req/s");
+        Figure("redis_list_scaling_2_over_1" + suffix, rates[1] / rates[0], "x");
+        Figure("redis_list_scaling_3_over_1" + suffix, rates[2] / rates[0], "x");
     }
-    Figure("redis_list_scaling_3_over_1", rates[2] / rates[0], "x");
     Figure("cores", std::thread::hardware_concurrency(), "cores");
 }
 

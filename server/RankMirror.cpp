@@ -2,6 +2,7 @@
 
 #include <hiredis/hiredis.h>
 
+#include <algorithm>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <charconv>
@@ -18,7 +19,8 @@ using Clock = std::chrono::steady_clock;
 
 // Members scanned per command while loading: small enough that Redis stays responsive.
 constexpr const char* kScanCount = "1000";
-// Changes read per command while following the stream.
+// Changes read per command while loading, and while following the stream.
+constexpr int kCatchUpCount = 10000;
 constexpr int kFollowCount = 1000;
 // How long one read of the stream waits for a change; then the version is checked.
 constexpr int kBlockMs = 100;
@@ -67,6 +69,31 @@ RedisReply Command(redisContext* context, const std::vector<std::string>& argume
     if (reply->type == REDIS_REPLY_ERROR)
         throw StoreError("redis: " + std::string(reply->str, reply->len));
     return reply;
+}
+
+// Sends the commands together and reads their replies in order.
+std::vector<RedisReply> Exchange(redisContext* context,
+                                 const std::vector<std::vector<std::string>>& commands) {
+    for (const std::vector<std::string>& arguments : commands) {
+        std::vector<const char*> pointers;
+        std::vector<size_t> lengths;
+        for (const std::string& argument : arguments) {
+            pointers.push_back(argument.data());
+            lengths.push_back(argument.size());
+        }
+        redisAppendCommandArgv(context, static_cast<int>(pointers.size()), pointers.data(),
+                               lengths.data());
+    }
+    std::vector<RedisReply> replies;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        void* raw = nullptr;
+        if (redisGetReply(context, &raw) != REDIS_OK)
+            throw StoreError(std::string("redis: ") + context->errstr);
+        replies.emplace_back(static_cast<redisReply*>(raw));
+        if (replies.back()->type == REDIS_REPLY_ERROR)
+            throw StoreError("redis: " + std::string(replies.back()->str, replies.back()->len));
+    }
+    return replies;
 }
 
 }  // namespace
@@ -154,13 +181,21 @@ int64_t RankMirror::ReadVersion(redisContext* context) {
     return reply->type == REDIS_REPLY_NIL ? 0 : ParseInteger(Text(reply.get()), "the version");
 }
 
-std::vector<RankMirror::Change> RankMirror::ReadChanges(redisContext* context, int64_t after,
-                                                        int count, std::optional<int> blockMs) {
+std::vector<std::string> RankMirror::ChangesCommand(int64_t after, int count,
+                                                    std::optional<int> blockMs) const {
     std::vector<std::string> command = {"XREAD", "COUNT", std::to_string(count)};
     if (blockMs)
         command.insert(command.end(), {"BLOCK", std::to_string(*blockMs)});
     command.insert(command.end(), {"STREAMS", m_keys.changes, "0-" + std::to_string(after)});
-    RedisReply reply = Command(context, command);
+    return command;
+}
+
+std::vector<RankMirror::Change> RankMirror::ReadChanges(redisContext* context, int64_t after,
+                                                        int count, std::optional<int> blockMs) {
+    return ParseChanges(Command(context, ChangesCommand(after, count, blockMs)).get());
+}
+
+std::vector<RankMirror::Change> RankMirror::ParseChanges(const redisReply* reply) {
     std::vector<Change> changes;
     if (reply->type != REDIS_REPLY_ARRAY || reply->elements == 0)
         return changes;
@@ -214,51 +249,69 @@ void RankMirror::ApplyTo(std::array<RankIndex, 3>& indexes, const Change& change
 // is now, whatever the scan saw.
 bool RankMirror::Load(redisContext* context) {
     const Clock::time_point started = Clock::now();
-    const int64_t from = ReadVersion(context);
-    int64_t last = from;
+    int64_t last = ReadVersion(context);
     std::vector<Change> pending;
-    auto catchUp = [&] {
-        for (;;) {
-            std::vector<Change> more = ReadChanges(context, last, 10000, std::nullopt);
-            if (more.empty())
-                return true;
-            for (Change& change : more) {
-                if (change.version != last + 1)
-                    return false;
-                last = change.version;
-                pending.push_back(std::move(change));
-            }
+    auto keep = [&](std::vector<Change> changes) {
+        for (Change& change : changes) {
+            if (change.version != last + 1)
+                throw StoreError("redis: the change stream was trimmed during the load");
+            last = change.version;
+            pending.push_back(std::move(change));
         }
     };
-    std::array<RankIndex, 3> indexes;
-    for (int ordering = 0; ordering < 3; ++ordering) {
-        std::string cursor = "0";
-        do {
-            if (m_stopping)
-                return false;
-            RedisReply reply =
-                Command(context, {"ZSCAN", m_keys.sets[ordering], cursor, "COUNT", kScanCount});
+    // One round trip scans a chunk of each set and reads the changes so far, before the
+    // stream is trimmed past them.
+    std::array<std::vector<std::pair<int32_t, int64_t>>, 3> rows;
+    std::array<std::string, 3> cursors = {"0", "0", "0"};
+    std::array<bool, 3> scanned = {false, false, false};
+    while (std::find(scanned.begin(), scanned.end(), false) != scanned.end()) {
+        if (m_stopping)
+            return false;
+        std::vector<std::vector<std::string>> commands;
+        std::vector<int> orderings;
+        for (int ordering = 0; ordering < 3; ++ordering) {
+            if (scanned[ordering])
+                continue;
+            commands.push_back(
+                {"ZSCAN", m_keys.sets[ordering], cursors[ordering], "COUNT", kScanCount});
+            orderings.push_back(ordering);
+        }
+        commands.push_back(ChangesCommand(last, kCatchUpCount, std::nullopt));
+        const std::vector<RedisReply> replies = Exchange(context, commands);
+        for (std::size_t k = 0; k < orderings.size(); ++k) {
+            const redisReply* reply = replies[k].get();
             if (reply->type != REDIS_REPLY_ARRAY || reply->elements < 2 ||
                 reply->element[1]->type != REDIS_REPLY_ARRAY)
                 throw StoreError("redis: a scan has the wrong shape");
-            cursor = std::string(Text(reply->element[0]));
+            const int ordering = orderings[k];
+            cursors[ordering] = std::string(Text(reply->element[0]));
+            scanned[ordering] = cursors[ordering] == "0";
             const redisReply* items = reply->element[1];
             for (std::size_t i = 0; i + 1 < items->elements; i += 2) {
                 const std::optional<int64_t> tick = MemberTick(Text(items->element[i]));
                 if (!tick)
                     throw StoreError("redis: a rank member has the wrong shape");
-                indexes[ordering].Insert(
+                rows[ordering].emplace_back(
                     static_cast<int32_t>(ParseInteger(Text(items->element[i + 1]), "a score")),
                     *tick);
             }
-            // Read the changes as the scan goes, before the stream is trimmed past them.
-            if (!catchUp())
-                throw StoreError("redis: the change stream was trimmed during the load");
-        } while (cursor != "0");
+        }
+        keep(ParseChanges(replies.back().get()));
+    }
+    for (;;) {
+        std::vector<Change> more = ReadChanges(context, last, kCatchUpCount, std::nullopt);
+        if (more.empty())
+            break;
+        keep(std::move(more));
+    }
+    std::array<RankIndex, 3> indexes;
+    for (int ordering = 0; ordering < 3; ++ordering) {
+        indexes[ordering].Assign(rows[ordering]);
+        rows[ordering] = {};
     }
     for (const Change& change : pending)
         ApplyTo(indexes, change);
-    const std::size_t rows = indexes[0].size();
+    const std::size_t count = indexes[0].size();
     {
         std::unique_lock lock(m_indexMutex);
         m_indexes = std::move(indexes);
@@ -267,7 +320,7 @@ bool RankMirror::Load(redisContext* context) {
     }
     Publish();
     ServerLog::Info(
-        "rank mirror: {} rows at version {} loaded in {} ms", rows, last,
+        "rank mirror: {} rows at version {} loaded in {} ms", count, last,
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count());
     return true;
 }

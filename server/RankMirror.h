@@ -88,6 +88,9 @@ private:
     // the first; throws StoreError when the connection fails.
     std::vector<Change> ReadChanges(redisContext* context, int64_t after, int count,
                                     std::optional<int> blockMs);
+    std::vector<std::string> ChangesCommand(int64_t after, int count,
+                                            std::optional<int> blockMs) const;
+    static std::vector<Change> ParseChanges(const redisReply* reply);
     int64_t ReadVersion(redisContext* context);
     static void ApplyTo(std::array<RankIndex, 3>& indexes, const Change& change);
     void Publish();
