@@ -279,6 +279,8 @@ std::vector<std::string> RedisStore::OwnRowCommand(const std::string& id, Orderi
 // The user's fields and then the version, in one round trip: the mirror counts the rank once
 // it holds that version, which every change the fields show is within.
 std::optional<RankRow> RedisStore::Rank(const std::string& id, Ordering ordering) {
+    if (!m_mirror)
+        return ReadRank(RunScript(redis_scripts::kRank, RankArguments(id, ordering)).get());
     RedisPipeline& pipeline = NextPipeline();
     Reply fields;
     std::string failure;
@@ -291,7 +293,7 @@ std::optional<RankRow> RedisStore::Rank(const std::string& id, Ordering ordering
     if (!row)
         return std::nullopt;
     const int64_t at = ReadVersion(version, "");
-    if (m_mirror && m_mirror->WaitFor(at)) {
+    if (m_mirror->WaitFor(at)) {
         if (std::optional<RankRow> counted =
                 MirroredRank({*row, ReadText(fields->element[6])}, ordering, at))
             return counted;

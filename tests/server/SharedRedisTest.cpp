@@ -188,7 +188,8 @@ TEST(SharedRedisTest, ListsRankRightWhenRedisComesBackWithOtherData) {
         std::vector<std::string> ids;
         for (int coin : coins) {
             ids.push_back(NewPlayer(client));
-            EXPECT_EQ(Update(client, ids.back(), coin)->status, 200);
+            const auto answer = Update(client, ids.back(), coin);
+            EXPECT_TRUE(answer && answer->status == 200);
         }
         return ids;
     };
