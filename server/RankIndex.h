@@ -11,7 +11,7 @@ namespace bopli::server {
 // values by the moment reached. Moments are unique, so every row has a key of its own. The
 // keys sit in sorted blocks of a few kilobytes, with the last key of each block beside the
 // others and the block sizes summed in a Fenwick tree: a rank reads a few cache lines, and a
-// row costs little more than its 16 bytes.
+// row costs about 25 bytes.
 class RankIndex {
 public:
     // Replaces every row with these (value, moment) pairs, given in any order: a load.

@@ -116,7 +116,7 @@ RankMirror::~RankMirror() {
         std::lock_guard lock(m_waitMutex);
         m_stopping = true;
     }
-    m_applied_changed.notify_all();
+    m_appliedChanged.notify_all();
     m_thread.join();
 }
 
@@ -137,8 +137,8 @@ bool RankMirror::WaitFor(int64_t version) {
     if (!m_ready)
         return false;
     std::unique_lock lock(m_waitMutex);
-    m_applied_changed.wait_for(lock, kWait,
-                               [&] { return Holds(version) || !m_ready || m_stopping; });
+    m_appliedChanged.wait_for(lock, kWait,
+                              [&] { return Holds(version) || !m_ready || m_stopping; });
     return Holds(version);
 }
 
@@ -353,7 +353,7 @@ void RankMirror::Follow(redisContext* context) {
 
 void RankMirror::Publish() {
     { std::lock_guard lock(m_waitMutex); }
-    m_applied_changed.notify_all();
+    m_appliedChanged.notify_all();
 }
 
 void RankMirror::Unready(const std::string& reason) {
@@ -364,7 +364,7 @@ void RankMirror::Unready(const std::string& reason) {
 
 void RankMirror::Pause(std::chrono::milliseconds time) {
     std::unique_lock lock(m_waitMutex);
-    m_applied_changed.wait_for(lock, time, [this] { return m_stopping.load(); });
+    m_appliedChanged.wait_for(lock, time, [this] { return m_stopping.load(); });
 }
 
 }  // namespace bopli::server

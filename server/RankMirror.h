@@ -104,7 +104,7 @@ private:
     std::atomic<bool> m_ready{false};
     std::atomic<int64_t> m_applied{0};
     std::mutex m_waitMutex;
-    std::condition_variable m_applied_changed;
+    std::condition_variable m_appliedChanged;
     std::atomic<bool> m_stopping{false};
     std::thread m_thread;
 };
