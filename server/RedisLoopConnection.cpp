@@ -2,7 +2,6 @@
 
 #include <hiredis/hiredis.h>
 
-#include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 
 namespace bopli::server {
@@ -57,18 +56,7 @@ void RedisLoopConnection::Queue(Call call) {
     m_sent.push_back(std::move(call));
     if (m_sent.size() == 1)
         ArmTimer();
-    WriteSoon();
-}
-
-// After the handlers the loop has ready now, so that the commands they send go out in one write.
-void RedisLoopConnection::WriteSoon() {
-    if (m_writeQueued)
-        return;
-    m_writeQueued = true;
-    asio::post(m_loop, [this] {
-        m_writeQueued = false;
-        Write();
-    });
+    Write();
 }
 
 void RedisLoopConnection::Connect() {

@@ -43,7 +43,6 @@ private:
     void Connect();
     void Opened();
     void Queue(Call call);
-    void WriteSoon();
     void Write();
     void Read();
     void Deliver(std::size_t read);
@@ -57,7 +56,6 @@ private:
     bool m_open = false;
     bool m_connecting = false;
     bool m_writing = false;
-    bool m_writeQueued = false;  // a Write is posted to the loop
     unsigned m_generation = 0;   // of the socket; handlers of an older one do nothing
     std::deque<Call> m_sent;     // written or about to be, in reply order
     std::deque<Call> m_waiting;  // for the connection to open
