@@ -4,7 +4,8 @@
 //   stack), lists, or uploads, over plain HTTP without the access log (the fast path), and
 //   lists with the defaults (HTTPS, access log on) beside it;
 // - SQLite: the time from start to the first correct list answer, and the memory under load;
-// - Redis: lists through HAProxy with 1, 2 and 3 servers on the one Redis;
+// - Redis: lists through HAProxy with 1, 2 and 3 servers on the one Redis, with their default
+//   event loops and with one each; the time the rank mirror takes to load, and its memory;
 // - /healthz p99 for other clients while 10,000 idle connections and 500 slow senders are
 //   held open, and the memory that a header flood costs.
 // BOPLI_BENCH_USERS and BOPLI_BENCH_SECONDS shrink a run.
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <regex>
 #include <thread>
 #include <vector>
 
@@ -231,20 +233,28 @@ std::vector<std::string> DefaultArguments(const test::ScratchDirectory& data,
     return arguments;
 }
 
-// A SQLite server answers right away, with ranks counted on the database until its rank
-// indexes are in; measure once they are.
-void WaitForRankIndexes(const test::ServerProcess& server, const std::string& backend) {
-    if (backend != "sqlite")
-        return;
-    for (int wait = 0; wait < 600; ++wait) {
+// A server answers right away, with ranks counted by the store (the SQLite database, Redis)
+// until its rank indexes (SQLite) or its rank mirror (Redis) are in; measure once they are.
+// The milliseconds the mirror took to load, from its log line.
+double WaitForRankIndexes(const test::ServerProcess& server, const std::string& backend) {
+    for (int wait = 0; wait < 1200; ++wait) {
         const std::string output = server.Output();
-        int loaded = 0;
-        for (const char* ordering : kOrders)
-            loaded += output.find(std::string(ordering) + " ranks of ") != std::string::npos;
-        if (loaded == 3)
-            return;
+        if (backend != "sqlite") {
+            static const std::regex kLoaded(
+                R"(rank mirror: \d+ rows at version \d+ loaded in (\d+) ms)");
+            std::smatch match;
+            if (std::regex_search(output, match, kLoaded))
+                return std::stod(match[1]);
+        } else {
+            int loaded = 0;
+            for (const char* ordering : kOrders)
+                loaded += output.find(std::string(ordering) + " ranks of ") != std::string::npos;
+            if (loaded == 3)
+                return 0;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    return 0;
 }
 
 // Healthz, lists and uploads on the fast path, then lists with the defaults.
@@ -252,10 +262,12 @@ void ReportBackend(const Bench& bench, const std::string& backend, int users,
                    const test::ScratchDirectory& data, const std::vector<std::string>& storage) {
     const std::string suffix = backend == "sqlite" ? "" : "_" + backend;
     Load health, list, update, defaults;
-    long rssKb = 0;
+    long rssKb = 0, loadedRssKb = 0;
+    double mirrorMs = 0;
     {
         test::ServerProcess server(BOPLI_SERVER_BINARY, FastArguments(data, storage));
-        WaitForRankIndexes(server, backend);
+        mirrorMs = WaitForRankIndexes(server, backend);
+        loadedRssKb = MemoryKb(server.pid(), "VmRSS");
         health = bench.Measure(PlainBase(server.port()), Kind::Healthz);
         list = bench.Measure(PlainBase(server.port()), Kind::List);
         update = bench.Measure(PlainBase(server.port()), Kind::Update);
@@ -282,6 +294,10 @@ void ReportBackend(const Bench& bench, const std::string& backend, int users,
     Figure("defaults_over_fast_path" + suffix, defaults.requestsPerSecond / list.requestsPerSecond,
            "x");
     Figure("server_peak_rss_mb" + suffix, rssKb / 1024.0, "MB");
+    if (backend != "sqlite") {
+        Figure("rank_mirror_loaded_ms" + suffix, mirrorMs, "ms");
+        Figure("server_rss_mb_mirror_loaded" + suffix, loadedRssKb / 1024.0, "MB");
+    }
 }
 
 // From the start of the process to the first list answer with the right rank.
@@ -368,33 +384,43 @@ void ReportHeldConnections(const Bench& bench, const test::ScratchDirectory& dat
     Figure("header_flood_rss_growth_mb", (after - before) / 1024.0, "MB");
 }
 
-// Lists through HAProxy with 1, 2 and 3 servers on one Redis.
+// Lists through HAProxy with 1, 2 and 3 servers on one Redis: servers with their default
+// event loops, whose sum soon passes the machine's cores and what HAProxy relays; then servers
+// of one event loop each, where each added server is a share of the work that fits the machine.
 void ReportScaling(const Bench& bench, const test::RedisProcess& redis) {
     if (!test::FindProgram("haproxy").size()) {
         std::printf("%s\n", test::HaproxyProcess::kMissing);
         return;
     }
-    std::vector<double> rates;
-    for (int count = 1; count <= 3; ++count) {
-        std::vector<std::unique_ptr<test::ScratchDirectory>> folders;
-        std::vector<std::unique_ptr<test::ServerProcess>> servers;
-        std::vector<int> ports;
-        for (int i = 0; i < count; ++i) {
-            folders.push_back(std::make_unique<test::ScratchDirectory>("bopli-bench-scale"));
-            servers.push_back(std::make_unique<test::ServerProcess>(
-                BOPLI_SERVER_BINARY,
-                FastArguments(*folders.back(), {"--storage", "redis", "--redis-port",
-                                                std::to_string(redis.port())})));
-            ports.push_back(servers.back()->port());
+    for (const char* loops : {"0", "1"}) {
+        const std::string suffix = std::string(loops) == "0" ? "" : "_1_loop_each";
+        std::vector<double> rates;
+        for (int count = 1; count <= 3; ++count) {
+            std::vector<std::unique_ptr<test::ScratchDirectory>> folders;
+            std::vector<std::unique_ptr<test::ServerProcess>> servers;
+            std::vector<int> ports;
+            for (int i = 0; i < count; ++i) {
+                folders.push_back(std::make_unique<test::ScratchDirectory>("bopli-bench-scale"));
+                servers.push_back(std::make_unique<test::ServerProcess>(
+                    BOPLI_SERVER_BINARY,
+                    FastArguments(*folders.back(),
+                                  {"--storage", "redis", "--redis-port",
+                                   std::to_string(redis.port()), "--io-threads", loops})));
+                ports.push_back(servers.back()->port());
+            }
+            for (const auto& server : servers)
+                WaitForRankIndexes(*server, "redis");
+            auto balancer = test::HaproxyProcess::Start(ports, 4);
+            const Load list = bench.Measure(PlainBase(balancer->port()), Kind::List);
+            rates.push_back(list.requestsPerSecond);
+            std::printf("%d server(s)%s behind haproxy: failures %ld\n", count, suffix.c_str(),
+                        list.failures);
+            Figure(fmt::format("redis_list_rps_haproxy_{}_servers{}", count, suffix),
+                   list.requestsPerSecond, "req/s");
         }
-        auto balancer = test::HaproxyProcess::Start(ports, 4);
-        const Load list = bench.Measure(PlainBase(balancer->port()), Kind::List);
-        rates.push_back(list.requestsPerSecond);
-        std::printf("%d server(s) behind haproxy: failures %ld\n", count, list.failures);
-        Figure(fmt::format("redis_list_rps_haproxy_{}_servers", count), list.requestsPerSecond,
-               "req/s");
+        Figure("redis_list_scaling_2_over_1" + suffix, rates[1] / rates[0], "x");
+        Figure("redis_list_scaling_3_over_1" + suffix, rates[2] / rates[0], "x");
     }
-    Figure("redis_list_scaling_3_over_1", rates[2] / rates[0], "x");
     Figure("cores", std::thread::hardware_concurrency(), "cores");
 }
 
@@ -422,7 +448,7 @@ int main() {
     }
     server::RedisAddress address;
     address.port = redis->port();
-    server::RedisStore(address).Import(seeded);
+    server::RedisStore(address, server::RedisStore::Ranks::ByRedis).Import(seeded);
     test::ScratchDirectory data("bopli-bench-redis");
     ReportBackend(bench, "redis", users, data,
                   {"--storage", "redis", "--redis-port", std::to_string(redis->port())});

@@ -69,6 +69,21 @@ std::optional<RankRow> ReadFields(const RedisReply& fields, const std::string& f
     return ReadRow(fields.get());
 }
 
+// The version the GET of the version key read: 0 before the first change.
+int64_t ReadVersion(const RedisReply& reply, const std::string& failure) {
+    if (!reply)
+        throw StoreError("redis: " + failure);
+    if (reply->type == REDIS_REPLY_NIL)
+        return 0;
+    if (reply->type != REDIS_REPLY_STRING)
+        throw StoreError("redis: the version has the wrong shape");
+    try {
+        return std::stoll(std::string(reply->str, reply->len));
+    } catch (const std::exception&) {
+        throw StoreError("redis: the version is not a number");
+    }
+}
+
 // The reply of the rank script: none for an unknown user.
 std::optional<RankRow> ReadRank(const redisReply* reply) {
     if (reply->type != REDIS_REPLY_ARRAY)
@@ -91,12 +106,21 @@ std::string Sha1Hex(std::string_view text) {
 
 }  // namespace
 
-RedisStore::RedisStore(RedisAddress address) : m_address(std::move(address)) {
+RedisStore::RedisStore(RedisAddress address, Ranks ranks) : m_address(std::move(address)) {
     for (const char* script : {redis_scripts::kUpdate, redis_scripts::kTop, redis_scripts::kRank})
         m_scriptHashes[script] = Sha1Hex(script);
     for (int i = 0; i < kPipelines; ++i)
         m_pipelines.push_back(std::make_unique<RedisPipeline>([this] { return Connect(); }));
     Command({"PING"});
+    if (ranks == Ranks::Mirrored)
+        m_mirror = std::make_unique<RankMirror>([this] { return Connect(); }, MirrorKeys());
+}
+
+RankMirrorKeys RedisStore::MirrorKeys() const {
+    return RankMirrorKeys{
+        .sets = {RankKey(Ordering::Level), RankKey(Ordering::Coin), RankKey(Ordering::Skin)},
+        .version = VersionKey(),
+        .changes = ChangesKey()};
 }
 
 // By hash, so that the script's text crosses the wire only when Redis has not seen it yet.
@@ -162,13 +186,15 @@ std::vector<std::string> RedisStore::CreateArguments(const User& user) const {
     const Criteria& c = user.criteria;
     return {"EVAL",
             redis_scripts::kCreate,
-            "6",
+            "8",
             UserKey(user.id),
             p + "names",
             RankKey(Ordering::Level),
             RankKey(Ordering::Coin),
             RankKey(Ordering::Skin),
             p + "clock",
+            VersionKey(),
+            ChangesKey(),
             user.id,
             user.name,
             std::to_string(user.avatar),
@@ -216,10 +242,10 @@ void RedisStore::Import(const std::vector<User>& users) {
 bool RedisStore::UpdateCriteria(const std::string& id, const Criteria& criteria) {
     const std::string& p = m_address.keyPrefix;
     return RunScript(redis_scripts::kUpdate,
-                     {"5", UserKey(id), RankKey(Ordering::Level), RankKey(Ordering::Coin),
-                      RankKey(Ordering::Skin), p + "clock", id, std::to_string(criteria.level),
-                      std::to_string(criteria.point), std::to_string(criteria.skin),
-                      std::to_string(criteria.coin)})
+                     {"7", UserKey(id), RankKey(Ordering::Level), RankKey(Ordering::Coin),
+                      RankKey(Ordering::Skin), p + "clock", VersionKey(), ChangesKey(), id,
+                      std::to_string(criteria.level), std::to_string(criteria.point),
+                      std::to_string(criteria.skin), std::to_string(criteria.coin)})
                ->integer == 1;
 }
 
@@ -244,48 +270,103 @@ std::vector<std::string> RedisStore::RankArguments(const std::string& id, Orderi
     return {"2", RankKey(ordering), UserKey(id), OrderingName(ordering)};
 }
 
+std::vector<std::string> RedisStore::OwnRowCommand(const std::string& id, Ordering ordering) const {
+    return {"HMGET",  UserKey(id), "name",
+            "avatar", "level",     "point",
+            "skin",   "coin",      std::string("m_") + OrderingName(ordering)};
+}
+
+// The user's fields and then the version, in one round trip: the mirror counts the rank once
+// it holds that version, which every change the fields show is within.
 std::optional<RankRow> RedisStore::Rank(const std::string& id, Ordering ordering) {
+    if (!m_mirror)
+        return ReadRank(RunScript(redis_scripts::kRank, RankArguments(id, ordering)).get());
+    RedisPipeline& pipeline = NextPipeline();
+    Reply fields;
+    std::string failure;
+    pipeline.Start(OwnRowCommand(id, ordering), [&](Reply reply, const std::string& reason) {
+        fields = std::move(reply);
+        failure = reason;
+    });
+    const Reply version = pipeline.Run({"GET", VersionKey()});
+    std::optional<RankRow> row = ReadFields(fields, failure);
+    if (!row)
+        return std::nullopt;
+    const int64_t at = ReadVersion(version, "");
+    if (m_mirror->WaitFor(at)) {
+        if (std::optional<RankRow> counted =
+                MirroredRank({*row, ReadText(fields->element[6])}, ordering, at))
+            return counted;
+    }
     return ReadRank(RunScript(redis_scripts::kRank, RankArguments(id, ordering)).get());
 }
 
-// Two plain commands cost Redis less than the script: the user's fields with the member of
-// the ordering, then the member's rank. When the value moves between the two, the script
-// reads both at once.
+std::optional<RankRow> RedisStore::MirroredRank(OwnRow own, Ordering ordering,
+                                                int64_t version) const {
+    const std::optional<int64_t> tick = MemberTick(own.member);
+    if (!m_mirror || !tick)
+        return std::nullopt;
+    const std::optional<int64_t> ahead =
+        m_mirror->Ahead(ordering, own.row.criteria.ValueOf(ordering), *tick, version);
+    if (!ahead)
+        return std::nullopt;
+    own.row.rank = *ahead + 1;
+    return std::move(own.row);
+}
+
+// As Rank, without a thread: on an event loop, a mirror that is a little behind is waited for
+// on the loop.
 void RedisStore::RankAsync(const std::string& id, Ordering ordering, RankDone done) {
     const Sender send = SenderHere();
-    std::vector<std::string> read = {
-        "HMGET",  UserKey(id), "name",
-        "avatar", "level",     "point",
-        "skin",   "coin",      std::string("m_") + OrderingName(ordering)};
-    send(std::move(read), [this, send, id, ordering, done](Reply fields,
-                                                           const std::string& failure) {
-        std::optional<RankRow> row;
-        std::string member;
-        try {
-            row = ReadFields(fields, failure);
-            if (row)
-                member = ReadText(fields->element[6]);
-        } catch (...) {
-            return done(std::nullopt, std::current_exception());
-        }
-        if (!row)
-            return done(std::nullopt, nullptr);
-        send({"ZREVRANK", RankKey(ordering), member},
-             [this, send, id, ordering, done, row = std::move(*row)](
-                 Reply rank, const std::string& failure) mutable {
-                 if (rank && rank->type == REDIS_REPLY_INTEGER) {
-                     row.rank = rank->integer + 1;
-                     return done(std::move(row), nullptr);
-                 }
-                 if (!rank || rank->type == REDIS_REPLY_ERROR) {
-                     return done(
-                         std::nullopt,
-                         std::make_exception_ptr(StoreError(
-                             "redis: " + (rank ? std::string(rank->str, rank->len) : failure))));
-                 }
-                 RankByScript(send, id, ordering, done);
-             });
+    auto fields = std::make_shared<std::pair<Reply, std::string>>();
+    send(OwnRowCommand(id, ordering), [fields](Reply reply, const std::string& failure) {
+        *fields = {std::move(reply), failure};
     });
+    send({"GET", VersionKey()},
+         [this, send, id, ordering, done, fields](Reply version, const std::string& failure) {
+             std::optional<OwnRow> own;
+             int64_t at = 0;
+             try {
+                 if (std::optional<RankRow> row = ReadFields(fields->first, fields->second)) {
+                     own = OwnRow{std::move(*row), ReadText(fields->first->element[6])};
+                     at = ReadVersion(version, failure);
+                 }
+             } catch (...) {
+                 return done(std::nullopt, std::current_exception());
+             }
+             if (!own)
+                 return done(std::nullopt, nullptr);
+             auto count = [this, send, id, ordering, done, own = std::move(*own), at] {
+                 if (std::optional<RankRow> counted = MirroredRank(own, ordering, at))
+                     return done(std::move(counted), nullptr);
+                 RankBySet(send, id, ordering, own, done);
+             };
+             boost::asio::io_context* loop = CurrentEventLoop();
+             if (!loop || !m_mirror || m_mirror->Holds(at))
+                 return count();
+             m_mirror->AfterHolding(*loop, at, std::move(count));
+         });
+}
+
+// ZREVRANK of the member the fields showed; when the value moved since, the script reads both
+// at once.
+void RedisStore::RankBySet(const Sender& send, const std::string& id, Ordering ordering, OwnRow own,
+                           const RankDone& done) {
+    send({"ZREVRANK", RankKey(ordering), own.member},
+         [this, send, id, ordering, done, row = std::move(own.row)](
+             Reply rank, const std::string& failure) mutable {
+             if (rank && rank->type == REDIS_REPLY_INTEGER) {
+                 row.rank = rank->integer + 1;
+                 return done(std::move(row), nullptr);
+             }
+             if (!rank || rank->type == REDIS_REPLY_ERROR) {
+                 return done(
+                     std::nullopt,
+                     std::make_exception_ptr(StoreError(
+                         "redis: " + (rank ? std::string(rank->str, rank->len) : failure))));
+             }
+             RankByScript(send, id, ordering, done);
+         });
 }
 
 void RedisStore::RankByScript(const Sender& send, const std::string& id, Ordering ordering,

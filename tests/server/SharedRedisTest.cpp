@@ -1,10 +1,12 @@
 // bopli-server processes on one Redis: a Redis restart under load, and two servers behind a
 // load balancer.
 #include <gtest/gtest.h>
+#include <hiredis/hiredis.h>
 #include <httplib.h>
 
 #include <atomic>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 
 #include "RawConnection.h"
@@ -160,6 +162,63 @@ TEST(SharedRedisTest, ConnectionsDroppedUnderLoadAreReopenedWithoutAFailure) {
         client.join();
     EXPECT_GT(requests, 0);
     EXPECT_EQ(failures, 0) << "of " << requests << " requests";
+}
+
+// How many times the server's rank mirror has loaded, from its log.
+int MirrorLoads(const ServerProcess& server) {
+    std::istringstream output(server.Output());
+    int loads = 0;
+    for (std::string line; std::getline(output, line);)
+        loads += line.find("rank mirror: ") != std::string::npos &&
+                 line.find(" loaded in ") != std::string::npos;
+    return loads;
+}
+
+// The server's rank mirror holds rows that are gone once Redis comes back with other data:
+// the mirror loads again, and every list ranks by what Redis holds now, while it loads and
+// after. The first new player reaches the value and the moment of the first old one.
+TEST(SharedRedisTest, ListsRankRightWhenRedisComesBackWithOtherData) {
+    std::unique_ptr<RedisProcess> redis = RedisProcess::Start();
+    if (!redis)
+        GTEST_SKIP() << RedisProcess::kMissing;
+    ScratchDirectory data("bopli-server-data");
+    ServerProcess server(BOPLI_SERVER_BINARY, RedisArguments(data, *redis, "60"));
+    httplib::Client client = PatientClient(server.port());
+    auto players = [&](const std::vector<int>& coins) {
+        std::vector<std::string> ids;
+        for (int coin : coins) {
+            ids.push_back(NewPlayer(client));
+            const auto answer = Update(client, ids.back(), coin);
+            EXPECT_TRUE(answer && answer->status == 200);
+        }
+        return ids;
+    };
+    for (const std::string& id : players({300, 200, 100, 50}))
+        List(client, id);
+    ASSERT_EQ(MirrorLoads(server), 1);
+
+    redis->Crash();
+    redis->Restart();
+    {
+        redisContext* control = redisConnect("127.0.0.1", redis->port());
+        ASSERT_TRUE(control && !control->err);
+        freeReplyObject(redisCommand(control, "FLUSHALL"));
+        redisFree(control);
+    }
+    const std::vector<std::string> ids = players({300, 400, 500});
+    auto expectRanks = [&](const char* when) {
+        const std::vector<int> ranks = {3, 2, 1};
+        for (int round = 0; round < 10; ++round) {
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(List(client, ids[i])["current_user"]["rank"], ranks[i]) << when;
+        }
+    };
+    expectRanks("while the mirror loads");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (MirrorLoads(server) < 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(MirrorLoads(server), 2) << server.Output();
+    expectRanks("once the mirror is in");
 }
 
 TEST(SharedRedisTest, TwoServersBehindALoadBalancerKeepOneRowPerPlayer) {

@@ -1,0 +1,278 @@
+// The rank mirror of a Redis store against Redis's own ordering, on a real redis-server.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <hiredis/hiredis.h>
+
+#include <atomic>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <random>
+#include <thread>
+
+#include "server/EventLoop.h"
+#include "server/RankMirror.h"
+#include "server/RedisStore.h"
+#include "support/LeaderboardServers.h"
+
+namespace bopli::test {
+namespace {
+
+using server::Ordering;
+using Clock = std::chrono::steady_clock;
+
+constexpr Ordering kOrderings[] = {Ordering::Level, Ordering::Coin, Ordering::Skin};
+
+server::RedisAddress AddressOf(const RedisProcess& redis) {
+    server::RedisAddress address;
+    address.port = redis.port();
+    return address;
+}
+
+server::RedisPipeline::Connector ConnectorOf(const RedisProcess& redis) {
+    return [port = redis.port()] {
+        server::RedisContext context(redisConnect("127.0.0.1", port));
+        if (!context || context->err)
+            throw server::StoreError("cannot connect");
+        return context;
+    };
+}
+
+// Commands of the test's own, straight to Redis.
+class RedisCommands {
+public:
+    explicit RedisCommands(const RedisProcess& redis) : m_pipeline(ConnectorOf(redis)) {}
+
+    server::RedisReply Run(std::vector<std::string> arguments) {
+        return m_pipeline.Run(std::move(arguments));
+    }
+    std::string Text(std::vector<std::string> arguments) {
+        server::RedisReply reply = Run(std::move(arguments));
+        return reply->type == REDIS_REPLY_STRING ? std::string(reply->str, reply->len) : "";
+    }
+    int64_t Version() { return std::atoll(Text({"GET", "{bopli}:version"}).c_str()); }
+
+private:
+    server::RedisPipeline m_pipeline;
+};
+
+server::User Seeded(int i, int32_t coin) {
+    return server::User{.id = fmt::format("{:032x}", i + 1),
+                        .name = fmt::format("P{}", i),
+                        .avatar = 1,
+                        .criteria = {.level = i % 4, .point = 0, .skin = i % 3, .coin = coin}};
+}
+
+// Empty when the mirror counts every user's rank in every ordering as Redis orders the sets
+// (ZREVRANK), at the version Redis is at now; else the first difference.
+std::string Differences(server::RankMirror& mirror, RedisCommands& redis,
+                        const std::vector<server::User>& users) {
+    const int64_t version = redis.Version();
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (!mirror.Holds(version) && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!mirror.Holds(version))
+        return fmt::format("the mirror does not reach version {}", version);
+    for (const server::User& user : users) {
+        for (Ordering ordering : kOrderings) {
+            const std::string name = server::OrderingName(ordering);
+            const std::string key = "{bopli}:user:" + user.id;
+            const std::string member = redis.Text({"HGET", key, "m_" + name});
+            const int32_t value = std::atoi(redis.Text({"HGET", key, name}).c_str());
+            const server::RedisReply rank = redis.Run({"ZREVRANK", "{bopli}:rank:" + name, member});
+            const std::optional<int64_t> ahead =
+                mirror.Ahead(ordering, value, *server::MemberTick(member), version);
+            if (!ahead || *ahead != rank->integer)
+                return fmt::format("{} of {}: Redis {}, mirror {}", name, user.name, rank->integer,
+                                   ahead ? std::to_string(*ahead) : "none");
+        }
+    }
+    return "";
+}
+
+// Few distinct values, so that most rows tie and rank by the moment they reached their value.
+TEST(RankMirrorTest, RanksAndTiesEqualRedisOrderingWhileUpdatesArrive) {
+    std::unique_ptr<RedisProcess> redis = RedisProcess::Start();
+    if (!redis)
+        GTEST_SKIP() << RedisProcess::kMissing;
+    server::RedisStore writer(AddressOf(*redis), server::RedisStore::Ranks::ByRedis);
+    RedisCommands commands(*redis);
+    std::vector<server::User> users;
+    for (int i = 0; i < 300; ++i)
+        users.push_back(Seeded(i, i % 7));
+    writer.Import(users);
+
+    std::atomic<bool> paused{false}, stop{false};
+    std::atomic<int> running{0};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 2; ++w) {
+        writers.emplace_back([&, w] {
+            std::mt19937 random(w);
+            while (!stop) {
+                if (paused) {
+                    running = running & ~(1 << w);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    continue;
+                }
+                running |= 1 << w;
+                const server::User& user = users[random() % users.size()];
+                writer.UpdateCriteria(user.id, {.level = static_cast<int32_t>(random() % 4),
+                                                .skin = static_cast<int32_t>(random() % 3),
+                                                .coin = static_cast<int32_t>(random() % 7)});
+            }
+        });
+    }
+    // The mirror loads while the writes go on; each round pauses them to compare.
+    server::RankMirror mirror(ConnectorOf(*redis), writer.MirrorKeys());
+    for (int round = 0; round < 3; ++round) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        paused = true;
+        while (running != 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(Differences(mirror, commands, users), "") << "round " << round;
+        paused = false;
+    }
+    stop = true;
+    for (std::thread& thread : writers)
+        thread.join();
+}
+
+// Ways for the mirror to miss changes; it must load again and come to equal Redis.
+struct MissedChanges {
+    const char* name;
+    bool replacesData;
+    std::function<void(RedisProcess&, RedisCommands&)> cause;
+
+    friend void PrintTo(const MissedChanges& changes, std::ostream* out) { *out << changes.name; }
+};
+
+class RankMirrorReloadTest : public testing::TestWithParam<MissedChanges> {};
+
+TEST_P(RankMirrorReloadTest, TheMirrorLoadsAgainAndEqualsRedis) {
+    std::unique_ptr<RedisProcess> redis = RedisProcess::Start();
+    if (!redis)
+        GTEST_SKIP() << RedisProcess::kMissing;
+    auto writer =
+        std::make_unique<server::RedisStore>(AddressOf(*redis), server::RedisStore::Ranks::ByRedis);
+    RedisCommands commands(*redis);
+    std::vector<server::User> users;
+    for (int i = 0; i < 20; ++i)
+        users.push_back(Seeded(i, 10 * i));
+    writer->Import(users);
+    server::RankMirror mirror(ConnectorOf(*redis), writer->MirrorKeys());
+    ASSERT_EQ(Differences(mirror, commands, users), "");
+
+    GetParam().cause(*redis, commands);
+    writer =
+        std::make_unique<server::RedisStore>(AddressOf(*redis), server::RedisStore::Ranks::ByRedis);
+    // Other users, whose values and moments land where the old rows were.
+    std::vector<server::User> others;
+    for (int i = 0; i < 12; ++i)
+        others.push_back(Seeded(100 + i, 1000 - 10 * i));
+    writer->Import(others);
+    for (const server::User& user : users)
+        writer->UpdateCriteria(user.id, {.level = 1, .skin = 2, .coin = 5});
+    if (GetParam().replacesData)
+        users.clear();
+    users.insert(users.end(), others.begin(), others.end());
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    std::string differences = Differences(mirror, commands, users);
+    while (!differences.empty() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        differences = Differences(mirror, commands, users);
+    }
+    EXPECT_EQ(differences, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, RankMirrorReloadTest,
+    testing::Values(
+        MissedChanges{"RedisRestartsWithOtherData", true,
+                      [](RedisProcess& redis, RedisCommands&) {
+                          redis.Crash();
+                          redis.Restart();
+                          RedisCommands(redis).Run({"FLUSHALL"});
+                      }},
+        MissedChanges{"DataReplacedUnderAnOpenConnection", true,
+                      [](RedisProcess&, RedisCommands& commands) { commands.Run({"FLUSHALL"}); }},
+        // The next change is missing from the stream; the one after it would move a row the
+        // mirror does not hold and add one that is not there.
+        MissedChanges{"TheStreamSkipsAChange", false,
+                      [](RedisProcess&, RedisCommands& commands) {
+                          const int64_t next = commands.Version() + 2;
+                          commands.Run({"XADD", "{bopli}:changes", fmt::format("0-{}", next),
+                                        "coin", "0 1 999999 7"});
+                          commands.Run({"SET", "{bopli}:version", std::to_string(next)});
+                      }}),
+    [](const testing::TestParamInfo<MissedChanges>& info) { return info.param.name; });
+
+// Two stores on one Redis, as two servers are: a write through one is in the rank that the
+// other counts right after it, while a crowd of other writes keeps the other's mirror busy.
+struct RankPath {
+    const char* name;
+    bool onEventLoop;
+
+    friend void PrintTo(const RankPath& path, std::ostream* out) { *out << path.name; }
+};
+
+class ReadYourWritesTest : public testing::TestWithParam<RankPath> {};
+
+TEST_P(ReadYourWritesTest, AWriteThroughOneStoreIsInTheRankOfTheOther) {
+    std::unique_ptr<RedisProcess> redis = RedisProcess::Start();
+    if (!redis)
+        GTEST_SKIP() << RedisProcess::kMissing;
+    server::RedisStore first(AddressOf(*redis), server::RedisStore::Ranks::ByRedis);
+    server::RedisStore second(AddressOf(*redis));
+    const server::User target = Seeded(0, 500), rival = Seeded(1, 0);
+    std::vector<server::User> crowd;
+    for (int i = 0; i < 100; ++i)
+        crowd.push_back(Seeded(10 + i, 0));
+    first.Import(crowd);
+    first.Import({target, rival});
+    boost::asio::io_context loop;
+    auto rankOfTarget = [&] {
+        if (!GetParam().onEventLoop)
+            return second.Rank(target.id, Ordering::Coin)->rank;
+        std::optional<int64_t> rank;
+        boost::asio::post(loop, [&] {
+            second.RankAsync(target.id, Ordering::Coin,
+                             [&](std::optional<server::RankRow> own, std::exception_ptr) {
+                                 rank = own ? own->rank : -1;
+                             });
+        });
+        server::SetCurrentEventLoop(&loop);
+        while (!rank)
+            loop.run_one();
+        server::SetCurrentEventLoop(nullptr);
+        return *rank;
+    };
+
+    // The crowd stays below the target, so only the rival moves its rank.
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 3; ++w) {
+        writers.emplace_back([&, w] {
+            std::mt19937 random(w);
+            while (!stop)
+                first.UpdateCriteria(crowd[random() % crowd.size()].id,
+                                     {.coin = static_cast<int32_t>(random() % 400)});
+        });
+    }
+    for (int round = 0; round < 200; ++round) {
+        const bool rivalAhead = round % 2 == 0;
+        ASSERT_TRUE(first.UpdateCriteria(rival.id, {.coin = rivalAhead ? 900 : 100}));
+        EXPECT_EQ(rankOfTarget(), rivalAhead ? 2 : 1) << "round " << round;
+    }
+    stop = true;
+    for (std::thread& writer : writers)
+        writer.join();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ReadYourWritesTest,
+                         testing::Values(RankPath{"OnAWorkerThread", false},
+                                         RankPath{"OnAnEventLoop", true}),
+                         [](const testing::TestParamInfo<RankPath>& info) {
+                             return info.param.name;
+                         });
+
+}  // namespace
+}  // namespace bopli::test
