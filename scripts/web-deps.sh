@@ -128,7 +128,8 @@ key_of_recipe() {
   {
     for built in "${prefixes[@]:-}"; do [ -z "$built" ] || cat "$built/.recipe"; done
     declare -f "build_$1" ecmake
-    emcc --version | head -n1
+    # Read to the end: head would close the pipe while emcc still writes, failing the run.
+    emcc --version | sed -n 1p
   } | sha256sum | cut -c1-16
 }
 

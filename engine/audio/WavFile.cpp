@@ -6,7 +6,6 @@
 #include <array>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -185,8 +184,18 @@ Result<WavFormat> ReadWavFormat(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return Result<WavFormat>::Failure(fmt::format("{}: cannot open", path.string()));
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
+    // Read in blocks, the first of the file's size and one more byte to meet its end: a byte at
+    // a time through the stream buffer costs more than the parse.
+    constexpr std::size_t kBlock = 64 * 1024;
+    std::error_code unknown;
+    const std::uintmax_t expected = std::filesystem::file_size(path, unknown);
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t block = unknown ? kBlock : expected + 1; in; block = kBlock) {
+        const std::size_t size = bytes.size();
+        bytes.resize(size + block);
+        in.read(reinterpret_cast<char*>(bytes.data() + size), static_cast<std::streamsize>(block));
+        bytes.resize(size + static_cast<std::size_t>(in.gcount()));
+    }
     Result<WavFormat> format = ParseWav(bytes);
     if (!format.ok())
         return Result<WavFormat>::Failure(fmt::format("{}: {}", path.string(), format.error()));

@@ -88,8 +88,9 @@ std::string Base64::Encode(std::string_view text) {
 
 Result<std::vector<uint8_t>> Base64::Decode(std::string_view text) {
     using R = Result<std::vector<uint8_t>>;
-    std::string clean;
-    clean.reserve(text.size() + 2);
+    // Written in place rather than appended: a resource's megabytes pass through here.
+    std::string clean(text.size(), '\0');
+    std::size_t kept = 0;
     std::size_t padding = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -100,8 +101,9 @@ Result<std::vector<uint8_t>> Base64::Decode(std::string_view text) {
         } else if (!IsAlphabet(c) || padding > 0) {
             return R::Failure(fmt::format("invalid Base64: {} at offset {}", Describe(c), i));
         }
-        clean.push_back(c);
+        clean[kept++] = c;
     }
+    clean.resize(kept);
     const std::size_t digits = clean.size() - padding;
     const std::size_t tail = digits % 4;  // digits of the last, partial group
     const bool lengthOk = tail != 1 && (padding == 0 || (padding <= 2 && clean.size() % 4 == 0));

@@ -29,7 +29,8 @@ void StoreColumn(uint32_t w, uint8_t* p) {
     p[3] = static_cast<uint8_t>(w >> 24);
 }
 
-uint8_t Row(uint32_t w, int row) {
+// Inlined, the shift is a constant: the sanitized build keeps no shift check in the rounds.
+[[gnu::always_inline]] inline uint8_t Row(uint32_t w, int row) {
     return static_cast<uint8_t>(w >> (8 * row));
 }
 

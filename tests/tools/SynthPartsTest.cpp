@@ -164,5 +164,17 @@ TEST(DecimateTest, ALoopStaysSeamless) {
     EXPECT_EQ(Decimate(loop, 1, Edges::Loop), loop);
 }
 
+// A cut sound fades the same way at both ends: a steady level whose last sample is at the
+// centre of the last output ends as it starts, at the half of the filter that it covers.
+TEST(DecimateTest, ACutSoundFadesAlikeAtBothEnds) {
+    const Samples steady(4401, 1.0f);
+    const Samples out = Decimate(steady, 2, Edges::Cut);
+    ASSERT_EQ(out.size(), 2201u);
+    EXPECT_NEAR(out.front(), out.back(), 1e-6f);
+    EXPECT_GT(out.front(), 0.5f);
+    EXPECT_LT(out.front(), 0.9f);
+    EXPECT_NEAR(out[1100], 1.0f, 1e-5f);
+}
+
 }  // namespace
 }  // namespace bopli::synth

@@ -50,6 +50,10 @@ TEST(SynthToolTest, WritesEveryClipAsAMonoWav) {
     const Case cases[] = {{{}, 44100, 1, 16},
                           {{"--rate", "22050"}, 22050, 1, 16},
                           {{"--rate", "22050", "--adpcm"}, 22050, 0x11, 4}};
+    // Each clip's frames at the full rate, rendered once for the three cases.
+    std::vector<std::size_t> fullFrames;
+    for (const synth::ClipDefinition& clip : synth::AllClips())
+        fullFrames.push_back(synth::RenderClip(clip).size());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rate);
         SCOPED_TRACE(c.encoding);
@@ -57,7 +61,8 @@ TEST(SynthToolTest, WritesEveryClipAsAMonoWav) {
         std::vector<std::string> arguments = {dir.string()};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
         ASSERT_EQ(RunSynth(arguments), 0);
-        for (const synth::ClipDefinition& clip : synth::AllClips()) {
+        for (std::size_t i = 0; i < synth::AllClips().size(); ++i) {
+            const synth::ClipDefinition& clip = synth::AllClips()[i];
             SCOPED_TRACE(clip.name);
             const Result<WavFormat> format = ReadWavFormat(dir / (std::string(clip.name) + ".wav"));
             ASSERT_TRUE(format.ok()) << format.error();
@@ -65,7 +70,7 @@ TEST(SynthToolTest, WritesEveryClipAsAMonoWav) {
             EXPECT_EQ(format.value().channels, 1);
             EXPECT_EQ(format.value().sampleRate, c.rate);
             EXPECT_EQ(format.value().bitsPerSample, c.bitsPerSample);
-            const std::size_t full = synth::RenderClip(clip).size();
+            const std::size_t full = fullFrames[i];
             EXPECT_NEAR(static_cast<double>(format.value().frameCount()),
                         static_cast<double>(full) * c.rate / 44100, 1);
         }

@@ -1,5 +1,6 @@
 #include "tools/synth/Resample.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -45,13 +46,17 @@ Samples Decimate(const Samples& samples, int factor, Edges edges) {
     for (long n = 0; n < count; ++n) {
         const long centre = n * factor;
         double sum = 0;
-        for (long k = -half; k <= half; ++k) {
-            long at = centre + k;
-            if (edges == Edges::Loop)
-                at = ((at % size) + size) % size;
-            else if (at < 0 || at >= size)
-                continue;
-            sum += taps[k + half] * samples[at];
+        if (edges == Edges::Loop) {
+            // The taps in order, the sample index stepping round the loop.
+            long at = ((centre - half) % size + size) % size;
+            for (long k = -half; k <= half; ++k) {
+                sum += taps[k + half] * samples[at];
+                at = at + 1 == size ? 0 : at + 1;
+            }
+        } else {
+            // Only the taps over samples; those past either end count for nothing.
+            for (long k = std::max(-half, -centre); k <= std::min(half, size - 1 - centre); ++k)
+                sum += taps[k + half] * samples[centre + k];
         }
         out[n] = static_cast<float>(sum);
     }

@@ -196,10 +196,10 @@ TEST(WavFileTest, ImaAdpcmIsTheSameSoundAtAQuarterOfTheSize) {
 TEST(WavFileTest, ReadingAFileNamesItInFailures) {
     test::ScratchFolder folder;
     const auto wav = folder.path() / "tone.wav";
-    test::WriteBytes(wav, test::ToneWav(0.25f));
+    test::WriteBytes(wav, test::ToneWav(2.0f));  // longer than a block of the reader's
     const Result<WavFormat> format = ReadWavFormat(wav);
     ASSERT_TRUE(format.ok()) << format.error();
-    EXPECT_FLOAT_EQ(format.value().length(), 0.25f);
+    EXPECT_FLOAT_EQ(format.value().length(), 2.0f);
 
     const auto text = folder.path() / "notes.txt";
     test::WriteBytes(text, {'h', 'i'});
