@@ -15,7 +15,7 @@ const char* OrderingName(Ordering ordering) {
 }
 
 std::optional<Ordering> ParseOrdering(const std::string& name) {
-    for (Ordering ordering : {Ordering::Level, Ordering::Coin, Ordering::Skin}) {
+    for (Ordering ordering : kOrderings) {
         if (name == OrderingName(ordering))
             return ordering;
     }

@@ -9,6 +9,7 @@ namespace bopli::server {
 
 // The three orderings of a list: map level, coins, owned skins.
 enum class Ordering { Level, Coin, Skin };
+inline constexpr Ordering kOrderings[] = {Ordering::Level, Ordering::Coin, Ordering::Skin};
 
 // The query value of an ordering ("level", "coin", "skin").
 const char* OrderingName(Ordering ordering);

@@ -30,7 +30,6 @@ CREATE TABLE IF NOT EXISTS clock(tick INTEGER NOT NULL);
 constexpr const char* kColumns = "name, avatar, level, point, skin, coin";
 // In the order of Ordering.
 constexpr const char* kPositionColumns = "level, level_at, coin, coin_at, skin, skin_at";
-constexpr Ordering kOrderings[] = {Ordering::Level, Ordering::Coin, Ordering::Skin};
 constexpr std::chrono::milliseconds kCheckpointInterval{500};
 
 Criteria ReadCriteria(const SqliteStatement& row, int first) {

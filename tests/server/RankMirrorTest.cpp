@@ -17,10 +17,9 @@
 namespace bopli::test {
 namespace {
 
+using server::kOrderings;
 using server::Ordering;
 using Clock = std::chrono::steady_clock;
-
-constexpr Ordering kOrderings[] = {Ordering::Level, Ordering::Coin, Ordering::Skin};
 
 server::RedisAddress AddressOf(const RedisProcess& redis) {
     server::RedisAddress address;
