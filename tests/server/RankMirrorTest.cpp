@@ -21,7 +21,7 @@ namespace {
 using server::Ordering;
 using Clock = std::chrono::steady_clock;
 
-constexpr Ordering kOrderings[] = {Ordering::Level, Ordering::Coin, Ordering::Skin};
+constexpr Ordering kMirroredOrderings[] = {Ordering::Level, Ordering::Coin, Ordering::Skin};
 
 server::RedisAddress AddressOf(const RedisProcess& redis) {
     server::RedisAddress address;
@@ -74,7 +74,7 @@ std::string Differences(server::RankMirror& mirror, RedisCommands& redis,
     if (!mirror.Holds(version))
         return fmt::format("the mirror does not reach version {}", version);
     for (const server::User& user : users) {
-        for (Ordering ordering : kOrderings) {
+        for (Ordering ordering : kMirroredOrderings) {
             const std::string name = server::OrderingName(ordering);
             const std::string key = "{bopli}:user:" + user.id;
             const std::string member = redis.Text({"HGET", key, "m_" + name});
@@ -318,7 +318,7 @@ private:
 
 // Lists asked together share the loop's reads of the version; each still gets its own row,
 // also when they wait for the connection to open.
-TEST(LoopListsTest, ListsAskedTogetherEachGetTheirOwnRank) {
+TEST(RedisLoopListsTest, ListsAskedTogetherEachGetTheirOwnRank) {
     std::unique_ptr<RedisProcess> redis = RedisProcess::Start();
     if (!redis)
         GTEST_SKIP() << RedisProcess::kMissing;
@@ -341,7 +341,7 @@ TEST(LoopListsTest, ListsAskedTogetherEachGetTheirOwnRank) {
 
 // A list asked while an earlier one waits for its reply does not take that one's version,
 // which was read before the list's own write: the rival's write in between is in its rank.
-TEST(LoopListsTest, AListDoesNotTakeAVersionReadBeforeItArrived) {
+TEST(RedisLoopListsTest, AListDoesNotTakeAVersionReadBeforeItArrived) {
     std::unique_ptr<RedisProcess> redis = RedisProcess::Start();
     if (!redis)
         GTEST_SKIP() << RedisProcess::kMissing;
