@@ -319,7 +319,8 @@ std::optional<int64_t> RedisStore::MirroredRank(const OwnRow& own, Ordering orde
 // share one read of the version, and a mirror that is a little behind is waited for on the
 // loop.
 void RedisStore::RankAsync(const std::string& id, Ordering ordering, RankDone done) {
-    const Sender send = SenderHere();
+    RedisLoopConnection* connection = LoopConnection();
+    const Sender send = SenderOn(connection);
     auto fields = std::make_shared<std::pair<Reply, std::string>>();
     auto fieldsRead = [fields](Reply reply, const std::string& failure) {
         *fields = {std::move(reply), failure};
@@ -346,7 +347,7 @@ void RedisStore::RankAsync(const std::string& id, Ordering ordering, RankDone do
                                    Count(send, id, ordering, own, at, done);
                                });
     };
-    if (RedisLoopConnection* connection = LoopConnection()) {
+    if (connection) {
         return connection->SendThenShared(OwnRowCommand(id, ordering), std::move(fieldsRead),
                                           {"GET", VersionKey()}, std::move(versionRead));
     }
@@ -424,8 +425,8 @@ RedisLoopConnection* RedisStore::LoopConnection() {
 }
 
 // On an event loop, the loop's own connection; elsewhere a pipelined one.
-RedisStore::Sender RedisStore::SenderHere() {
-    if (RedisLoopConnection* connection = LoopConnection()) {
+RedisStore::Sender RedisStore::SenderOn(RedisLoopConnection* connection) {
+    if (connection) {
         return [connection](std::vector<std::string> arguments, RedisPipeline::Completion done) {
             connection->Send(std::move(arguments), std::move(done));
         };

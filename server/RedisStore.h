@@ -59,7 +59,7 @@ private:
     // The connection of the event loop of this thread; none off the loops.
     RedisLoopConnection* LoopConnection();
     using Sender = std::function<void(std::vector<std::string>, RedisPipeline::Completion)>;
-    Sender SenderHere();
+    Sender SenderOn(RedisLoopConnection* connection);
     // A user's fields with the member of an ordering.
     struct OwnRow {
         RankRow row;
