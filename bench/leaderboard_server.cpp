@@ -8,7 +8,8 @@
 //   event loops and with one each; the time the rank mirror takes to load, and its memory;
 // - /healthz p99 for other clients while 10,000 idle connections and 500 slow senders are
 //   held open, and the memory that a header flood costs.
-// BOPLI_BENCH_USERS and BOPLI_BENCH_SECONDS shrink a run.
+// BOPLI_BENCH_USERS and BOPLI_BENCH_SECONDS shrink a run; BOPLI_BENCH_ONLY=redis measures the
+// Redis backend alone, without the scaling runs.
 #include <fmt/format.h>
 #include <httplib.h>
 
@@ -432,8 +433,10 @@ int main() {
     const double seconds = Setting("BOPLI_BENCH_SECONDS", 3);
     const std::vector<server::User> seeded = SeedUsers(users);
     const Bench bench(users, seconds);
+    const char* only = std::getenv("BOPLI_BENCH_ONLY");
+    const bool redisOnly = only && std::string_view(only) == "redis";
 
-    {
+    if (!redisOnly) {
         test::ScratchDirectory data("bopli-bench-sqlite");
         server::SqliteStore(data.path() / "leaderboard.db").Import(seeded);
         ReportStartUp(seeded, data);
@@ -452,6 +455,7 @@ int main() {
     test::ScratchDirectory data("bopli-bench-redis");
     ReportBackend(bench, "redis", users, data,
                   {"--storage", "redis", "--redis-port", std::to_string(redis->port())});
-    ReportScaling(bench, *redis);
+    if (!redisOnly)
+        ReportScaling(bench, *redis);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "server/RedisLoopConnection.h"
 
+#include <fmt/format.h>
 #include <hiredis/hiredis.h>
 
 #include <boost/asio/write.hpp>
@@ -14,18 +15,19 @@ using tcp = asio::ip::tcp;
 // As long as a reply may take; the connection is opened again after it.
 constexpr std::chrono::seconds kReplyTimeout{2};
 
+// The command in the protocol's own form: an array of bulk strings.
 std::string Format(const std::vector<std::string>& arguments) {
-    std::vector<const char*> pointers;
-    std::vector<size_t> lengths;
+    std::size_t size = 16;
+    for (const std::string& argument : arguments)
+        size += argument.size() + 16;
+    std::string text;
+    text.reserve(size);
+    fmt::format_to(std::back_inserter(text), "*{}\r\n", arguments.size());
     for (const std::string& argument : arguments) {
-        pointers.push_back(argument.data());
-        lengths.push_back(argument.size());
+        fmt::format_to(std::back_inserter(text), "${}\r\n", argument.size());
+        text += argument;
+        text += "\r\n";
     }
-    char* command = nullptr;
-    const long long length = redisFormatCommandArgv(&command, static_cast<int>(pointers.size()),
-                                                    pointers.data(), lengths.data());
-    std::string text = length > 0 ? std::string(command, static_cast<std::size_t>(length)) : "";
-    redisFreeCommand(command);
     return text;
 }
 
@@ -43,7 +45,34 @@ RedisLoopConnection::~RedisLoopConnection() {
 }
 
 void RedisLoopConnection::Send(std::vector<std::string> arguments, Completion done) {
-    Queue(Call{std::move(arguments), std::move(done), 0});
+    Queue(Call{Format(arguments), std::move(done), 0});
+}
+
+void RedisLoopConnection::SendThenShared(std::vector<std::string> arguments, Completion done,
+                                         const std::vector<std::string>& shared,
+                                         SharedCompletion sharedDone) {
+    if (m_shared && m_shared->arguments != shared) {
+        if (std::optional<Call> earlier = TakeShared())
+            Queue(std::move(*earlier));
+    }
+    if (!m_shared)
+        m_shared = Shared{shared, {}};
+    m_shared->waiters.push_back(std::move(sharedDone));
+    Queue(Call{Format(arguments), std::move(done), 0});
+}
+
+std::optional<RedisLoopConnection::Call> RedisLoopConnection::TakeShared() {
+    if (!m_shared)
+        return std::nullopt;
+    auto waiters = std::make_shared<std::vector<SharedCompletion>>(std::move(m_shared->waiters));
+    Call call{Format(m_shared->arguments),
+              [waiters](RedisReply reply, const std::string& failure) {
+                  for (const SharedCompletion& waiter : *waiters)
+                      waiter(reply.get(), failure);
+              },
+              0};
+    m_shared.reset();
+    return call;
 }
 
 void RedisLoopConnection::Queue(Call call) {
@@ -52,11 +81,15 @@ void RedisLoopConnection::Queue(Call call) {
         Connect();
         return;
     }
-    m_output += Format(call.arguments);
+    Append(std::move(call));
+    Write();
+}
+
+void RedisLoopConnection::Append(Call call) {
+    m_output += call.command;
     m_sent.push_back(std::move(call));
     if (m_sent.size() == 1)
         ArmTimer();
-    Write();
 }
 
 void RedisLoopConnection::Connect() {
@@ -103,24 +136,27 @@ void RedisLoopConnection::Opened() {
     Read();
     if (!m_address.password.empty()) {
         m_output += Format({"AUTH", m_address.password});
-        m_sent.push_front(Call{{},
+        m_sent.push_front(Call{"",
                                [this](RedisReply reply, const std::string&) {
                                    if (reply && reply->type == REDIS_REPLY_ERROR)
                                        Break("redis: authentication failed");
                                },
                                1});
     }
-    std::deque<Call> waiting;
-    waiting.swap(m_waiting);
-    for (Call& call : waiting)
-        Queue(std::move(call));
+    for (Call& call : m_waiting)
+        Append(std::move(call));
+    m_waiting.clear();
     if (!m_sent.empty())
         ArmTimer();
     Write();
 }
 
 void RedisLoopConnection::Write() {
-    if (m_writing || m_output.empty() || !m_open)
+    if (m_writing || !m_open)
+        return;
+    if (std::optional<Call> shared = TakeShared())
+        Append(std::move(*shared));
+    if (m_output.empty())
         return;
     m_writing = true;
     m_writing_buffer.swap(m_output);
@@ -199,6 +235,8 @@ void RedisLoopConnection::Break(const std::string& reason) {
     for (Call& call : m_waiting)
         owed.push_back(std::move(call));
     m_waiting.clear();
+    if (std::optional<Call> shared = TakeShared())
+        owed.push_back(std::move(*shared));
     std::vector<Call> failed;
     for (Call& call : owed) {
         if (++call.attempts < 2)

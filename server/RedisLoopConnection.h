@@ -5,8 +5,10 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,9 @@ namespace bopli::server {
 class RedisLoopConnection {
 public:
     using Completion = RedisPipeline::Completion;
+    // The reply (none when the command failed) is the one reply of a shared command.
+    using SharedCompletion =
+        std::function<void(const redisReply* reply, const std::string& failure)>;
 
     RedisLoopConnection(boost::asio::io_context& loop, RedisAddress address);
     ~RedisLoopConnection();
@@ -32,17 +37,31 @@ public:
     RedisLoopConnection& operator=(const RedisLoopConnection&) = delete;
 
     void Send(std::vector<std::string> arguments, Completion done);
+    // Sends a command and then `shared`, whose reply goes to `sharedDone`; while the `shared`
+    // of an earlier call has not been written yet, this one joins it instead, so that one
+    // command answers all of them and still goes out after each of their commands.
+    void SendThenShared(std::vector<std::string> arguments, Completion done,
+                        const std::vector<std::string>& shared, SharedCompletion sharedDone);
 
 private:
     struct Call {
-        std::vector<std::string> arguments;
+        std::string command;
         Completion done;
         int attempts = 0;
+    };
+    // A shared command not written yet, and who waits for its reply.
+    struct Shared {
+        std::vector<std::string> arguments;
+        std::vector<SharedCompletion> waiters;
     };
 
     void Connect();
     void Opened();
     void Queue(Call call);
+    // Adds a call to the output of an open connection, to be written by Write.
+    void Append(Call call);
+    // Turns the shared command into a call of its own, queued after every call so far.
+    std::optional<Call> TakeShared();
     void Write();
     void Read();
     void Deliver(std::size_t read);
@@ -59,6 +78,7 @@ private:
     unsigned m_generation = 0;   // of the socket; handlers of an older one do nothing
     std::deque<Call> m_sent;     // written or about to be, in reply order
     std::deque<Call> m_waiting;  // for the connection to open
+    std::optional<Shared> m_shared;
     std::string m_output;
     std::string m_writing_buffer;
     std::array<char, 16384> m_input{};

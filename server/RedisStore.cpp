@@ -70,7 +70,7 @@ std::optional<RankRow> ReadFields(const RedisReply& fields, const std::string& f
 }
 
 // The version the GET of the version key read: 0 before the first change.
-int64_t ReadVersion(const RedisReply& reply, const std::string& failure) {
+int64_t ReadVersion(const redisReply* reply, const std::string& failure) {
     if (!reply)
         throw StoreError("redis: " + failure);
     if (reply->type == REDIS_REPLY_NIL)
@@ -292,16 +292,18 @@ std::optional<RankRow> RedisStore::Rank(const std::string& id, Ordering ordering
     std::optional<RankRow> row = ReadFields(fields, failure);
     if (!row)
         return std::nullopt;
-    const int64_t at = ReadVersion(version, "");
+    const int64_t at = ReadVersion(version.get(), "");
     if (m_mirror->WaitFor(at)) {
-        if (std::optional<RankRow> counted =
-                MirroredRank({*row, ReadText(fields->element[6])}, ordering, at))
-            return counted;
+        if (std::optional<int64_t> rank =
+                MirroredRank({*row, ReadText(fields->element[6])}, ordering, at)) {
+            row->rank = *rank;
+            return row;
+        }
     }
     return ReadRank(RunScript(redis_scripts::kRank, RankArguments(id, ordering)).get());
 }
 
-std::optional<RankRow> RedisStore::MirroredRank(OwnRow own, Ordering ordering,
+std::optional<int64_t> RedisStore::MirroredRank(const OwnRow& own, Ordering ordering,
                                                 int64_t version) const {
     const std::optional<int64_t> tick = MemberTick(own.member);
     if (!m_mirror || !tick)
@@ -310,42 +312,60 @@ std::optional<RankRow> RedisStore::MirroredRank(OwnRow own, Ordering ordering,
         m_mirror->Ahead(ordering, own.row.criteria.ValueOf(ordering), *tick, version);
     if (!ahead)
         return std::nullopt;
-    own.row.rank = *ahead + 1;
-    return std::move(own.row);
+    return *ahead + 1;
 }
 
-// As Rank, without a thread: on an event loop, a mirror that is a little behind is waited for
-// on the loop.
+// As Rank, without a thread: on an event loop, the lists queued on the loop's connection
+// share one read of the version, and a mirror that is a little behind is waited for on the
+// loop.
 void RedisStore::RankAsync(const std::string& id, Ordering ordering, RankDone done) {
-    const Sender send = SenderHere();
+    RedisLoopConnection* connection = LoopConnection();
+    const Sender send = SenderOn(connection);
     auto fields = std::make_shared<std::pair<Reply, std::string>>();
-    send(OwnRowCommand(id, ordering), [fields](Reply reply, const std::string& failure) {
+    auto fieldsRead = [fields](Reply reply, const std::string& failure) {
         *fields = {std::move(reply), failure};
-    });
+    };
+    auto versionRead = [this, send, id, ordering, done = std::move(done), fields](
+                           const redisReply* version, const std::string& failure) {
+        std::optional<OwnRow> own;
+        int64_t at = 0;
+        try {
+            if (std::optional<RankRow> row = ReadFields(fields->first, fields->second)) {
+                own = OwnRow{std::move(*row), ReadText(fields->first->element[6])};
+                at = ReadVersion(version, failure);
+            }
+        } catch (...) {
+            return done(std::nullopt, std::current_exception());
+        }
+        if (!own)
+            return done(std::nullopt, nullptr);
+        boost::asio::io_context* loop = CurrentEventLoop();
+        if (!loop || !m_mirror || m_mirror->Holds(at))
+            return Count(send, id, ordering, std::move(*own), at, done);
+        m_mirror->AfterHolding(*loop, at,
+                               [this, send, id, ordering, done, own = std::move(*own), at] {
+                                   Count(send, id, ordering, own, at, done);
+                               });
+    };
+    if (connection) {
+        return connection->SendThenShared(OwnRowCommand(id, ordering), std::move(fieldsRead),
+                                          {"GET", VersionKey()}, std::move(versionRead));
+    }
+    send(OwnRowCommand(id, ordering), std::move(fieldsRead));
     send({"GET", VersionKey()},
-         [this, send, id, ordering, done, fields](Reply version, const std::string& failure) {
-             std::optional<OwnRow> own;
-             int64_t at = 0;
-             try {
-                 if (std::optional<RankRow> row = ReadFields(fields->first, fields->second)) {
-                     own = OwnRow{std::move(*row), ReadText(fields->first->element[6])};
-                     at = ReadVersion(version, failure);
-                 }
-             } catch (...) {
-                 return done(std::nullopt, std::current_exception());
-             }
-             if (!own)
-                 return done(std::nullopt, nullptr);
-             auto count = [this, send, id, ordering, done, own = std::move(*own), at] {
-                 if (std::optional<RankRow> counted = MirroredRank(own, ordering, at))
-                     return done(std::move(counted), nullptr);
-                 RankBySet(send, id, ordering, own, done);
-             };
-             boost::asio::io_context* loop = CurrentEventLoop();
-             if (!loop || !m_mirror || m_mirror->Holds(at))
-                 return count();
-             m_mirror->AfterHolding(*loop, at, std::move(count));
+         [versionRead = std::move(versionRead)](Reply version, const std::string& failure) {
+             versionRead(version.get(), failure);
          });
+}
+
+// On the mirror when it holds the user's row at `version`, else by Redis.
+void RedisStore::Count(const Sender& send, const std::string& id, Ordering ordering, OwnRow own,
+                       int64_t version, const RankDone& done) {
+    if (std::optional<int64_t> rank = MirroredRank(own, ordering, version)) {
+        own.row.rank = *rank;
+        return done(std::move(own.row), nullptr);
+    }
+    RankBySet(send, id, ordering, std::move(own), done);
 }
 
 // ZREVRANK of the member the fields showed; when the value moved since, the script reads both
@@ -398,11 +418,15 @@ void RedisStore::RankByScript(const Sender& send, const std::string& id, Orderin
          });
 }
 
+RedisLoopConnection* RedisStore::LoopConnection() {
+    boost::asio::io_context* loop = CurrentEventLoop();
+    return loop ? &boost::asio::use_service<RedisLoopConnections>(*loop).For(this, *loop, m_address)
+                : nullptr;
+}
+
 // On an event loop, the loop's own connection; elsewhere a pipelined one.
-RedisStore::Sender RedisStore::SenderHere() {
-    if (boost::asio::io_context* loop = CurrentEventLoop()) {
-        RedisLoopConnection* connection =
-            &boost::asio::use_service<RedisLoopConnections>(*loop).For(this, *loop, m_address);
+RedisStore::Sender RedisStore::SenderOn(RedisLoopConnection* connection) {
+    if (connection) {
         return [connection](std::vector<std::string> arguments, RedisPipeline::Completion done) {
             connection->Send(std::move(arguments), std::move(done));
         };

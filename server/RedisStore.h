@@ -13,6 +13,8 @@
 
 namespace bopli::server {
 
+class RedisLoopConnection;
+
 // The shared store: a hash per user, a hash from display names to ids, and a sorted set per
 // ordering whose members order equal values by the moment they were reached. Writes and lists
 // are Lua scripts, so each is atomic however many servers share the Redis, and each writes its
@@ -54,15 +56,21 @@ private:
     Reply Command(const std::vector<std::string>& arguments);
     Reply RunScript(const char* script, std::vector<std::string> arguments);
     RedisPipeline& NextPipeline();
+    // The connection of the event loop of this thread; none off the loops.
+    RedisLoopConnection* LoopConnection();
     using Sender = std::function<void(std::vector<std::string>, RedisPipeline::Completion)>;
-    Sender SenderHere();
+    Sender SenderOn(RedisLoopConnection* connection);
     // A user's fields with the member of an ordering.
     struct OwnRow {
         RankRow row;
         std::string member;
     };
     std::vector<std::string> OwnRowCommand(const std::string& id, Ordering ordering) const;
-    std::optional<RankRow> MirroredRank(OwnRow own, Ordering ordering, int64_t version) const;
+    // The rank the mirror counts for the row; none when it cannot.
+    std::optional<int64_t> MirroredRank(const OwnRow& own, Ordering ordering,
+                                        int64_t version) const;
+    void Count(const Sender& send, const std::string& id, Ordering ordering, OwnRow own,
+               int64_t version, const RankDone& done);
     void RankBySet(const Sender& send, const std::string& id, Ordering ordering, OwnRow own,
                    const RankDone& done);
     void RankByScript(const Sender& send, const std::string& id, Ordering ordering,

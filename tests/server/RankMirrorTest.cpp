@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <hiredis/hiredis.h>
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
@@ -272,6 +273,112 @@ INSTANTIATE_TEST_SUITE_P(Paths, ReadYourWritesTest,
                          [](const testing::TestParamInfo<RankPath>& info) {
                              return info.param.name;
                          });
+
+// Lists asked on an event loop, gathered in the turns their commands wait to be written.
+class LoopLists {
+public:
+    explicit LoopLists(server::RedisStore& store) : m_store(store) {
+        server::SetCurrentEventLoop(&m_loop);
+    }
+    ~LoopLists() { server::SetCurrentEventLoop(nullptr); }
+
+    // Asks for the rank now; Run gives it.
+    std::size_t Ask(const std::string& id) {
+        const std::size_t index = m_ranks.size();
+        m_ranks.push_back(std::nullopt);
+        m_store.RankAsync(id, Ordering::Coin,
+                          [this, index](std::optional<server::RankRow> own, std::exception_ptr) {
+                              m_ranks[index] = own ? own->rank : -1;
+                          });
+        return index;
+    }
+    // The ranks asked, once all are in (-1 for a failure); none after a few seconds.
+    std::optional<std::vector<int64_t>> Run() {
+        const auto deadline = Clock::now() + std::chrono::seconds(5);
+        while (Clock::now() < deadline) {
+            if (std::all_of(m_ranks.begin(), m_ranks.end(), [](auto& rank) { return rank; })) {
+                std::vector<int64_t> ranks;
+                for (const std::optional<int64_t>& rank : m_ranks)
+                    ranks.push_back(*rank);
+                m_ranks.clear();
+                m_loop.poll();  // what is left of this turn, such as the ends of writes
+                return ranks;
+            }
+            m_loop.run_for(std::chrono::milliseconds(1));
+        }
+        return std::nullopt;
+    }
+
+private:
+    server::RedisStore& m_store;
+    boost::asio::io_context m_loop;
+    std::vector<std::optional<int64_t>> m_ranks;
+};
+
+// Lists asked together share the loop's reads of the version; each still gets its own row,
+// also when they wait for the connection to open.
+TEST(RedisLoopListsTest, ListsAskedTogetherEachGetTheirOwnRank) {
+    std::unique_ptr<RedisProcess> redis = RedisProcess::Start();
+    if (!redis)
+        GTEST_SKIP() << RedisProcess::kMissing;
+    std::vector<server::User> users;
+    for (int i = 0; i < 40; ++i)
+        users.push_back(Seeded(i, 1000 - i));
+    server::RedisStore(AddressOf(*redis), server::RedisStore::Ranks::ByRedis).Import(users);
+    server::RedisStore store(AddressOf(*redis));
+    LoopLists lists(store);
+    for (int round = 0; round < 3; ++round) {
+        std::vector<int64_t> expected;
+        for (int i = 0; i < static_cast<int>(users.size()); ++i) {
+            const int user = (i * 7 + round) % static_cast<int>(users.size());
+            lists.Ask(users[user].id);
+            expected.push_back(user + 1);
+        }
+        EXPECT_EQ(lists.Run(), expected) << "round " << round;
+    }
+}
+
+// A list asked while an earlier one waits for its reply does not take that one's version,
+// which was read before the list's own write: the rival's write in between is in its rank.
+TEST(RedisLoopListsTest, AListDoesNotTakeAVersionReadBeforeItArrived) {
+    std::unique_ptr<RedisProcess> redis = RedisProcess::Start();
+    if (!redis)
+        GTEST_SKIP() << RedisProcess::kMissing;
+    server::RedisStore first(AddressOf(*redis), server::RedisStore::Ranks::ByRedis);
+    server::RedisStore second(AddressOf(*redis));
+    const server::User target = Seeded(0, 500), rival = Seeded(1, 0);
+    std::vector<server::User> crowd;
+    for (int i = 0; i < 100; ++i)
+        crowd.push_back(Seeded(10 + i, 0));
+    first.Import(crowd);
+    first.Import({target, rival});
+    LoopLists lists(second);
+    lists.Ask(target.id);
+    ASSERT_TRUE(lists.Run());  // the connection is open
+
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 3; ++w) {
+        writers.emplace_back([&, w] {
+            std::mt19937 random(w);
+            while (!stop)
+                first.UpdateCriteria(crowd[random() % crowd.size()].id,
+                                     {.coin = static_cast<int32_t>(random() % 400)});
+        });
+    }
+    for (int round = 0; round < 200; ++round) {
+        const bool rivalAhead = round % 2 == 0;
+        lists.Ask(target.id);  // written at once; its reply waits for the loop
+        ASSERT_TRUE(first.UpdateCriteria(rival.id, {.coin = rivalAhead ? 900 : 100}));
+        const std::size_t after = lists.Ask(target.id);
+        const std::optional<std::vector<int64_t>> ranks = lists.Run();
+        ASSERT_TRUE(ranks) << "round " << round;
+        EXPECT_EQ((*ranks)[after], rivalAhead ? 2 : 1) << "round " << round;
+    }
+    stop = true;
+    for (std::thread& writer : writers)
+        writer.join();
+}
 
 }  // namespace
 }  // namespace bopli::test
