@@ -207,6 +207,58 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Two stores on one Redis, as two servers are: a write through one is in the rank that the
 // other counts right after it, while a crowd of other writes keeps the other's mirror busy.
+// A target with a rival that moves across it through the first store, above a crowd that
+// three writers keep moving, so that the second store's mirror always has changes to apply.
+class Rivalry {
+public:
+    const server::User target = Seeded(0, 500), rival = Seeded(1, 0);
+
+    // False without a redis-server.
+    bool Start() {
+        m_redis = RedisProcess::Start();
+        if (!m_redis)
+            return false;
+        first.emplace(AddressOf(*m_redis), server::RedisStore::Ranks::ByRedis);
+        second.emplace(AddressOf(*m_redis));
+        for (int i = 0; i < 100; ++i)
+            m_crowd.push_back(Seeded(10 + i, 0));
+        first->Import(m_crowd);
+        first->Import({target, rival});
+        return true;
+    }
+    // The crowd stays below the target, so only the rival moves its rank.
+    void StartWriters() {
+        for (int w = 0; w < 3; ++w) {
+            m_writers.emplace_back([this, w] {
+                std::mt19937 random(w);
+                while (!m_stop)
+                    first->UpdateCriteria(m_crowd[random() % m_crowd.size()].id,
+                                          {.coin = static_cast<int32_t>(random() % 400)});
+            });
+        }
+    }
+    // Puts the rival ahead of the target in even rounds, behind it in odd ones; the target's
+    // rank after it.
+    int64_t MoveRival(int round) {
+        const bool ahead = round % 2 == 0;
+        EXPECT_TRUE(first->UpdateCriteria(rival.id, {.coin = ahead ? 900 : 100}));
+        return ahead ? 2 : 1;
+    }
+    ~Rivalry() {
+        m_stop = true;
+        for (std::thread& writer : m_writers)
+            writer.join();
+    }
+
+    std::optional<server::RedisStore> first, second;
+
+private:
+    std::unique_ptr<RedisProcess> m_redis;
+    std::vector<server::User> m_crowd;
+    std::atomic<bool> m_stop{false};
+    std::vector<std::thread> m_writers;
+};
+
 struct RankPath {
     const char* name;
     bool onEventLoop;
@@ -217,24 +269,18 @@ struct RankPath {
 class ReadYourWritesTest : public testing::TestWithParam<RankPath> {};
 
 TEST_P(ReadYourWritesTest, AWriteThroughOneStoreIsInTheRankOfTheOther) {
-    std::unique_ptr<RedisProcess> redis = RedisProcess::Start();
-    if (!redis)
+    Rivalry rivalry;
+    if (!rivalry.Start())
         GTEST_SKIP() << RedisProcess::kMissing;
-    server::RedisStore first(AddressOf(*redis), server::RedisStore::Ranks::ByRedis);
-    server::RedisStore second(AddressOf(*redis));
-    const server::User target = Seeded(0, 500), rival = Seeded(1, 0);
-    std::vector<server::User> crowd;
-    for (int i = 0; i < 100; ++i)
-        crowd.push_back(Seeded(10 + i, 0));
-    first.Import(crowd);
-    first.Import({target, rival});
+    server::RedisStore& second = *rivalry.second;
+    const std::string& target = rivalry.target.id;
     boost::asio::io_context loop;
     auto rankOfTarget = [&] {
         if (!GetParam().onEventLoop)
-            return second.Rank(target.id, Ordering::Coin)->rank;
+            return second.Rank(target, Ordering::Coin)->rank;
         std::optional<int64_t> rank;
         boost::asio::post(loop, [&] {
-            second.RankAsync(target.id, Ordering::Coin,
+            second.RankAsync(target, Ordering::Coin,
                              [&](std::optional<server::RankRow> own, std::exception_ptr) {
                                  rank = own ? own->rank : -1;
                              });
@@ -246,25 +292,11 @@ TEST_P(ReadYourWritesTest, AWriteThroughOneStoreIsInTheRankOfTheOther) {
         return *rank;
     };
 
-    // The crowd stays below the target, so only the rival moves its rank.
-    std::atomic<bool> stop{false};
-    std::vector<std::thread> writers;
-    for (int w = 0; w < 3; ++w) {
-        writers.emplace_back([&, w] {
-            std::mt19937 random(w);
-            while (!stop)
-                first.UpdateCriteria(crowd[random() % crowd.size()].id,
-                                     {.coin = static_cast<int32_t>(random() % 400)});
-        });
-    }
+    rivalry.StartWriters();
     for (int round = 0; round < 200; ++round) {
-        const bool rivalAhead = round % 2 == 0;
-        ASSERT_TRUE(first.UpdateCriteria(rival.id, {.coin = rivalAhead ? 900 : 100}));
-        EXPECT_EQ(rankOfTarget(), rivalAhead ? 2 : 1) << "round " << round;
+        const int64_t expected = rivalry.MoveRival(round);
+        EXPECT_EQ(rankOfTarget(), expected) << "round " << round;
     }
-    stop = true;
-    for (std::thread& writer : writers)
-        writer.join();
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ReadYourWritesTest,
@@ -341,43 +373,23 @@ TEST(RedisLoopListsTest, ListsAskedTogetherEachGetTheirOwnRank) {
 // A list asked while an earlier one waits for its reply does not take that one's version,
 // which was read before the list's own write: the rival's write in between is in its rank.
 TEST(RedisLoopListsTest, AListDoesNotTakeAVersionReadBeforeItArrived) {
-    std::unique_ptr<RedisProcess> redis = RedisProcess::Start();
-    if (!redis)
+    Rivalry rivalry;
+    if (!rivalry.Start())
         GTEST_SKIP() << RedisProcess::kMissing;
-    server::RedisStore first(AddressOf(*redis), server::RedisStore::Ranks::ByRedis);
-    server::RedisStore second(AddressOf(*redis));
-    const server::User target = Seeded(0, 500), rival = Seeded(1, 0);
-    std::vector<server::User> crowd;
-    for (int i = 0; i < 100; ++i)
-        crowd.push_back(Seeded(10 + i, 0));
-    first.Import(crowd);
-    first.Import({target, rival});
-    LoopLists lists(second);
-    lists.Ask(target.id);
+    const std::string& target = rivalry.target.id;
+    LoopLists lists(*rivalry.second);
+    lists.Ask(target);
     ASSERT_TRUE(lists.Run());  // the connection is open
 
-    std::atomic<bool> stop{false};
-    std::vector<std::thread> writers;
-    for (int w = 0; w < 3; ++w) {
-        writers.emplace_back([&, w] {
-            std::mt19937 random(w);
-            while (!stop)
-                first.UpdateCriteria(crowd[random() % crowd.size()].id,
-                                     {.coin = static_cast<int32_t>(random() % 400)});
-        });
-    }
+    rivalry.StartWriters();
     for (int round = 0; round < 200; ++round) {
-        const bool rivalAhead = round % 2 == 0;
-        lists.Ask(target.id);  // written at once; its reply waits for the loop
-        ASSERT_TRUE(first.UpdateCriteria(rival.id, {.coin = rivalAhead ? 900 : 100}));
-        const std::size_t after = lists.Ask(target.id);
+        lists.Ask(target);  // written at once; its reply waits for the loop
+        const int64_t expected = rivalry.MoveRival(round);
+        const std::size_t after = lists.Ask(target);
         const std::optional<std::vector<int64_t>> ranks = lists.Run();
         ASSERT_TRUE(ranks) << "round " << round;
-        EXPECT_EQ((*ranks)[after], rivalAhead ? 2 : 1) << "round " << round;
+        EXPECT_EQ((*ranks)[after], expected) << "round " << round;
     }
-    stop = true;
-    for (std::thread& writer : writers)
-        writer.join();
 }
 
 }  // namespace
