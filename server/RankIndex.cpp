@@ -116,9 +116,7 @@ void RankIndex::Erase(int32_t value, int64_t reachedAt) {
 }
 
 bool RankIndex::Contains(int32_t value, int64_t reachedAt) const {
-    const Key key = KeyOf(value, reachedAt);
-    const std::size_t b = BlockOf(key);
-    return b < m_blocks.size() && std::binary_search(m_blocks[b].begin(), m_blocks[b].end(), key);
+    return AheadOfRow(value, reachedAt).has_value();
 }
 
 int64_t RankIndex::Ahead(int32_t value, int64_t reachedAt) const {
@@ -128,6 +126,18 @@ int64_t RankIndex::Ahead(int32_t value, int64_t reachedAt) const {
         return static_cast<int64_t>(m_size);
     const std::vector<Key>& block = m_blocks[b];
     return RowsBefore(b) + (std::lower_bound(block.begin(), block.end(), key) - block.begin());
+}
+
+std::optional<int64_t> RankIndex::AheadOfRow(int32_t value, int64_t reachedAt) const {
+    const Key key = KeyOf(value, reachedAt);
+    const std::size_t b = BlockOf(key);
+    if (b == m_blocks.size())
+        return std::nullopt;
+    const std::vector<Key>& block = m_blocks[b];
+    const auto at = std::lower_bound(block.begin(), block.end(), key);
+    if (at == block.end() || *at != key)
+        return std::nullopt;
+    return RowsBefore(b) + (at - block.begin());
 }
 
 }  // namespace bopli::server

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     bool Contains(int32_t value, int64_t reachedAt) const;
     // How many rows rank before this one.
     int64_t Ahead(int32_t value, int64_t reachedAt) const;
+    // As Ahead, for a row that is here only: none when it is not.
+    std::optional<int64_t> AheadOfRow(int32_t value, int64_t reachedAt) const;
     std::size_t size() const { return m_size; }
 
 private:

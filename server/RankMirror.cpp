@@ -125,10 +125,7 @@ std::optional<int64_t> RankMirror::Ahead(Ordering ordering, int32_t value, int64
     if (!Holds(version))
         return std::nullopt;
     std::shared_lock lock(m_indexMutex);
-    const RankIndex& index = m_indexes[static_cast<int>(ordering)];
-    if (!index.Contains(value, reachedAt))
-        return std::nullopt;
-    return index.Ahead(value, reachedAt);
+    return m_indexes[static_cast<int>(ordering)].AheadOfRow(value, reachedAt);
 }
 
 bool RankMirror::WaitFor(int64_t version) {

@@ -32,10 +32,12 @@ std::string Differences(const RankIndex& index, const std::set<Row, RankOrder>& 
     int64_t ahead = 0;
     for (const Row& row : rows) {
         if (!index.Contains(row.value, row.reachedAt) ||
-            index.Ahead(row.value, row.reachedAt) != ahead)
+            index.Ahead(row.value, row.reachedAt) != ahead ||
+            index.AheadOfRow(row.value, row.reachedAt) != ahead)
             return "row " + std::to_string(ahead);
         const Row missing{row.value, row.reachedAt + 1};
         if (!rows.contains(missing) && (index.Contains(missing.value, missing.reachedAt) ||
+                                        index.AheadOfRow(missing.value, missing.reachedAt) ||
                                         index.Ahead(missing.value, missing.reachedAt) != ahead + 1))
             return "a missing row after " + std::to_string(ahead);
         ++ahead;
