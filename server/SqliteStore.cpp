@@ -342,34 +342,35 @@ void SqliteStore::ApplyMoves(const std::vector<RankMove>& moves) {
 bool SqliteStore::CreateUser(const User& user) {
     std::lock_guard lock(m_mutex);
     std::vector<RankMove> moves;
-    Execute("BEGIN");
-    try {
+    InTransaction([&] {
         if (Insert(user, moves))
             SaveClock();
+    });
+    ApplyMoves(moves);
+    return !moves.empty();
+}
+
+void SqliteStore::InTransaction(const std::function<void()>& work) {
+    Execute("BEGIN");
+    try {
+        work();
         Execute("COMMIT");
     } catch (...) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-    ApplyMoves(moves);
-    return !moves.empty();
 }
 
 void SqliteStore::Import(std::span<const User> users) {
     std::lock_guard lock(m_mutex);
     std::vector<RankMove> moves;
-    Execute("BEGIN");
-    try {
+    InTransaction([&] {
         for (const User& user : users) {
             if (!Insert(user, moves))
                 throw StoreError("sqlite: import: the id or name of " + user.name + " is taken");
         }
         SaveClock();
-        Execute("COMMIT");
-    } catch (...) {
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    });
     ApplyMoves(moves);
 }
 
@@ -398,13 +399,12 @@ void SqliteStore::CommitQueued() {
     }
     std::vector<RankMove> moves;
     try {
-        Execute("BEGIN");
-        for (PendingUpdate* update : group)
-            update->found = Apply(*update, moves);
-        SaveClock();
-        Execute("COMMIT");
+        InTransaction([&] {
+            for (PendingUpdate* update : group)
+                update->found = Apply(*update, moves);
+            SaveClock();
+        });
     } catch (...) {
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         for (PendingUpdate* update : group) {
             update->error = std::current_exception();
             update->done = true;

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -85,6 +86,8 @@ private:
     std::unique_ptr<Reader> AcquireReader();
     void ReleaseReader(std::unique_ptr<Reader> reader);
     void Execute(const char* sql);
+    // Runs `work` between BEGIN and COMMIT; rolls back and rethrows when it throws.
+    void InTransaction(const std::function<void()>& work);
     void ReadClock();
     void SaveClock();
     void LoadRanks(int ordering, sqlite3* db, std::unique_ptr<SqliteStatement> rows, int first);
