@@ -3,23 +3,11 @@
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/http/error.hpp>
 
+#include "engine/core/HexDigit.h"
+
 namespace bopli::server {
 
 namespace http = boost::beast::http;
-
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 std::string DecodeTargetPart(std::string_view text, bool plusIsSpace) {
     std::string decoded;

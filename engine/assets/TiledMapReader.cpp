@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
+#include "engine/core/HexDigit.h"
+
 namespace bopli {
 
 namespace {
@@ -53,16 +55,6 @@ std::optional<float> ToFloat(const nlohmann::json& value) {
     double v = value.get<double>();
     return std::isfinite(v) && std::fabs(v) <= FLT_MAX ? std::optional<float>(float(v))
                                                        : std::nullopt;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // "#RRGGBB" or "#AARRGGBB", as Tiled writes colours.
